@@ -1,0 +1,150 @@
+#include "dump.h"
+
+#include <sstream>
+
+#include "../editor/editor.h"
+#include "../scores/top10.h"
+#include "../settings/config.h"
+#include "frameloop.h"
+#include "world.h"
+
+namespace {
+
+struct Saida {
+    std::ostringstream o;
+    template <class T>
+    void operator()(const std::string& nome, const T& v) {
+        o << nome << '=' << +v << '\n';
+    }
+    void operator()(const std::string& nome, const std::string& v) { o << nome << '=' << v << '\n'; }
+    void operator()(const std::string& nome, double v) {
+        o.precision(17);
+        o << nome << '=' << v << '\n';
+    }
+};
+
+template <class F>
+void camada(Saida& s, const char* nome, F valor) {
+    for (int y = MAPYMIN; y <= MAPYMAX; ++y) {
+        s.o << nome << '(' << y << ")=";
+        for (int x = MAPXMIN; x <= MAPXMAX; ++x) s.o << (x > MAPXMIN ? "," : "") << +valor(x, y);
+        s.o << '\n';
+    }
+}
+
+}  // namespace
+
+std::string DUMPESTADO() {
+    Saida s;
+    const TJOGO& j = GJOGO;
+    s("GJOGO.STATUS", j.STATUS);
+    s("GJOGO.STATUSINICIO", j.STATUSINICIO);
+    s("GJOGO.STATUSANTERIOR", j.STATUSANTERIOR);
+    s("GJOGO.EDMODO", j.EDMODO);
+    s("GJOGO.ULTEXPLOSAO", j.ULTEXPLOSAO);
+    s("GJOGO.QUADROSCELULA", j.QUADROSCELULA);
+    s("GJOGO.PIXELSQUADRO", j.PIXELSQUADRO);
+    s("GJOGO.FASE", j.FASE);
+    s("GJOGO.MSQUADRO", j.MSQUADRO);
+    s("GJOGO.SAIR", j.SAIR);
+    s("GJOGO.CICLO", j.CICLO);
+    s("GJOGO.APARENCIA", j.APARENCIA);
+    s("GJOGO.QUANTMINAS", j.QUANTMINAS);
+    s("GJOGO.VIDASINICIAIS", j.VIDASINICIAIS);
+    s("GJOGO.VOLUME", j.VOLUME);
+    s("GJOGO.MAIORMINA", j.MAIORMINA);
+
+    const TMINA& m = GMINA;
+    s("GMINA.NUMERO", m.NUMERO);
+    s("GMINA.PERSONALIZADA", m.PERSONALIZADA);
+    s("GMINA.LARGURA", m.LARGURA);
+    s("GMINA.ALTURA", m.ALTURA);
+    s("GMINA.TESOUROS", m.TESOUROS);
+    s("GMINA.XINICIAL", m.XINICIAL);
+    s("GMINA.YINICIAL", m.YINICIAL);
+    s("GMINA.ESCURA", m.ESCURA);
+    s("GMINA.TEMPOLIMITE", m.TEMPOLIMITE);
+    s("GMINA.ALTERADA", m.ALTERADA);
+
+    const TBONECO& b = GBONECO;
+    s("GBONECO.MINA", b.MINA);
+    s("GBONECO.VIDAS", b.VIDAS);
+    s("GBONECO.PONTOS", b.PONTOS);
+    s("GBONECO.MORTE", b.MORTE);
+    s("GBONECO.DIRECAO", b.DIRECAO);
+    s("GBONECO.MOVIMENTO", b.MOVIMENTO);
+    s("GBONECO.EMPURRANDO", b.EMPURRANDO);
+    s("GBONECO.PASSO", b.PASSO);
+    s("GBONECO.IMAGEM", b.IMAGEM);
+    s("GBONECO.XPIXEL", b.XPIXEL);
+    s("GBONECO.YPIXEL", b.YPIXEL);
+    s("GBONECO.X", b.X);
+    s("GBONECO.Y", b.Y);
+    s("GBONECO.AR", b.AR);
+    s("GBONECO.MERGULHO", b.MERGULHO);
+    s("GBONECO.BLOCOS", b.BLOCOS);
+    s("GBONECO.OXIGENIO", b.OXIGENIO);
+    s("GBONECO.PICARETAS", b.PICARETAS);
+    s("GBONECO.BROCAS", b.BROCAS);
+    s("GBONECO.DINAMITES", b.DINAMITES);
+    s("GBONECO.DINAMITESFORTES", b.DINAMITESFORTES);
+    s("GBONECO.PICARETANDO", b.PICARETANDO);
+    s("GBONECO.BROCANDO", b.BROCANDO);
+    s("GBONECO.LADOFERRAMENTA", b.LADOFERRAMENTA);
+    s("GBONECO.BROCAVIROU", b.BROCAVIROU);
+    s("GBONECO.TEMPO", b.TEMPO);
+    s("GBONECO.NOME", b.NOME);
+
+    s("INICIADO", INICIADO);
+    s("GTIMESTART", GTIMESTART);
+    s("GBONUS", GBONUS);
+    s("MAPX", MAPX);
+    s("MAPY", MAPY);
+    s("OPCAO1", OPCAO1);
+    s("XM", XM);
+    s("GRED", GRED);
+    s("GGREEN", GGREEN);
+    s("GBLUE", GBLUE);
+    s("GGRAD", GGRAD);
+    s("PROXMSG", PROXMSG);
+    s("GKEY", GKEY);
+    s("GKEYBEFORE", GKEYBEFORE);
+    s("GLMKEY", GLMKEY);
+    s("GMX", GMX);
+    s("GMY", GMY);
+    s("GMB", GMB);
+    s("SCRATIVA", SCRATIVA);
+    s("POSITDEMO", POSITDEMO);
+    s("DEMOW1", DEMOW1);
+    s("DEMOW2", DEMOW2);
+    s("MENSDEMO", MENSDEMO);
+    s("TEMPMENS", TEMPMENS);
+    s("DEMOCICLO", DEMOCICLO);
+    s("GDEMOTIMER", GDEMOTIMER);
+    s("EDSHOW", EDSHOW);
+    s("EDMON", EDMON);
+    s("EDGRID", EDGRID);
+    s("GCURRLANGNAME", GCURRLANGNAME);
+
+    for (int i = 0; i < 11; ++i) {
+        const TEXPLOSAO& e = EXPLOSAO[i];
+        s.o << "EXPLOSAO(" << i << ")=" << e.X << ',' << e.Y << ',' << e.FORCA << ',' << e.QUADRO << '\n';
+    }
+    for (int i = 0; i < 10; ++i) {
+        const TMESSAGE& g = GMESSAGE[i];
+        s.o << "GMESSAGE(" << i << ")=" << g.DURACAO << ',' << g.PONTOS << ',' << g.X << ',' << g.Y << '\n';
+    }
+    for (int i = 0; i < 160; ++i)
+        if (!GTEXT[i].empty()) s.o << "GTEXT(" << i << ")=" << GTEXT[i] << '\n';
+    for (int i = 0; i < 11; ++i)
+        s.o << "GBESTSCORE(" << i << ")=" << GBESTSCORE[i].NOME << ',' << GBESTSCORE[i].PONTOS << '\n';
+
+    camada(s, "OBJETO", [](int x, int y) { return GOBJECT(x, y).OBJETO; });
+    camada(s, "FUNDO", [](int x, int y) { return FUNDO(x, y); });
+    camada(s, "FRENTE", [](int x, int y) { return FRENTE(x, y); });
+    camada(s, "CAINDO", [](int x, int y) { return GOBJECT(x, y).CAINDO; });
+    camada(s, "EMBALO", [](int x, int y) { return GOBJECT(x, y).EMBALO; });
+    camada(s, "EMPURRAO", [](int x, int y) { return GOBJECT(x, y).EMPURRAO; });
+    camada(s, "CONTADOR", [](int x, int y) { return GOBJECT(x, y).CONTADOR; });
+    return s.o.str();
+}

@@ -1,0 +1,26 @@
+// The frame loop, key tokens and the status machine, with the services every
+// screen uses: the page flip, the clock, the mouse and emptying the keyboard.
+#pragma once
+#include <cstdint>
+#include <string>
+
+extern std::string GKEY, GKEYBEFORE, GLMKEY;
+extern int64_t GMX, GMY, GMB, GMBDOWN, GMBUP, GMMOVE, MOUSEWDIR;
+extern int64_t SCRATIVA;
+extern uint64_t ATIMER, NTIMER;
+
+void JOGA();
+void MUDASTATUS(int64_t s);
+void LIMPATECLADO(int64_t flag);
+void GETMOUSESTATE();
+double CLOCK();
+void TROCATELAS();
+
+// The token of the keys held now ("" when none).
+std::string LETECLAS();
+
+// The handler of a status; the frame loop runs the one of GJOGO.STATUS.
+void EXECUTASTATUS(int64_t status);
+
+// Back to the state before start-up (tests run several starts in one process).
+void REINICIAQUADRO();

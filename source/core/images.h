@@ -1,0 +1,32 @@
+// The image table: every picture the game draws, cut once at start-up from the
+// three picture files and never changed afterwards.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "../platform/raster.h"
+
+constexpr int NBITMAPS = 282;
+extern raster::Image GBITMAP[NBITMAPS];
+
+// The font's character set and the first and last column of each glyph.
+extern const std::string LETRAS;
+extern int64_t POSLETRA[101][2];
+
+// Start-up's picture step: loads res/sprites.bmp, res/font.bmp and res/menu.bmp
+// and cuts them, calling progresso(p) at the step's progress points. A missing
+// picture leaves what is cut from it black or transparent.
+void MONTAIMAGENS(const std::function<void(int)>& progresso);
+void LIBERAIMAGENS();
+
+// The pieces of that step, each from an image already in memory (the tests
+// feed them small made-up pictures).
+void MONTAMASCARA();                                 // 275
+void CORTAFOLHA(const raster::Image& folha, int grupo);  // grupo 0..8, see images.cpp
+void MONTAFONTE(const raster::Image& tira);          // 247 and POSLETRA
+void CORTAMENU(const raster::Image& menu, int grupo);  // grupo 0..2
+void MONTABRILHO();                                  // the glow of 277
+
+// Nearest integer of a channel value, halves to even, kept in 0..255.
+uint32_t CANAL(double v);

@@ -1,0 +1,127 @@
+#include "startup.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "../draw/boxes.h"
+#include "../mines/pack.h"
+#include "../play/lives.h"
+#include "../scores/top10.h"
+#include "../settings/config.h"
+#include "../sound/sound.h"
+#include "frameloop.h"
+#include "images.h"
+#include "screen.h"
+#include "world.h"
+
+const char* const VERSAO = "0.1";
+
+void DRAWPROGRESSBAR(double p) {
+    raster::fill_box(TELA(), 25, 525, ARREDONDA(25 + 7.51 * p), 549, 0xFF7F7FFFu);
+    DORME(10);
+}
+
+static std::string minusculas(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+int GRUTALHA() {
+    // Everything starts empty, also when a test runs the game twice in one process.
+    REINICIAQUADRO();
+    GJOGO = TJOGO{};
+    GMINA = TMINA{};
+    GBONECO = TBONECO{};
+
+    // 1. Banner and window.
+    LOGLN(std::string("Grutalha ") + VERSAO, 0);
+    if (!ABRETELA("Grutalha")) return 1;
+    CLOCK();  // the clock counts from here
+
+    // 2. Random generator and the colours of the menu backdrop.
+    RANDOMIZE();
+    GRED = static_cast<int64_t>(std::floor(RND() * 2));
+    GGREEN = static_cast<int64_t>(std::floor(RND() * 2));
+    GBLUE = static_cast<int64_t>(std::floor(RND() * 2));
+    GGRAD = 0;
+
+    // 3. Loading screen.
+    DRAWBACKGROUND();
+    raster::text(TELA(), 25, 500, "Carregando Grutalha...");
+    raster::fill_box(TELA(), 20, 520, 779, 554, 0xFFC8C8C8u);
+    raster::box(TELA(), 21, 519, 778, 555, 0xFFC8C8C8u);
+    raster::fill_box(TELA(), 23, 523, 776, 551, 0xFF101030u);
+    DRAWPROGRESSBAR(5);
+
+    // 4. The behaviour and animation tables.
+    MONTACOMPORT();
+    DRAWPROGRESSBAR(10);
+    MONTAOBJECTDATA();
+    DRAWPROGRESSBAR(15);
+    MONTAANIMACAO();
+    DRAWPROGRESSBAR(20);
+
+    // 5. Treasure values and the sound device.
+    MONTAPONTOTESOURO();
+    if (!INITSOUNDSYSTEM()) {
+        std::fprintf(stderr, "grutalha: no MIDI output could be opened\n");
+        raster::clear(TELA(), 0xFF000000u);
+        raster::text(TELA(), 10, 20, GTEXT[1]);
+        raster::text(TELA(), 10, 50, GTEXT[50]);
+        LIMPATECLADO(0);
+        LIBERAIMAGENS();
+        FECHATELA();
+        return 1;
+    }
+    DRAWPROGRESSBAR(25);
+
+    // 6. Pictures.
+    MONTAIMAGENS([](int p) { DRAWPROGRESSBAR(p); });
+
+    // 7. Sound effects and the size of the mine pack.
+    DORME(5);
+    LOADSOUNDS();
+    LOADMINE(0, 1);
+    DRAWPROGRESSBAR(95);
+
+    // 8. Settings and language.
+    GJOGO.VIDASINICIAIS = 2;
+    LECONFIG();
+    if (!LOADLANGUAGE(GCURRLANGNAME)) {
+        const std::string baixa = minusculas(GCURRLANGNAME);
+        if (LOADLANGUAGE(baixa)) {
+            GCURRLANGNAME = baixa;
+        } else {
+            GCURRLANGNAME = "English";
+            LOADLANGUAGE(GCURRLANGNAME);
+        }
+    }
+    DRAWPROGRESSBAR(100);
+
+    // 9. Fix-ups.
+    if (GJOGO.MAIORMINA == 0) GJOGO.MAIORMINA = 1;
+    if (GJOGO.VOLUME >= 128) GJOGO.VOLUME = 64;
+    GJOGO.QUADROSCELULA = 8;
+    GJOGO.MSQUADRO = 33;
+    GJOGO.PIXELSQUADRO = 4;
+
+    // 10. Scores, a fresh game and the main menu.
+    LETOPDEZ();
+    INICIAJOGO();
+    INICIAVIDA();
+    LIMPAMINA();
+    MUDASTATUS(STATUSMENU);
+
+    // 11. Pages and the frame loop.
+    raster::clear(TELA(), 0xFF000000u);
+    DEFINEPAGINAS(0, 1);
+    SCRATIVA = 0;
+    JOGA();
+
+    // 12. Shutdown.
+    FREESOUND();
+    LIBERAIMAGENS();
+    FECHATELA();
+    return 0;
+}

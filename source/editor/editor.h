@@ -1,0 +1,5 @@
+// The mine editor's state.
+#pragma once
+#include <cstdint>
+
+extern int64_t EDSHOW, EDMON, EDGRID;

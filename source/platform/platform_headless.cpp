@@ -1,0 +1,252 @@
+// The headless front: pages live only in memory, the clock moves only when the
+// game sleeps, input comes from a script and MIDI messages go to a log. A run is
+// fast and gives the same frames for the same script, bit for bit.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <sstream>
+
+#include "headless.h"
+#include "platform.h"
+#include "scancodes.h"
+
+namespace {
+
+struct State {
+    bool held[128] = {};
+    std::deque<std::string> queue;
+    plat::Mouse mouse;
+    int64_t clock_ms = 0;
+    int64_t flips = 0;
+    int64_t since_flip_ms = 0;     // slept since the last flip, for the 50 ms rule
+    int64_t since_flip_total = 0;  // all time since the last flip, for the stall guard
+    std::deque<headless::Event> script;
+    std::vector<int64_t> sleeps;
+    bool keep_sleeps = false;
+    std::function<void(int64_t, const raster::Image&)> hook;
+    int64_t stall_limit_ms = 10 * 60 * 1000;
+    bool midi_available = true;
+    bool midi_open = false;
+    std::vector<headless::MidiEntry> midi;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void apply(const headless::Event& e) {
+    State& s = S();
+    switch (e.kind) {
+        case headless::Event::Press: headless::press(e.scancode); break;
+        case headless::Event::Release: headless::release(e.scancode); break;
+        case headless::Event::Type:
+            for (char c : e.text) s.queue.push_back(std::string(1, c));
+            break;
+        case headless::Event::Mouse:
+            s.mouse.x = e.x;
+            s.mouse.y = e.y;
+            if (e.buttons >= 0) s.mouse.buttons = e.buttons;
+            if (e.wheel >= 0) s.mouse.wheel = e.wheel;
+            break;
+        case headless::Event::Close: s.queue.push_back("\xFFk"); break;
+    }
+}
+
+// Events are due before the first input read after their flip.
+void apply_due() {
+    State& s = S();
+    while (!s.script.empty() && s.script.front().flip <= s.flips) {
+        headless::Event e = s.script.front();
+        s.script.pop_front();
+        apply(e);
+    }
+}
+
+}  // namespace
+
+namespace headless {
+
+void reset() { S() = State{}; }
+
+void set_script(std::vector<Event> events) {
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.flip < b.flip; });
+    S().script.assign(events.begin(), events.end());
+}
+
+void press(int scancode) {
+    if (scancode < 0 || scancode > 127) return;
+    S().held[scancode] = true;
+    const std::string code = key_code_for(scancode);
+    if (!code.empty()) S().queue.push_back(code);
+}
+void release(int scancode) {
+    if (scancode >= 0 && scancode < 128) S().held[scancode] = false;
+}
+void hold(int scancode, bool down) {
+    if (scancode >= 0 && scancode < 128) S().held[scancode] = down;
+}
+void queue_key(const std::string& code) { S().queue.push_back(code); }
+void set_mouse(int64_t x, int64_t y, int64_t buttons, int64_t wheel) {
+    S().mouse = plat::Mouse{x, y, wheel, buttons};
+}
+void advance_clock(int64_t ms) {
+    S().clock_ms += ms;
+    S().since_flip_total += ms;
+}
+int64_t flips() { return S().flips; }
+int64_t now_ms() { return S().clock_ms; }
+const std::vector<int64_t>& sleeps() { return S().sleeps; }
+void keep_sleeps(bool on) { S().keep_sleeps = on; }
+void set_flip_hook(std::function<void(int64_t, const raster::Image&)> hook) {
+    S().hook = std::move(hook);
+}
+void set_stall_limit_ms(int64_t ms) { S().stall_limit_ms = ms; }
+void set_midi_available(bool ok) { S().midi_available = ok; }
+const std::vector<MidiEntry>& midi_log() { return S().midi; }
+bool midi_is_open() { return S().midi_open; }
+std::string key_code_for(int scancode) { return sc::queued_code(scancode); }
+
+bool parse_script(const std::string& text, std::vector<Event>& out, std::string& err) {
+    std::istringstream in(text);
+    std::string line;
+    int lineno = 0;
+    auto fail = [&](const std::string& what) {
+        err = "line " + std::to_string(lineno) + ": " + what;
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++lineno;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream ls(line);
+        std::string first;
+        if (!(ls >> first)) continue;
+        Event e;
+        char* end = nullptr;
+        e.flip = std::strtoll(first.c_str(), &end, 10);
+        if (*end || e.flip < 0) return fail("expected a flip number, got '" + first + "'");
+        std::string verb;
+        if (!(ls >> verb)) return fail("missing verb");
+        auto scancode = [&](int& out_sc) {
+            long v;
+            if (!(ls >> v) || v < 0 || v > 127) return false;
+            out_sc = static_cast<int>(v);
+            return true;
+        };
+        if (verb == "press" || verb == "release") {
+            e.kind = verb == "press" ? Event::Press : Event::Release;
+            if (!scancode(e.scancode)) return fail(verb + " needs a scancode 0..127");
+            out.push_back(e);
+        } else if (verb == "tap") {
+            long n;
+            e.kind = Event::Press;
+            if (!scancode(e.scancode) || !(ls >> n) || n < 0)
+                return fail("tap needs a scancode 0..127 and a frame count");
+            out.push_back(e);
+            e.kind = Event::Release;
+            e.flip += n;
+            out.push_back(e);
+        } else if (verb == "type") {
+            e.kind = Event::Type;
+            std::getline(ls, e.text);
+            if (!e.text.empty() && e.text[0] == ' ') e.text.erase(0, 1);
+            while (!e.text.empty() && (e.text.back() == '\r')) e.text.pop_back();
+            out.push_back(e);
+        } else if (verb == "mouse") {
+            e.kind = Event::Mouse;
+            if (!(ls >> e.x >> e.y)) return fail("mouse needs X Y [BUTTONS [WHEEL]]");
+            if (ls >> e.buttons) {
+                if (!(ls >> e.wheel)) e.wheel = -1;
+            } else {
+                e.buttons = -1;
+            }
+            out.push_back(e);
+        } else if (verb == "close") {
+            e.kind = Event::Close;
+            out.push_back(e);
+        } else {
+            return fail("unknown verb '" + verb + "'");
+        }
+        std::string extra;
+        if (verb != "type" && (ls >> extra)) return fail("unexpected '" + extra + "'");
+    }
+    return true;
+}
+
+}  // namespace headless
+
+namespace plat {
+
+bool open_screen(const std::string&) { return true; }
+void close_screen() {}
+
+void present(const raster::Image& page, bool flip) {
+    State& s = S();
+    if (!flip) return;
+    ++s.flips;
+    s.since_flip_ms = 0;
+    s.since_flip_total = 0;
+    if (s.hook) s.hook(s.flips, page);
+}
+
+bool key_held(int scancode) {
+    apply_due();
+    return scancode >= 0 && scancode < 128 && S().held[scancode];
+}
+
+std::string next_key() {
+    apply_due();
+    State& s = S();
+    if (s.queue.empty()) return "";
+    std::string k = s.queue.front();
+    s.queue.pop_front();
+    return k;
+}
+
+Mouse mouse() {
+    apply_due();
+    return S().mouse;
+}
+
+double timer() { return static_cast<double>(S().clock_ms) / 1000.0; }
+
+void sleep_ms(int64_t ms) {
+    State& s = S();
+    if (ms < 0) ms = 0;
+    if (s.keep_sleeps) s.sleeps.push_back(ms);
+    s.clock_ms += ms;
+    s.since_flip_total += ms;
+    if (s.flips > 0) {
+        // A loop that waits inside one frame (for a key to go up, a click...)
+        // gets the next script event every 50 ms, whatever its flip number.
+        s.since_flip_ms += ms;
+        while (s.since_flip_ms >= 50) {
+            s.since_flip_ms -= 50;
+            if (s.script.empty()) break;
+            headless::Event e = s.script.front();
+            s.script.pop_front();
+            apply(e);
+        }
+    }
+    if (s.since_flip_total > s.stall_limit_ms && s.script.empty()) {
+        std::fprintf(stderr,
+                     "grutalha-sim: the game waited %lld s without showing a frame and the "
+                     "script has nothing left to give it\n",
+                     static_cast<long long>(s.since_flip_total / 1000));
+        std::fflush(stderr);
+        std::_Exit(4);
+    }
+}
+
+bool midi_open() {
+    S().midi_open = S().midi_available;
+    return S().midi_open;
+}
+void midi_short(uint32_t msg) {
+    if (S().midi_open) S().midi.push_back({S().clock_ms, msg});
+}
+void midi_close() { S().midi_open = false; }
+
+}  // namespace plat

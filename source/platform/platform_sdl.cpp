@@ -1,0 +1,271 @@
+// The SDL2 front: the real window, keyboard, mouse and timer. The game draws into
+// its own pages; this file only shows them through a streaming texture.
+#include <SDL.h>
+
+#include <cstdio>
+#include <deque>
+
+#include "platform.h"
+#include "scancodes.h"
+
+namespace {
+
+struct Front {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool held[128] = {};
+    std::deque<std::string> queue;
+    plat::Mouse mouse;
+    Uint64 t0 = 0;
+    Uint32 last_pump = 0;
+    const raster::Image* shown = nullptr;
+};
+
+Front& F() {
+    static Front f;
+    return f;
+}
+
+// SDL scancode -> PC set-1 scancode (0 for keys the game does not know).
+int set1(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) {
+        static const int letters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                        49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+        return letters[s - SDL_SCANCODE_A];
+    }
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_0) return 2 + (s - SDL_SCANCODE_1);
+    if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F10) return 59 + (s - SDL_SCANCODE_F1);
+    switch (s) {
+        case SDL_SCANCODE_ESCAPE: return 1;
+        case SDL_SCANCODE_MINUS: return 12;
+        case SDL_SCANCODE_EQUALS: return 13;
+        case SDL_SCANCODE_BACKSPACE: return 14;
+        case SDL_SCANCODE_TAB: return 15;
+        case SDL_SCANCODE_LEFTBRACKET: return 26;
+        case SDL_SCANCODE_RIGHTBRACKET: return 27;
+        case SDL_SCANCODE_RETURN: return 28;
+        case SDL_SCANCODE_KP_ENTER: return 28;
+        case SDL_SCANCODE_LCTRL: return 29;
+        case SDL_SCANCODE_RCTRL: return 29;
+        case SDL_SCANCODE_SEMICOLON: return 39;
+        case SDL_SCANCODE_APOSTROPHE: return 40;
+        case SDL_SCANCODE_GRAVE: return 41;
+        case SDL_SCANCODE_LSHIFT: return 42;
+        case SDL_SCANCODE_BACKSLASH: return 43;
+        case SDL_SCANCODE_COMMA: return 51;
+        case SDL_SCANCODE_PERIOD: return 52;
+        case SDL_SCANCODE_SLASH: return 53;
+        case SDL_SCANCODE_RSHIFT: return 54;
+        case SDL_SCANCODE_KP_MULTIPLY: return 55;
+        case SDL_SCANCODE_LALT: return 56;
+        case SDL_SCANCODE_RALT: return 56;
+        case SDL_SCANCODE_SPACE: return 57;
+        case SDL_SCANCODE_CAPSLOCK: return 58;
+        case SDL_SCANCODE_NUMLOCKCLEAR: return 69;
+        case SDL_SCANCODE_SCROLLLOCK: return 70;
+        case SDL_SCANCODE_HOME: return 71;
+        case SDL_SCANCODE_KP_7: return 71;
+        case SDL_SCANCODE_UP: return 72;
+        case SDL_SCANCODE_KP_8: return 72;
+        case SDL_SCANCODE_PAGEUP: return 73;
+        case SDL_SCANCODE_KP_9: return 73;
+        case SDL_SCANCODE_KP_MINUS: return 74;
+        case SDL_SCANCODE_LEFT: return 75;
+        case SDL_SCANCODE_KP_4: return 75;
+        case SDL_SCANCODE_KP_5: return 76;
+        case SDL_SCANCODE_RIGHT: return 77;
+        case SDL_SCANCODE_KP_6: return 77;
+        case SDL_SCANCODE_KP_PLUS: return 78;
+        case SDL_SCANCODE_END: return 79;
+        case SDL_SCANCODE_KP_1: return 79;
+        case SDL_SCANCODE_DOWN: return 80;
+        case SDL_SCANCODE_KP_2: return 80;
+        case SDL_SCANCODE_PAGEDOWN: return 81;
+        case SDL_SCANCODE_KP_3: return 81;
+        case SDL_SCANCODE_INSERT: return 82;
+        case SDL_SCANCODE_KP_0: return 82;
+        case SDL_SCANCODE_DELETE: return 83;
+        case SDL_SCANCODE_KP_PERIOD: return 83;
+        case SDL_SCANCODE_F11: return 87;
+        case SDL_SCANCODE_F12: return 88;
+        default: return 0;
+    }
+}
+
+// Text input arrives as UTF-8; the game's texts are Latin-1. Characters beyond
+// Latin-1 are dropped.
+void queue_utf8(const char* s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s);
+    while (*p) {
+        uint32_t cp;
+        int n;
+        if (*p < 0x80) { cp = *p; n = 1; }
+        else if ((*p & 0xE0) == 0xC0) { cp = *p & 0x1F; n = 2; }
+        else if ((*p & 0xF0) == 0xE0) { cp = *p & 0x0F; n = 3; }
+        else { cp = *p & 0x07; n = 4; }
+        int i = 1;
+        for (; i < n && (p[i] & 0xC0) == 0x80; ++i) cp = (cp << 6) | (p[i] & 0x3F);
+        p += i;
+        if (i == n && cp >= 32 && cp <= 255 && cp != 127) F().queue.push_back(std::string(1, static_cast<char>(cp)));
+    }
+}
+
+void show(const raster::Image& page) {
+    Front& f = F();
+    if (!f.texture || page.w != 800 || page.h != 600) return;
+    SDL_UpdateTexture(f.texture, nullptr, page.px.data(), page.w * 4);
+    SDL_RenderClear(f.renderer);
+    SDL_RenderCopy(f.renderer, f.texture, nullptr, nullptr);
+    SDL_RenderPresent(f.renderer);
+    f.shown = &page;
+}
+
+void pump() {
+    Front& f = F();
+    f.last_pump = SDL_GetTicks();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: f.queue.push_back("\xFFk"); break;
+            case SDL_KEYDOWN: {
+                const int code = set1(e.key.keysym.scancode);
+                if (code > 0) f.held[code] = true;
+                // Control keys come as key codes; printable ones arrive as text.
+                std::string q;
+                switch (code) {
+                    case sc::ENTER: case sc::ESC: case sc::BACKSPACE: case sc::UP: case sc::DOWN:
+                    case sc::LEFT: case sc::RIGHT: case sc::DELETE:
+                        q = sc::queued_code(code);
+                        break;
+                    default: break;
+                }
+                if (e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) q = "\r";
+                if (!q.empty()) f.queue.push_back(q);
+                break;
+            }
+            case SDL_KEYUP: {
+                const int code = set1(e.key.keysym.scancode);
+                if (code > 0) f.held[code] = false;
+                break;
+            }
+            case SDL_TEXTINPUT: queue_utf8(e.text.text); break;
+            case SDL_MOUSEMOTION:
+                f.mouse.x = e.motion.x;
+                f.mouse.y = e.motion.y;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int bit = 0;
+                if (e.button.button == SDL_BUTTON_LEFT) bit = 1;
+                if (e.button.button == SDL_BUTTON_RIGHT) bit = 2;
+                if (e.button.button == SDL_BUTTON_MIDDLE) bit = 4;
+                if (e.type == SDL_MOUSEBUTTONDOWN) f.mouse.buttons |= bit;
+                else f.mouse.buttons &= ~bit;
+                f.mouse.x = e.button.x;
+                f.mouse.y = e.button.y;
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                f.mouse.wheel += (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) ? -e.wheel.y : e.wheel.y;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // Keys released while another window has the focus never come back up.
+                    for (bool& h : f.held) h = false;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED && f.shown) show(*f.shown);
+                break;
+            default: break;
+        }
+    }
+}
+
+void pump_if_due() {
+    if (SDL_GetTicks() != F().last_pump) pump();
+}
+
+}  // namespace
+
+namespace plat {
+
+bool open_screen(const std::string& title) {
+    Front& f = F();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "grutalha: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    f.t0 = SDL_GetPerformanceCounter();
+    f.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
+                                SDL_WINDOW_RESIZABLE);
+    if (!f.window) {
+        std::fprintf(stderr, "grutalha: cannot open the window: %s\n", SDL_GetError());
+        return false;
+    }
+    f.renderer = SDL_CreateRenderer(f.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!f.renderer) f.renderer = SDL_CreateRenderer(f.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!f.renderer) {
+        std::fprintf(stderr, "grutalha: cannot draw in the window: %s\n", SDL_GetError());
+        return false;
+    }
+    // The picture keeps its 800 x 600 proportions when the window is resized, and
+    // mouse positions come back in game pixels.
+    SDL_RenderSetLogicalSize(f.renderer, 800, 600);
+    f.texture = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+    SDL_StartTextInput();
+    pump();
+    return f.texture != nullptr;
+}
+
+void close_screen() {
+    Front& f = F();
+    if (f.texture) SDL_DestroyTexture(f.texture);
+    if (f.renderer) SDL_DestroyRenderer(f.renderer);
+    if (f.window) SDL_DestroyWindow(f.window);
+    f.texture = nullptr;
+    f.renderer = nullptr;
+    f.window = nullptr;
+    f.shown = nullptr;
+    SDL_Quit();
+}
+
+void present(const raster::Image& page, bool) {
+    show(page);
+    pump();
+}
+
+bool key_held(int scancode) {
+    pump_if_due();
+    return scancode >= 0 && scancode < 128 && F().held[scancode];
+}
+
+std::string next_key() {
+    pump();
+    Front& f = F();
+    if (f.queue.empty()) return "";
+    std::string k = f.queue.front();
+    f.queue.pop_front();
+    return k;
+}
+
+Mouse mouse() {
+    pump_if_due();
+    return F().mouse;
+}
+
+double timer() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - F().t0) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void sleep_ms(int64_t ms) {
+    pump();
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+// MIDI output: no synthesiser is attached yet, so messages go nowhere.
+bool midi_open() { return true; }
+void midi_short(uint32_t) {}
+void midi_close() {}
+
+}  // namespace plat

@@ -1,0 +1,51 @@
+// Our own raster: every picture and both video pages are plain 32-bit ARGB
+// buffers owned by the game. The platform only ever gets a finished page to show.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace raster {
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;  // row-major, w * h pixels, 0xAARRGGBB
+
+    Image() = default;
+    Image(int width, int height, uint32_t fill = 0) { create(width, height, fill); }
+    void create(int width, int height, uint32_t fill = 0);
+    void destroy() { w = h = 0; px.clear(); px.shrink_to_fit(); }
+    bool empty() const { return w <= 0 || h <= 0; }
+    uint32_t* row(int y) { return px.data() + static_cast<size_t>(y) * w; }
+    const uint32_t* row(int y) const { return px.data() + static_cast<size_t>(y) * w; }
+};
+
+// The colour key: opaque magenta is skipped in key and blend modes (RGB compared).
+constexpr uint32_t KEY_RGB = 0x00FF00FF;
+inline bool is_key(uint32_t p) { return (p & 0x00FFFFFFu) == KEY_RGB; }
+
+enum class Mode { Copy, Key, Alpha, Blend };
+
+// Blend one channel set: d + (s - d) * (a + 1) / 256 per channel; the alpha byte
+// of the result is the destination's, blended the same way.
+uint32_t blend_pixel(uint32_t d, uint32_t s, uint32_t a);
+
+// Put the source rectangle (sx, sy, sw, sh) of src at (x, y) of dst, clipped to
+// both images. n is the constant alpha of Mode::Blend.
+void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t sy, int64_t sw,
+         int64_t sh, Mode mode, int n = 255);
+// Whole source.
+void put(Image& dst, int64_t x, int64_t y, const Image& src, Mode mode, int n = 255);
+
+void pset(Image& dst, int64_t x, int64_t y, uint32_t c);
+uint32_t pget(const Image& src, int64_t x, int64_t y);  // 0 outside the image
+void line(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c);
+void box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c);       // outline
+void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c);  // corners inclusive
+void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c);
+void clear(Image& dst, uint32_t c = 0xFF000000u);
+
+// The built-in fixed 8x16 font, white, transparent background. Latin-1 bytes.
+void text(Image& dst, int64_t x, int64_t y, const std::string& s);
+
+}  // namespace raster

@@ -1,0 +1,110 @@
+// grutalha-sim: the real game, headless, driven by an input script. It writes
+// screenshots and state dumps after chosen page flips; the tests, mine builders
+// and benchmarks run the game through it.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../core/dump.h"
+#include "../core/startup.h"
+#include "headless.h"
+#include "image_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const USO =
+    "usage: grutalha-sim [--data DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
+    "[--dump F:FILE]... [--no-midi]";
+
+[[noreturn]] void erro(const std::string& msg) {
+    std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
+    std::exit(2);
+}
+
+int64_t numero(const std::string& s, const std::string& opcao) {
+    char* end = nullptr;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    if (s.empty() || *end || v < 0) erro(opcao + " needs a non-negative number, got '" + s + "'");
+    return v;
+}
+
+// "F:FILE" with FILE made absolute against the starting directory.
+std::pair<int64_t, std::string> quadro_e_arquivo(const std::string& s, const std::string& opcao) {
+    const auto c = s.find(':');
+    if (c == std::string::npos || c + 1 >= s.size()) erro(opcao + " needs F:FILE, got '" + s + "'");
+    const int64_t f = numero(s.substr(0, c), opcao);
+    if (f < 1) erro(opcao + " counts flips from 1");
+    return {f, fs::absolute(s.substr(c + 1)).string()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dados = ".";
+    int64_t quadros = -1;
+    std::string entrada;
+    std::multimap<int64_t, std::string> fotos, despejos;
+    bool sem_midi = false;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto valor = [&]() -> std::string {
+            if (i + 1 >= argc) erro(a + " needs a value\n" + USO);
+            return argv[++i];
+        };
+        if (a == "--data") dados = valor();
+        else if (a == "--frames") quadros = numero(valor(), a);
+        else if (a == "--input") entrada = valor();
+        else if (a == "--shot") fotos.insert(quadro_e_arquivo(valor(), a));
+        else if (a == "--dump") despejos.insert(quadro_e_arquivo(valor(), a));
+        else if (a == "--no-midi") sem_midi = true;
+        else if (a == "--help" || a == "-h") {
+            std::puts(USO);
+            return 0;
+        } else erro("unknown option '" + a + "'\n" + USO);
+    }
+
+    headless::reset();
+    if (!entrada.empty()) {
+        std::ifstream in(entrada, std::ios::binary);
+        if (!in) erro("cannot read the input script '" + entrada + "'");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::vector<headless::Event> eventos;
+        std::string msg;
+        if (!headless::parse_script(ss.str(), eventos, msg)) erro(entrada + ": " + msg);
+        headless::set_script(std::move(eventos));
+    }
+    headless::set_midi_available(!sem_midi);
+
+    headless::set_flip_hook([&](int64_t f, const raster::Image& pagina) {
+        for (auto [it, fim] = fotos.equal_range(f); it != fim; ++it) {
+            raster::Image opaca = pagina;
+            for (uint32_t& p : opaca.px) p |= 0xFF000000u;
+            if (plat::save_png(it->second, opaca) != 0) erro("cannot write '" + it->second + "'");
+        }
+        for (auto [it, fim] = despejos.equal_range(f); it != fim; ++it) {
+            std::ofstream out(it->second, std::ios::binary);
+            out << DUMPESTADO();
+            if (!out) erro("cannot write '" + it->second + "'");
+        }
+        if (quadros >= 0 && f >= quadros) {
+            std::fflush(stdout);
+            std::exit(0);
+        }
+    });
+
+    std::error_code ec;
+    fs::current_path(dados, ec);
+    if (ec) erro("cannot enter the data folder '" + dados + "': " + ec.message());
+    return GRUTALHA();
+}
