@@ -14,3 +14,14 @@ void DRAWBACKGROUND() {
         raster::fill_box(TELA(), 0, 5 * i, 799, 5 * i + 9, 0xFF000000u | r << 16 | g << 8 | b);
     }
 }
+
+int64_t MOUSESIMNAO = 0;
+
+// Temporary: the logo, boxes and dialog are drawn by the text-and-boxes module.
+void PUTLOGO(int64_t, int64_t) {}
+void DESBOX(int64_t, int64_t, int64_t, int64_t, int64_t) {}
+void DLINHA(int64_t, int64_t, int64_t, int64_t, int64_t) {}
+void MENSAGEM(int64_t, int64_t, const std::string&, const std::string&, const std::string&, int64_t,
+              int64_t, int64_t) {
+    MOUSESIMNAO = 0;
+}

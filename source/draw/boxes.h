@@ -1,5 +1,14 @@
 // Backdrops, boxes and the message dialog of the menus and screens.
 #pragma once
 #include <cstdint>
+#include <string>
+
+extern int64_t MOUSESIMNAO;
 
 void DRAWBACKGROUND();
+void PUTLOGO(int64_t x, int64_t y);
+void DESBOX(int64_t hw, int64_t hh, int64_t s, int64_t cx, int64_t cy);
+void DLINHA(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t cor);
+// One frame of a message or question dialog; never waits.
+void MENSAGEM(int64_t s, int64_t k, const std::string& linha1, const std::string& linha2,
+              const std::string& linha3, int64_t cx, int64_t cy, int64_t sel);
