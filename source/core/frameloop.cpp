@@ -14,6 +14,7 @@ std::string GKEY, GKEYBEFORE, GLMKEY;
 int64_t GMX = 0, GMY = 0, GMB = 0, GMBDOWN = 0, GMBUP = 0, GMMOVE = 0, MOUSEWDIR = 0;
 int64_t SCRATIVA = 0;
 uint64_t ATIMER = 0, NTIMER = 0;
+bool GPEDIUFECHAR = false;
 
 namespace {
 bool RELOGIOINICIADO = false;
@@ -28,9 +29,16 @@ void REINICIAQUADRO() {
     GMX = GMY = GMB = GMBDOWN = GMBUP = GMMOVE = MOUSEWDIR = 0;
     SCRATIVA = 0;
     ATIMER = NTIMER = 0;
+    GPEDIUFECHAR = false;
     RELOGIOINICIADO = false;
     RELOGIOZERO = 0;
     MOUSEANTX = MOUSEANTY = MOUSEANTB = MOUSEANTW = 0;
+}
+
+std::string LETECLA() {
+    std::string k = plat::next_key();
+    if (k == "\xFFk") GPEDIUFECHAR = true;
+    return k;
 }
 
 double CLOCK() {
@@ -100,14 +108,16 @@ void LIMPATECLADO(int64_t flag) {
         else if (GLMKEY == "\x1b") token = "ESC";
         if (!token.empty()) GKEY = GKEYBEFORE = token;
     }
+    // Nothing is drawn while waiting: one showing of a page being drawn on is enough.
+    if (PAGINATRABALHO == PAGINAVISIVEL) plat::present(PAGINA[PAGINAVISIVEL], false);
     for (;;) {
         bool algum = false;
         for (int k = 0; k < 128; ++k)
             if (plat::key_held(k)) algum = true;
-        DORME(1);
+        plat::sleep_ms(1);
         if (!algum) break;
     }
-    while (!plat::next_key().empty()) DORME(1);
+    while (!LETECLA().empty()) plat::sleep_ms(1);
 }
 
 // What entering a status does, before the status is stored.
@@ -147,7 +157,7 @@ void JOGA() {
     while (GJOGO.SAIR == 0) {
         GJOGO.STATUSINICIO = GJOGO.STATUS;
         SILENCIA();
-        if (plat::next_key() == "\xFFk") {
+        if (LETECLA() == "\xFFk" || GPEDIUFECHAR) {
             GJOGO.SAIR = 1;
             break;
         }

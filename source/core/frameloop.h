@@ -14,6 +14,11 @@ void MUDASTATUS(int64_t s);
 void LIMPATECLADO(int64_t flag);
 void GETMOUSESTATE();
 double CLOCK();
+// Takes one key from the key queue ("" when empty). Every read of the queue goes
+// through here so that a close request taken by a loop that empties or reads the
+// keyboard is remembered, and the frame loop still ends at its next frame.
+std::string LETECLA();
+extern bool GPEDIUFECHAR;
 void TROCATELAS();
 
 // The token of the keys held now ("" when none).

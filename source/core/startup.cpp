@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -20,11 +19,6 @@ const char* const VERSAO = "0.1";
 void DRAWPROGRESSBAR(double p) {
     raster::fill_box(TELA(), 25, 525, ARREDONDA(25 + 7.51 * p), 549, 0xFF7F7FFFu);
     DORME(10);
-}
-
-static std::string minusculas(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 int GRUTALHA() {
@@ -88,15 +82,7 @@ int GRUTALHA() {
     // 8. Settings and language.
     GJOGO.VIDASINICIAIS = 2;
     LECONFIG();
-    if (!LOADLANGUAGE(GCURRLANGNAME)) {
-        const std::string baixa = minusculas(GCURRLANGNAME);
-        if (LOADLANGUAGE(baixa)) {
-            GCURRLANGNAME = baixa;
-        } else {
-            GCURRLANGNAME = "English";
-            LOADLANGUAGE(GCURRLANGNAME);
-        }
-    }
+    CARREGAIDIOMAINICIAL();
     DRAWPROGRESSBAR(100);
 
     // 9. Fix-ups.

@@ -41,6 +41,9 @@ int64_t now_ms();
 const std::vector<int64_t>& sleeps();  // every sleep asked for, in order
 void keep_sleeps(bool on);
 
+// The page last shown outside a flip (the loading screen, once start-up is done).
+const raster::Image& last_shown();
+
 // Called after every page flip with the number of flips done and the page shown.
 void set_flip_hook(std::function<void(int64_t, const raster::Image&)> hook);
 // Called when the game has waited this long without a flip and no script event is

@@ -29,6 +29,7 @@ struct State {
     bool midi_available = true;
     bool midi_open = false;
     std::vector<headless::MidiEntry> midi;
+    raster::Image shown;
 };
 
 State& S() {
@@ -100,6 +101,7 @@ int64_t flips() { return S().flips; }
 int64_t now_ms() { return S().clock_ms; }
 const std::vector<int64_t>& sleeps() { return S().sleeps; }
 void keep_sleeps(bool on) { S().keep_sleeps = on; }
+const raster::Image& last_shown() { return S().shown; }
 void set_flip_hook(std::function<void(int64_t, const raster::Image&)> hook) {
     S().hook = std::move(hook);
 }
@@ -184,7 +186,10 @@ void close_screen() {}
 
 void present(const raster::Image& page, bool flip) {
     State& s = S();
-    if (!flip) return;
+    if (!flip) {
+        s.shown = page;
+        return;
+    }
     ++s.flips;
     s.since_flip_ms = 0;
     s.since_flip_total = 0;

@@ -23,7 +23,8 @@ namespace {
 
 const char* const USO =
     "usage: grutalha-sim [--data DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
-    "[--dump F:FILE]... [--no-midi]";
+    "[--dump F:FILE]... [--no-midi]\n"
+    "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up";
 
 [[noreturn]] void erro(const std::string& msg) {
     std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
@@ -42,7 +43,7 @@ std::pair<int64_t, std::string> quadro_e_arquivo(const std::string& s, const std
     const auto c = s.find(':');
     if (c == std::string::npos || c + 1 >= s.size()) erro(opcao + " needs F:FILE, got '" + s + "'");
     const int64_t f = numero(s.substr(0, c), opcao);
-    if (f < 1) erro(opcao + " counts flips from 1");
+    if (f < 1 && opcao != "--shot") erro(opcao + " counts flips from 1");
     return {f, fs::absolute(s.substr(c + 1)).string()};
 }
 
@@ -86,12 +87,17 @@ int main(int argc, char** argv) {
     }
     headless::set_midi_available(!sem_midi);
 
-    headless::set_flip_hook([&](int64_t f, const raster::Image& pagina) {
+    auto foto = [&](int64_t f, const raster::Image& pagina) {
         for (auto [it, fim] = fotos.equal_range(f); it != fim; ++it) {
             raster::Image opaca = pagina;
             for (uint32_t& p : opaca.px) p |= 0xFF000000u;
             if (plat::save_png(it->second, opaca) != 0) erro("cannot write '" + it->second + "'");
         }
+    };
+    headless::set_flip_hook([&](int64_t f, const raster::Image& pagina) {
+        // Shot 0 is the loading screen as start-up left it.
+        if (f == 1) foto(0, headless::last_shown());
+        foto(f, pagina);
         for (auto [it, fim] = despejos.equal_range(f); it != fim; ++it) {
             std::ofstream out(it->second, std::ios::binary);
             out << DUMPESTADO();

@@ -1,1 +1,108 @@
+// The raster: the four put modes with their exact blend formula, and clipping.
 #include <gtest/gtest.h>
+
+#include "raster.h"
+
+using raster::Image;
+using raster::Mode;
+
+namespace {
+
+// The formula the game relies on, channel by channel: d + (s - d) * (a + 1) / 256.
+uint32_t expected_blend(uint32_t d, uint32_t s, uint32_t a) {
+    uint32_t out = 0;
+    for (int sh = 0; sh < 32; sh += 8) {
+        const int dc = (d >> sh) & 0xFF, sc = (s >> sh) & 0xFF;
+        out |= static_cast<uint32_t>(dc + (sc - dc) * static_cast<int>(a + 1) / 256) << sh;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Raster, ModesOnOnePixel) {
+    struct Case {
+        const char* name;
+        Mode mode;
+        int n;
+        uint32_t src, dst, want;
+    };
+    const uint32_t d = 0xFF204060;
+    const Case cases[] = {
+        {"copy keeps all 32 bits", Mode::Copy, 0, 0x12345678, d, 0x12345678},
+        {"copy copies key pixels too", Mode::Copy, 0, 0xFFFF00FF, d, 0xFFFF00FF},
+        {"key skips opaque magenta", Mode::Key, 0, 0xFFFF00FF, d, d},
+        {"key skips magenta of any alpha", Mode::Key, 0, 0x00FF00FF, d, d},
+        {"key copies the rest", Mode::Key, 0, 0x80FF00FE, d, 0x80FF00FE},
+        {"alpha 255 replaces", Mode::Alpha, 0, 0xFFAABBCC, d, 0xFFAABBCC},
+        {"alpha 0 leaves the page", Mode::Alpha, 0, 0x00FF00FF, d, d},
+        {"alpha blends", Mode::Alpha, 0, 0x80FFFFFF, d, expected_blend(d, 0x80FFFFFF, 0x80)},
+        {"blend skips key", Mode::Blend, 100, 0xFFFF00FF, d, d},
+        {"blend uses n", Mode::Blend, 100, 0xFF000000, d, expected_blend(d, 0xFF000000, 100)},
+    };
+    for (const Case& c : cases) {
+        Image dst(1, 1, c.dst), src(1, 1, c.src);
+        raster::put(dst, 0, 0, src, c.mode, c.n);
+        EXPECT_EQ(dst.px[0], c.want) << c.name;
+    }
+}
+
+TEST(Raster, BlendFormulaOverEveryAlpha) {
+    // Darkening and lightening both, so the rounding toward zero shows in each direction.
+    for (uint32_t a = 0; a < 256; ++a) {
+        const uint32_t s = (a << 24) | 0x00F00A80, d = 0xFF10F080;
+        EXPECT_EQ(raster::blend_pixel(d, s, a), expected_blend(d, s, a)) << a;
+    }
+}
+
+TEST(Raster, PutClipsAtEveryEdge) {
+    Image src(4, 4, 0);
+    for (int i = 0; i < 16; ++i) src.px[i] = 0xFF000000u | i;
+    struct Case {
+        int x, y, sx, sy, sw, sh;
+        int count;  // pixels of dst that receive a source pixel
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 4, 4, 16}, {-2, 0, 0, 0, 4, 4, 8}, {0, -3, 0, 0, 4, 4, 4},  {7, 7, 0, 0, 4, 4, 1},
+        {8, 0, 0, 0, 4, 4, 0},  {2, 2, 2, 2, 4, 4, 4},  {0, 0, -1, -1, 3, 3, 4}, {0, 0, 0, 0, 0, 4, 0},
+    };
+    for (const Case& c : cases) {
+        Image dst(8, 8, 0x11111111);
+        raster::put(dst, c.x, c.y, src, c.sx, c.sy, c.sw, c.sh, Mode::Copy);
+        int changed = 0;
+        for (uint32_t p : dst.px) changed += p != 0x11111111;
+        EXPECT_EQ(changed, c.count) << c.x << "," << c.y << " from " << c.sx << "," << c.sy;
+    }
+    // The pixel that lands at a clipped corner is the right one.
+    Image dst(8, 8, 0);
+    raster::put(dst, -1, -2, src, Mode::Copy);
+    EXPECT_EQ(dst.px[0], 0xFF000000u | (2 * 4 + 1));
+}
+
+TEST(Raster, ShapesStoreColourUnblendedAndClip) {
+    Image img(10, 10, 0xFF000000);
+    raster::fill_box(img, 8, 8, 20, 20, 0x40FF0000);  // reaches past the corner
+    EXPECT_EQ(raster::pget(img, 9, 9), 0x40FF0000u);
+    EXPECT_EQ(raster::pget(img, 7, 9), 0xFF000000u);
+    raster::box(img, 0, 0, 3, 3, 0x12345678);
+    EXPECT_EQ(raster::pget(img, 0, 3), 0x12345678u);
+    EXPECT_EQ(raster::pget(img, 1, 1), 0xFF000000u);
+    raster::fill_circle(img, 5, 5, 2, 0x00ABCDEF);
+    EXPECT_EQ(raster::pget(img, 5, 3), 0x00ABCDEFu);
+    EXPECT_EQ(raster::pget(img, 7, 7), 0xFF000000u);  // outside the radius
+    raster::line(img, -5, 0, 20, 0, 0xFFFFFFFF);        // clipped, no crash
+    EXPECT_EQ(raster::pget(img, 9, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(raster::pget(img, 50, 50), 0u);
+    raster::pset(img, -1, 4, 1);  // dropped
+}
+
+TEST(Raster, BuiltInTextIsWhiteOnNothing) {
+    Image img(40, 16, 0);
+    raster::text(img, 0, 0, "Hi");
+    int white = 0, other = 0;
+    for (uint32_t p : img.px) (p == 0xFFFFFFFFu ? white : other) += p != 0;
+    EXPECT_GT(white, 10);
+    EXPECT_EQ(other, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 16; x < 40; ++x) EXPECT_EQ(raster::pget(img, x, y), 0u);  // two glyphs, 8 wide
+}

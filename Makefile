@@ -1,0 +1,57 @@
+# Two commands do everything on a fresh Debian 12 machine:
+#   make run    installs what is missing, builds, starts the game
+#   make test   installs what is missing, builds, runs every test
+BUILD ?= build
+JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+
+# Debian packages the build, the game and the tests need.
+PACKAGES = cmake ninja-build g++ pkg-config \
+           libsdl2-dev libsdl2-image-dev \
+           libgtest-dev libbenchmark-dev \
+           xvfb xauth xdotool
+# Only the artwork generator needs these.
+ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core
+
+.PHONY: all deps art-deps build run test bench art clean
+
+all: build
+
+# Installs the missing packages: as root directly, otherwise through sudo,
+# otherwise it prints the command to run.
+define install_missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=""; \
+	  elif command -v sudo >/dev/null; then SUDO="sudo"; \
+	  else echo "Please run as root: apt-get update && apt-get install -y" $$missing; exit 1; fi; \
+	  $$SUDO apt-get update && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y $$missing; \
+	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+art-deps:
+	$(call install_missing,$(PACKAGES) $(ART_PACKAGES))
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/run && ../grutalha
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Regenerates the pictures in data/res from tools/artgen.
+art: art-deps $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DGRUTALHA_ARTGEN=ON
+	cmake --build $(BUILD) --target artgen
+	$(BUILD)/tools/artgen/artgen data
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,32 @@
+#!/bin/bash
+# The real game in a real window on a virtual X server: it opens its window,
+# runs, and ends with exit code 0 when it gets SIGTERM.
+# Usage: xvfb_start.sh GAME RUNDIR [SCREENSHOT.xwd]
+set -u
+game=$1
+rundir=$2
+shot=${3:-}
+command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool: skipped"; exit 77; }
+
+inner=$(mktemp)
+trap 'rm -f "$inner"' EXIT
+cat >"$inner" <<'INNER'
+set -u
+cd "$2"
+SDL_AUDIODRIVER=dummy "$1" &
+pid=$!
+if ! timeout 20 xdotool search --sync --name '^Grutalha$' >/dev/null; then
+  echo "the window never appeared"; kill -9 $pid; exit 1
+fi
+sleep 1
+if [ -n "${3:-}" ] && command -v import >/dev/null; then import -window root "$3"; fi
+kill -0 $pid || { echo "the game ended by itself"; exit 1; }
+kill -TERM $pid
+for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then echo "still running 10 s after SIGTERM"; kill -9 $pid; exit 1; fi
+wait $pid
+rc=$?
+echo "exit code $rc"
+exit $rc
+INNER
+xvfb-run -a -s "-screen 0 800x600x24" bash "$inner" "$game" "$rundir" "$shot"
