@@ -1,0 +1,3 @@
+#pragma once
+#include "canvas.h"
+namespace art { Picture drawSprites(); }
