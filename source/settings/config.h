@@ -1,13 +1,16 @@
-// The settings file config.grt and the language packs.
+// The settings file config.grt: three lines, the volume, the highest pack mine
+// reached and the name of the language pack in use.
 #pragma once
 #include <cstdint>
 #include <string>
 
-extern std::string GTEXT[160];
-extern std::string GCURRLANGNAME;
+#include "language.h"
 
-// Start-up's reading of config.grt: VOLUME, MAIORMINA and GCURRLANGNAME.
+// Start-up's reading of config.grt into GJOGO.VOLUME (low 8 bits), GJOGO.MAIORMINA
+// and GCURRLANGNAME; the defaults 64, 1 and "English" when the file cannot be read.
 void LECONFIG();
+
+// Writes config.grt anew from the three values. The file is written under a
+// temporary name in the same folder and renamed over the old one, so a failed
+// write leaves the old file as it was. Nothing is reported either way.
 void REGRAVACONFIG();
-// Loads lang/<name>.lng into GTEXT; false when the pack cannot be read.
-bool LOADLANGUAGE(const std::string& nome);

@@ -1,0 +1,4 @@
+// The scene renderer: one complete frame of the mine view.
+#pragma once
+
+void DESENHA();

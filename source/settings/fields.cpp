@@ -1,0 +1,87 @@
+#include "fields.h"
+
+#include <limits>
+
+namespace {
+constexpr int FIMARQ = std::char_traits<char>::eof();
+bool branco(int c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+bool LEITORCAMPOS::FIM() { return espia() == FIMARQ; }
+
+void LEITORCAMPOS::pulabrancos() {
+    while (branco(espia())) pega();
+}
+
+void LEITORCAMPOS::consomefimdelinha() {
+    if (pega() == '\r' && espia() == '\n') pega();
+}
+
+void LEITORCAMPOS::consomeseparador() {
+    const int c = espia();
+    if (c == ',') pega();
+    else if (fimdelinha(c)) consomefimdelinha();
+}
+
+std::string LEITORCAMPOS::aspas() {
+    std::string campo;
+    for (;;) {
+        const int c = espia();
+        if (c == FIMARQ) return campo;
+        if (fimdelinha(c)) {
+            // An unclosed quote ends with its line, so a stray quote costs one
+            // field and not the rest of the file.
+            consomefimdelinha();
+            return campo;
+        }
+        pega();
+        if (c == '"') break;
+        if (campo.size() < CAMPOMAXIMO) campo.push_back(static_cast<char>(c));
+    }
+    pulabrancos();
+    consomeseparador();
+    return campo;
+}
+
+std::string LEITORCAMPOS::ate(bool brancotermina) {
+    std::string campo;
+    for (;;) {
+        const int c = espia();
+        if (c == FIMARQ || c == ',' || fimdelinha(c) || (brancotermina && branco(c))) break;
+        pega();
+        if (campo.size() < CAMPOMAXIMO) campo.push_back(static_cast<char>(c));
+    }
+    if (brancotermina) pulabrancos();
+    consomeseparador();
+    return campo;
+}
+
+std::string LEITORCAMPOS::TEXTO() {
+    pulabrancos();
+    if (espia() == '"') {
+        pega();
+        return aspas();
+    }
+    return ate(false);
+}
+
+int64_t LEITORCAMPOS::NUMERO() {
+    pulabrancos();
+    if (espia() == '"') {
+        pega();
+        return VALORNUMERO(aspas());
+    }
+    return VALORNUMERO(ate(true));
+}
+
+int64_t VALORNUMERO(const std::string& campo) {
+    constexpr int64_t MAXIMO = std::numeric_limits<int64_t>::max();
+    size_t i = 0;
+    while (i < campo.size() && branco(static_cast<unsigned char>(campo[i]))) ++i;
+    int64_t v = 0;
+    for (; i < campo.size() && campo[i] >= '0' && campo[i] <= '9'; ++i) {
+        const int d = campo[i] - '0';
+        v = (v > (MAXIMO - d) / 10) ? MAXIMO : v * 10 + d;
+    }
+    return v;
+}

@@ -1,0 +1,44 @@
+// The text table and the language packs lang/<name>.lng.
+//
+// Every text of the game is Latin-1, the bytes the bitmap font draws; file names
+// on disk are UTF-8. Pack names cross between the two only here: a pack file
+// lang/Português.lng is listed, drawn and stored in config.grt as the Latin-1
+// name "Português" and found again from it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr int NTEXTOS = 160;
+constexpr int MAXIDIOMAS = 9;
+
+extern std::string GTEXT[NTEXTOS];
+extern std::string GLANGNAME[MAXIDIOMAS];
+extern int64_t GLANGCOUNT;      // highest index of GLANGNAME in use, -1 for none
+extern int64_t GCURRLANGINDEX;  // highlighted entry of the language menu
+extern std::string GCURRLANGNAME;
+
+// Loads lang/<name>.lng into GTEXT, field i into GTEXT(i), at most 160 fields;
+// entries past the pack's last field keep their texts. False, with the table
+// unchanged, when the pack does not exist, cannot be read, or the name could
+// lead out of lang/ (a path separator, "..", a control character, empty).
+bool LOADLANGUAGE(const std::string& nome);
+
+// Lists the packs of lang/ into GLANGNAME (at most nine, in name order) and
+// puts GCURRLANGINDEX on the one named exactly GCURRLANGNAME, else on 0.
+void LOADLANGUAGENAMES();
+
+// Start-up's choice of pack: the stored name, else the name in lower case (which
+// then replaces GCURRLANGNAME), else "English" whatever its result.
+void CARREGAIDIOMAINICIAL();
+
+// True for a name that may become part of the path lang/<name>.lng.
+bool NOMEIDIOMASEGURO(const std::string& nome);
+
+// Latin-1 lower case: A..Z and the accented capitals À..Þ (not ×).
+std::string MINUSCULASLATIN1(std::string s);
+
+// The boundary between Latin-1 texts and UTF-8 file names.
+std::string LATIN1PARAUTF8(const std::string& s);
+// False when the UTF-8 name holds a character Latin-1 does not have; a name that
+// is not UTF-8 at all is taken byte for byte.
+bool UTF8PARALATIN1(const std::string& s, std::string& saida);

@@ -1,0 +1,111 @@
+#include "settings/config.h"
+
+#include "core/world.h"
+#include "pasta_temp.h"
+
+namespace {
+
+class Config : public PastaTemp {
+protected:
+    void SetUp() override {
+        PastaTemp::SetUp();
+        GJOGO = TJOGO{};
+        GCURRLANGNAME = "unset";
+    }
+    void confere(int volume, int64_t maiormina, const std::string& nome) {
+        EXPECT_EQ(GJOGO.VOLUME, volume);
+        EXPECT_EQ(GJOGO.MAIORMINA, maiormina);
+        EXPECT_EQ(GCURRLANGNAME, nome);
+    }
+};
+
+TEST_F(Config, ReadsTheThreeFields) {
+    struct {
+        const char* arquivo;
+        int volume;
+        int64_t maiormina;
+        const char* nome;
+    } casos[] = {
+        {"100\r\n7\r\nEnglish\r\n", 100, 7, "English"},
+        {"300\r\n2\r\nx\r\n", 44, 2, "x"},            // only the low 8 bits of the volume
+        {"10,5,Portugu\xEAs", 10, 5, "Portugu\xEAs"},  // one line, comma separated
+        {"1\n2\n   Spaced\n", 1, 2, "Spaced"},         // leading blanks skipped
+        {"1\r\n2\r\nA,B\r\n", 1, 2, "A"},              // a bare comma ends the name
+        {"1\r\n2\r\n\"A,B\"\r\n", 1, 2, "A,B"},        // quotes keep it
+        {"7", 7, 0, ""},                               // short file: 0 and ""
+        {"-3\r\n-3\r\n", 0, 0, ""},                    // signs are not digits
+    };
+    for (const auto& c : casos) {
+        grava("config.grt", c.arquivo);
+        LECONFIG();
+        SCOPED_TRACE(c.arquivo);
+        confere(c.volume, c.maiormina, c.nome);
+    }
+}
+
+TEST_F(Config, MissingOrUnreadableFileGivesTheDefaults) {
+    LECONFIG();
+    confere(64, 1, "English");
+    fs::create_directory("config.grt");
+    GCURRLANGNAME = "unset";
+    LECONFIG();
+    confere(64, 1, "English");
+}
+
+TEST_F(Config, WritesThreeCrLfLinesAndDropsExtraOnes) {
+    grava("config.grt", "1\r\n2\r\nOld\r\nextra\r\nlines\r\n");
+    LECONFIG();
+    GJOGO.VOLUME = 127;
+    GJOGO.MAIORMINA = 12;
+    GCURRLANGNAME = "Portugu\xEAs";
+    REGRAVACONFIG();
+    EXPECT_EQ(le("config.grt"), "127\r\n12\r\nPortugu\xEAs\r\n");
+    EXPECT_FALSE(fs::exists("config.grt.tmp"));
+}
+
+TEST_F(Config, NamesThatABareFieldWouldCutAreWrittenQuoted) {
+    for (const std::string nome : {"A,B", "  lead", "plain"}) {
+        GJOGO.VOLUME = 3;
+        GJOGO.MAIORMINA = 4;
+        GCURRLANGNAME = nome;
+        REGRAVACONFIG();
+        GCURRLANGNAME.clear();
+        LECONFIG();
+        EXPECT_EQ(GCURRLANGNAME, nome);
+    }
+}
+
+TEST_F(Config, FailedWriteKeepsTheOldFile) {
+    grava("config.grt", "5\r\n6\r\nKept\r\n");
+    GJOGO.VOLUME = 99;
+    GJOGO.MAIORMINA = 99;
+    GCURRLANGNAME = "New";
+
+    fs::create_directory("config.grt.tmp");  // the temporary file cannot be made
+    REGRAVACONFIG();
+    EXPECT_EQ(le("config.grt"), "5\r\n6\r\nKept\r\n");
+    EXPECT_TRUE(fs::is_directory("config.grt.tmp"));  // not ours to remove
+    EXPECT_EQ(GJOGO.VOLUME, 99);
+    EXPECT_EQ(GCURRLANGNAME, "New");
+
+    fs::remove("config.grt.tmp");
+    fs::remove("config.grt");
+    fs::create_directory("config.grt");  // the rename cannot replace it
+    REGRAVACONFIG();
+    EXPECT_TRUE(fs::is_directory("config.grt"));
+    EXPECT_FALSE(fs::exists("config.grt.tmp"));
+}
+
+// A capitalised stored name whose pack exists only in lower case: start-up loads
+// it and the lower-case name is what the next write stores.
+TEST_F(Config, LowerCaseFallbackIsWhatGetsStored) {
+    pacote("lang/klingon.lng", 3, "K");
+    grava("config.grt", "64\r\n3\r\nKlingon\r\n");
+    LECONFIG();
+    CARREGAIDIOMAINICIAL();
+    EXPECT_EQ(GTEXT[2], "K2");
+    REGRAVACONFIG();
+    EXPECT_EQ(le("config.grt"), "64\r\n3\r\nklingon\r\n");
+}
+
+}  // namespace
