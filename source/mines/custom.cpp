@@ -1,0 +1,134 @@
+#include "custom.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "../core/frameloop.h"
+#include "../core/screen.h"
+#include "../core/world.h"
+#include "../draw/boxes.h"
+#include "../play/lives.h"
+#include "../settings/config.h"
+#include "minefile.h"
+#include "pack.h"
+
+int64_t MINAPERS[1000];
+int64_t QUANTPERS = 0;
+
+namespace {
+
+// The part of the editor's reset that a load depends on: the mine's number,
+// flags and the unsaved-changes mark.
+void limpaeditor() {
+    GMINA.NUMERO = 0;
+    GMINA.ESCURA = 0;
+    GMINA.TEMPOLIMITE = 0;
+    GMINA.ALTERADA = 0;
+}
+
+bool embranco(int64_t x, int64_t y) {
+    return GOBJECT(x, y).OBJETO == 0 && FUNDO(x, y) == 1 && FRENTE(x, y) == 0;
+}
+
+bool inicio(int64_t x, int64_t y) { return x == GBONECO.X && y == GBONECO.Y; }
+
+}  // namespace
+
+std::string ARQUIVOMINA(int64_t numero) {
+    if (numero == -1) return "minas/teste.map";
+    const std::string digitos = "000" + std::to_string(numero);
+    return "minas/m" + digitos.substr(digitos.size() - 3) + ".map";
+}
+
+void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {
+    GFALHAMINA = 0;
+    LIMPAMINA();
+    GMINA.TESOUROS = 0;
+    if (numero != -1) limpaeditor();
+    bool colocada = false;
+    if (std::FILE* f = std::fopen(ARQUIVOMINA(numero).c_str(), "rb")) {
+        if (numero >= 0) GMINA.NUMERO = numero;
+        unsigned char b[7];
+        if (std::fread(b, 1, 7, f) == 7) {
+            GMINA.LARGURA = b[0];
+            GMINA.ALTURA = b[1];
+            GMINA.ESCURA = b[2];
+            GMINA.TEMPOLIMITE = b[3] | b[4] << 8 | b[5] << 16 | static_cast<uint32_t>(b[6]) << 24;
+            colocada = VALIDMINESIZE() && LEMINADET(f, semmoldura);
+        }
+        std::fclose(f);
+    }
+    if (colocada) return;
+    GFALHAMINA = 50;
+    MENSAGEM(4, 8, GTEXT[0], GTEXT[50], "", 400, 300, 0);
+    MUDASTATUS(STATUSMENU);
+    INICIAJOGO();
+    INICIAVIDA();
+    LIMPAMINA();
+    limpaeditor();
+}
+
+void SEARCHCUSTOMMINES() {
+    DEFINEPAGINAS(PAGINATRABALHO, PAGINATRABALHO);
+    raster::box(TELA(), 298, 320, 502, 344, 0xFFFFFFFFu);
+    int64_t achadas = 0;
+    std::error_code ec;
+    for (int64_t n = 0; n <= 999; ++n) {
+        raster::line(TELA(), 300 + n / 5, 322, 300 + n / 5, 342, 0xFF7080F0u);
+        if (n % 25 == 24) DORME(0);  // let the bar be seen as it grows
+        if (std::filesystem::exists(ARQUIVOMINA(n), ec)) MINAPERS[achadas++] = n;
+    }
+    // Every entry past the ones found is cleared, so nothing from an earlier scan
+    // lingers in the list.
+    std::fill(MINAPERS + achadas, MINAPERS + 1000, 0);
+    GBONECO.MINA = MINAPERS[0];
+    QUANTPERS = achadas;
+}
+
+int64_t MAIORCOLUNA() {
+    int64_t maior = 1;
+    for (int64_t x = 0; x <= 99; ++x)
+        for (int64_t y = 0; y <= 59; ++y)
+            if (!embranco(x, y) && !inicio(x, y)) maior = std::max(maior, x);
+    return maior;
+}
+
+int64_t MAIORLINHA() {
+    int64_t maior = 1;
+    for (int64_t y = 0; y <= 59; ++y)
+        for (int64_t x = 0; x <= 99; ++x)
+            if (!embranco(x, y) && !inicio(x, y)) maior = std::max(maior, y);
+    return maior;
+}
+
+bool ESCREVEMINA(const std::string& arquivo) {
+    int64_t w = MAIORCOLUNA() + 1, h = MAIORLINHA() + 1;
+    // The stored area always reaches the start cell, so a miner placed beyond
+    // every other cell is not lost on the way through the file.
+    if (GBONECO.X >= 0 && GBONECO.X <= 99 && GBONECO.Y >= 0 && GBONECO.Y <= 59) {
+        w = std::max(w, GBONECO.X + 1);
+        h = std::max(h, GBONECO.Y + 1);
+    }
+    GMINA.LARGURA = static_cast<uint8_t>(w);
+    GMINA.ALTURA = static_cast<uint8_t>(h);
+
+    minefile::Mine m;
+    m.resize(static_cast<unsigned>(w), static_cast<unsigned>(h));
+    m.dark = GMINA.ESCURA;
+    m.time = GMINA.TEMPOLIMITE;
+    for (int64_t y = 0; y < h; ++y) {
+        for (int64_t x = 0; x < w; ++x) {
+            const auto cx = static_cast<unsigned>(x), cy = static_cast<unsigned>(y);
+            m.fundo(cx, cy) = FUNDO(x, y);
+            m.frente(cx, cy) = FRENTE(x, y);
+            if (inicio(x, y)) {
+                m.kind(cx, cy) = minefile::STARTMARK;
+                GOBJECT(x, y).OBJETO = 0;
+            } else {
+                m.kind(cx, cy) = GOBJECT(x, y).OBJETO;
+            }
+        }
+    }
+    return minefile::write_file_replacing(arquivo, minefile::encode_map(m));
+}

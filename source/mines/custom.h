@@ -1,0 +1,35 @@
+// Custom mines: minas/m000.map .. minas/m999.map made in the editor, the test
+// copy minas/teste.map, the list of the custom mines found, and the .map writer.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Numbers of the custom mine files found by the last scan, ascending, in entries
+// 0..QUANTPERS-1; the entries after them are 0.
+extern int64_t MINAPERS[1000];
+extern int64_t QUANTPERS;
+
+// "minas/m007.map" for 7; -1 names the test copy "minas/teste.map".
+std::string ARQUIVOMINA(int64_t numero);
+
+// Loads custom mine `numero` (-1: the test copy). `semmoldura` as in LEMINADET:
+// 0 centred and ringed for play, 1 at (0, 0) for the editor. On failure shows its
+// message, goes back to the main menu, and resets the game and the layers.
+void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura);
+
+// Rebuilds MINAPERS and QUANTPERS from the files present, drawing a progress bar
+// on the page on screen, and sets GBONECO.MINA to the first number found.
+void SEARCHCUSTOMMINES();
+
+// The highest column and row (0..99, 0..59) holding a cell that is not blank,
+// at least 1. Blank: kind 0, background 1, no foreground. The start cell does not
+// count.
+int64_t MAIORCOLUNA();
+int64_t MAIORLINHA();
+
+// Writes the layers as a .map file: the area up to the last non-blank cell (and
+// the start cell), with the start marker at the miner's start cell. GMINA.LARGURA
+// and GMINA.ALTURA keep the size written. The file is written beside the old one
+// under a temporary name and renamed over it, so a failed save leaves the old
+// mine whole. False when the file could not be written.
+bool ESCREVEMINA(const std::string& arquivo);

@@ -1,0 +1,202 @@
+// grutalha-mines as a mine builder runs it, the shipped mines, and the pack that
+// the build puts in the runtime folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "mines/minefile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using minefile::Mine;
+
+struct Saida {
+    int codigo = -1;
+    std::string texto;  // stdout and stderr
+};
+
+Saida roda(const std::string& args) {
+    Saida s;
+    const std::string cmd = std::string("'") + GRUTALHA_MINES + "' " + args + " 2>&1";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return s;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) s.texto += buf;
+    const int st = pclose(p);
+    s.codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return s;
+}
+
+std::vector<uint8_t> le(const fs::path& p) {
+    std::vector<uint8_t> b;
+    EXPECT_TRUE(minefile::read_file(p.string(), b)) << p;
+    return b;
+}
+
+void grava(const fs::path& p, const std::vector<uint8_t>& b) {
+    ASSERT_TRUE(minefile::write_file_replacing(p.string(), b)) << p;
+}
+
+void grava(const fs::path& p, const std::string& s) { grava(p, std::vector<uint8_t>(s.begin(), s.end())); }
+
+const fs::path FONTE = GRUTALHA_SOURCE_DIR;
+
+std::string fontes_da_pasta(const fs::path& d) {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(d))
+        if (e.path().extension() == ".mine") v.push_back("'" + e.path().string() + "'");
+    std::sort(v.begin(), v.end());
+    std::string r;
+    for (const auto& s : v) r += s + " ";
+    return r;
+}
+
+class MineTool : public ::testing::Test {
+  protected:
+    fs::path d;
+    void SetUp() override {
+        d = fs::temp_directory_path() /
+            ("grutalha-mines-tool-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(d);
+        fs::create_directories(d);
+    }
+    void TearDown() override { fs::remove_all(d); }
+};
+
+TEST_F(MineTool, PackUnpackPackGivesTheSameBytes) {
+    const std::string fontes = fontes_da_pasta(FONTE / "data/mines");
+    auto r = roda("pack '" + (d / "a.bin").string() + "' " + fontes);
+    ASSERT_EQ(r.codigo, 0) << r.texto;
+    r = roda("unpack '" + (d / "a.bin").string() + "' '" + (d / "src").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.texto;
+    r = roda("pack '" + (d / "b.bin").string() + "' " + fontes_da_pasta(d / "src"));
+    ASSERT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_EQ(le(d / "a.bin"), le(d / "b.bin"));
+    // The build made the same pack for the runtime folder.
+    EXPECT_EQ(le(d / "a.bin"), le(fs::path(GRUTALHA_RUN_DIR) / "minas.bin"));
+}
+
+TEST_F(MineTool, CheckPassesTheShippedMines) {
+    std::string arquivos =
+        fontes_da_pasta(FONTE / "data/mines") + fontes_da_pasta(FONTE / "data/mines/samples");
+    for (const auto& e : fs::directory_iterator(FONTE / "data/minas"))
+        arquivos += "'" + e.path().string() + "' ";
+    arquivos += "'" + (fs::path(GRUTALHA_RUN_DIR) / "minas.bin").string() + "'";
+    const auto r = roda("check " + arquivos);
+    EXPECT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_EQ(r.texto, "");
+    const auto p = minefile::decode_pack(le(fs::path(GRUTALHA_RUN_DIR) / "minas.bin"));
+    ASSERT_GE(p.records.size(), 4u);
+    EXPECT_EQ(p.records[0].number, 0);  // the demo mine
+    EXPECT_EQ(p.count, p.records.size() - 1);
+}
+
+TEST_F(MineTool, TheShippedCustomMinesAreMadeFromTheirSources) {
+    for (const char* n : {"m000", "m001"}) {
+        const fs::path saida = d / (std::string(n) + ".map");
+        const auto r = roda("map '" + (FONTE / "data/mines/samples" / (std::string(n) + ".mine")).string() +
+                            "' '" + saida.string() + "'");
+        ASSERT_EQ(r.codigo, 0) << r.texto;
+        EXPECT_EQ(le(saida), le(FONTE / "data/minas" / (std::string(n) + ".map"))) << n;
+    }
+}
+
+TEST_F(MineTool, MapAndTextConvertOneMine) {
+    Mine m;
+    m.resize(4, 3);
+    m.kind(1, 1) = 40;
+    m.kind(3, 2) = 85;
+    m.fundo(0, 0) = 0;
+    m.frente(2, 2) = 200;
+    m.time = 321;
+    grava(d / "in.map", minefile::encode_map(m));
+    auto r = roda("text '" + (d / "in.map").string() + "' '" + (d / "m.mine").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.texto;
+    r = roda("map '" + (d / "m.mine").string() + "' '" + (d / "out.map").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_EQ(le(d / "out.map"), le(d / "in.map"));
+}
+
+TEST_F(MineTool, CheckNamesEveryProblemAndFails) {
+    // A pack whose record 2 holds an unknown kind and whose record 3 is cut short.
+    Mine boa;
+    boa.resize(5, 2);
+    boa.kind(0, 0) = 40;
+    boa.kind(4, 1) = 85;
+    std::vector<Mine> v(3, boa);
+    for (int i = 0; i < 3; ++i) v[i].number = i + 1;
+    v[1].kind(2, 0) = 97;
+    auto b = minefile::encode_pack(3, v);
+    b.resize(b.size() - 4);
+    grava(d / "bad.bin", b);
+    Mine sem = boa;
+    sem.kind(0, 0) = 0;
+    grava(d / "bad.map", minefile::encode_map(sem));
+    grava(d / "bad.mine", std::string("size 2 1\nobjects\n$1 xx\n"));
+
+    const auto r = roda("check '" + (d / "bad.bin").string() + "' '" + (d / "bad.map").string() + "' '" +
+                        (d / "bad.mine").string() + "'");
+    EXPECT_EQ(r.codigo, 1);
+    for (const std::string s :
+         {"bad.bin: record 3 (offset 80): cell block cut short: 5x2 needs 30 bytes, only 26 left",
+          "bad.bin: record 2: unknown object kind 97 at (2, 0)",
+          "bad.bin: the count is 3 but no record is numbered 3 or above",
+          "bad.map: no treasure: the mine can never be completed",
+          "bad.mine: line 3: column 1: 'xx' is not an object code"})
+        EXPECT_NE(r.texto.find(s), std::string::npos) << s << "\n in:\n" << r.texto;
+}
+
+TEST_F(MineTool, PackRefusesSourcesThatCannotMakeAPlayablePack) {
+    auto fonte = [&](const std::string& nome, const std::string& cabeca,
+                     const std::string& celulas = "$1 @@") {
+        grava(d / nome, cabeca + "size 2 1\nobjects\n" + celulas + "\n");
+        return "'" + (d / nome).string() + "' ";
+    };
+    const std::string um = fonte("1.mine", "mine 1\n"), tres = fonte("3.mine", "mine 3\n");
+    const struct {
+        std::string fontes;
+        const char* erro;
+    } casos[] = {
+        {um + fonte("1b.mine", "mine 1\n"), "mine 1 is also in"},
+        {um + tres, "no source for mine 2: the playable mines must be numbered 1..2"},
+        {um + fonte("x.mine", ""), "x.mine: no 'mine' line"},
+        {um + fonte("t.mine", "mine 2\n", "d1 @@"), "t.mine: no treasure"},
+        {fonte("0.mine", "mine 0\n"), "the game refuses a pack of 20 bytes or less"},
+    };
+    for (const auto& c : casos) {
+        const auto r = roda("pack '" + (d / "out.bin").string() + "' " + c.fontes);
+        EXPECT_EQ(r.codigo, 1) << c.erro;
+        EXPECT_NE(r.texto.find(c.erro), std::string::npos) << c.erro << "\n in:\n" << r.texto;
+        EXPECT_FALSE(fs::exists(d / "out.bin"));
+    }
+    EXPECT_EQ(roda("").codigo, 2);
+    EXPECT_EQ(roda("pack only-one-argument").codigo, 2);
+}
+
+TEST(MineSim, StartUpCountsThePlayableMinesOfTheShippedPack) {
+    const fs::path d = fs::temp_directory_path() / "grutalha-mines-sim";
+    fs::create_directories(d);
+    const fs::path dump = d / "d.txt";
+    const std::string cmd = std::string("'") + GRUTALHA_SIM + "' --data '" + GRUTALHA_RUN_DIR +
+                            "' --frames 20 --dump 20:'" + dump.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream f(dump);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const auto p = minefile::decode_pack(le(fs::path(GRUTALHA_RUN_DIR) / "minas.bin"));
+    unsigned jogaveis = 0;
+    for (const auto& r : p.records) jogaveis += r.number >= 1;
+    EXPECT_GE(jogaveis, 3u);
+    EXPECT_NE(ss.str().find("GJOGO.QUANTMINAS=" + std::to_string(jogaveis) + "\n"), std::string::npos)
+        << ss.str().substr(0, 2000);
+    fs::remove_all(d);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// grutalha-mines: builds the mine pack from readable mine sources, takes packs
+// and .map files apart into sources, and checks packs, .map files and sources.
+//
+//   grutalha-mines pack OUT.bin SOURCE...
+//   grutalha-mines unpack PACK.bin DIR
+//   grutalha-mines map SOURCE OUT.map
+//   grutalha-mines text IN.map OUT
+//   grutalha-mines check FILE...
+//
+// Exit 0 when everything is sound, 1 with one line per problem on stderr,
+// 2 for a wrong command line.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "minefile.h"
+
+namespace fs = std::filesystem;
+using minefile::Mine;
+
+namespace {
+
+const char* const USO =
+    "usage: grutalha-mines pack OUT.bin SOURCE...\n"
+    "       grutalha-mines unpack PACK.bin DIR\n"
+    "       grutalha-mines map SOURCE OUT.map\n"
+    "       grutalha-mines text IN.map OUT\n"
+    "       grutalha-mines check FILE...\n";
+
+int problemas = 0;
+
+void problema(const std::string& arquivo, const std::string& o_que) {
+    std::fprintf(stderr, "%s: %s\n", arquivo.c_str(), o_que.c_str());
+    ++problemas;
+}
+
+bool termina_com(const std::string& s, const std::string& fim) {
+    return s.size() >= fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0;
+}
+
+bool le_fonte(const std::string& arquivo, Mine& m) {
+    std::vector<uint8_t> b;
+    if (!minefile::read_file(arquivo, b)) {
+        problema(arquivo, "cannot be read");
+        return false;
+    }
+    std::vector<std::string> erros;
+    if (!minefile::parse_source(std::string(b.begin(), b.end()), m, erros)) {
+        for (const auto& e : erros) problema(arquivo, e);
+        return false;
+    }
+    return true;
+}
+
+bool le_map(const std::string& arquivo, Mine& m, bool relatar_sobras) {
+    std::vector<uint8_t> b;
+    if (!minefile::read_file(arquivo, b)) {
+        problema(arquivo, "cannot be read");
+        return false;
+    }
+    std::vector<std::string> avisos;
+    const bool ok = minefile::decode_map(b, m, avisos);
+    if (!ok || relatar_sobras)
+        for (const auto& a : avisos) problema(arquivo, a);
+    return ok;
+}
+
+bool grava(const std::string& arquivo, const std::vector<uint8_t>& b) {
+    if (minefile::write_file_replacing(arquivo, b)) return true;
+    problema(arquivo, "cannot be written");
+    return false;
+}
+
+bool grava_texto(const std::string& arquivo, const std::string& s) {
+    return grava(arquivo, std::vector<uint8_t>(s.begin(), s.end()));
+}
+
+// A mine that is to go into a pack or a .map file must be sound.
+bool sadia(const std::string& arquivo, const Mine& m) {
+    bool ok = true;
+    for (const auto& p : minefile::check_mine(m)) {
+        problema(arquivo, p);
+        ok = false;
+    }
+    return ok;
+}
+
+int pack(const std::string& saida, const std::vector<std::string>& fontes) {
+    std::vector<Mine> minas;
+    std::vector<std::string> origem;
+    for (const auto& f : fontes) {
+        Mine m;
+        if (!le_fonte(f, m)) continue;
+        if (m.number < 0) {
+            problema(f, "no 'mine' line: a pack record needs its number");
+            continue;
+        }
+        if (!sadia(f, m)) continue;
+        minas.push_back(std::move(m));
+        origem.push_back(f);
+    }
+    if (problemas) return 1;
+    std::vector<size_t> ordem(minas.size());
+    for (size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](size_t a, size_t b) { return minas[a].number < minas[b].number; });
+    std::vector<Mine> registros;
+    for (size_t i : ordem) registros.push_back(minas[i]);
+    // The count is the number of playable mines: records 1..count, no gaps.
+    // Record 0 is the demo mine.
+    unsigned jogaveis = 0;
+    for (size_t i = 0; i < registros.size(); ++i) {
+        if (i > 0 && registros[i].number == registros[i - 1].number)
+            problema(origem[ordem[i]],
+                     "mine " + std::to_string(registros[i].number) + " is also in " + origem[ordem[i - 1]]);
+        if (registros[i].number > 0) ++jogaveis;
+    }
+    for (unsigned n = 1; n <= jogaveis; ++n) {
+        if (!std::any_of(registros.begin(), registros.end(), [&](const Mine& m) { return m.number == n; }))
+            problema(saida, "no source for mine " + std::to_string(n) +
+                                ": the playable mines must be numbered 1.." + std::to_string(jogaveis));
+    }
+    if (problemas) return 1;
+    const auto bytes = minefile::encode_pack(jogaveis, registros);
+    if (bytes.size() <= 20) {
+        problema(saida, "the pack would be " + std::to_string(bytes.size()) +
+                            " bytes long, and the game refuses a pack of 20 bytes or less");
+        return 1;
+    }
+    return grava(saida, bytes) ? 0 : 1;
+}
+
+int unpack(const std::string& entrada, const std::string& pasta) {
+    std::vector<uint8_t> b;
+    if (!minefile::read_file(entrada, b)) {
+        problema(entrada, "cannot be read");
+        return 1;
+    }
+    const auto p = minefile::decode_pack(b);
+    for (const auto& s : p.problems) problema(entrada, s);
+    std::error_code ec;
+    fs::create_directories(pasta, ec);
+    for (const Mine& m : p.records) {
+        char nome[32];
+        std::snprintf(nome, sizeof nome, "%03lld.mine", static_cast<long long>(m.number));
+        grava_texto((fs::path(pasta) / nome).string(),
+                    minefile::write_source(m, "Mine " + std::to_string(m.number) + " of " +
+                                                  fs::path(entrada).filename().string()));
+    }
+    return problemas ? 1 : 0;
+}
+
+int map(const std::string& fonte, const std::string& saida) {
+    Mine m;
+    if (!le_fonte(fonte, m) || !sadia(fonte, m)) return 1;
+    return grava(saida, minefile::encode_map(m)) ? 0 : 1;
+}
+
+int text(const std::string& entrada, const std::string& saida) {
+    Mine m;
+    if (!le_map(entrada, m, false)) return 1;
+    return grava_texto(saida, minefile::write_source(m, "From " + fs::path(entrada).filename().string())) ? 0
+                                                                                                          : 1;
+}
+
+void check(const std::string& arquivo) {
+    std::vector<std::string> achados;
+    if (termina_com(arquivo, ".bin")) {
+        std::vector<uint8_t> b;
+        if (!minefile::read_file(arquivo, b)) {
+            problema(arquivo, "cannot be read");
+            return;
+        }
+        achados = minefile::check_pack(minefile::decode_pack(b));
+    } else if (termina_com(arquivo, ".map")) {
+        Mine m;
+        if (!le_map(arquivo, m, true)) return;
+        achados = minefile::check_mine(m);
+    } else {
+        Mine m;
+        if (!le_fonte(arquivo, m)) return;
+        achados = minefile::check_mine(m);
+    }
+    for (const auto& a : achados) problema(arquivo, a);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> a(argv + 1, argv + argc);
+    if (a.empty()) {
+        std::fputs(USO, stderr);
+        return 2;
+    }
+    const std::string& cmd = a[0];
+    if (cmd == "pack" && a.size() >= 3) return pack(a[1], {a.begin() + 2, a.end()});
+    if (cmd == "unpack" && a.size() == 3) return unpack(a[1], a[2]);
+    if (cmd == "map" && a.size() == 3) return map(a[1], a[2]);
+    if (cmd == "text" && a.size() == 3) return text(a[1], a[2]);
+    if (cmd == "check" && a.size() >= 2) {
+        for (size_t i = 1; i < a.size(); ++i) check(a[i]);
+        return problemas ? 1 : 0;
+    }
+    std::fputs(USO, stderr);
+    return 2;
+}
