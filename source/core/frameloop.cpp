@@ -132,7 +132,10 @@ static void ENTRADASTATUS(int64_t s) {
             XM = 0;
             break;
         case STATUSMINACONCLUIDA: OPCAO1 = 0; break;
-        case STATUSTOP10: LETOPDEZ(); break;
+        case STATUSTOP10:
+            LETOPDEZ();
+            GTOP10PASSO = 0;  // the table first, never a question left open
+            break;
         case STATUSEDITOR:
             GJOGO.EDMODO = 0;
             EDSHOW = 2;

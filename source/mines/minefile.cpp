@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include "../core/arquivo.h"
+
 namespace minefile {
 
 namespace {
@@ -449,19 +451,7 @@ bool read_file(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 bool write_file_replacing(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(tmp, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return GRAVAARQUIVO(path, std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace minefile

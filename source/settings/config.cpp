@@ -4,10 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
+#include "../core/arquivo.h"
 #include "../core/world.h"
 #include "fields.h"
 
@@ -16,7 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const ARQUIVO = "config.grt";
-const char* const TEMPORARIO = "config.grt.tmp";
 
 // A name that would not read back unchanged as a bare field (a comma ends it,
 // leading blanks are skipped) goes in quotes.
@@ -25,21 +22,6 @@ std::string campodonome(const std::string& nome) {
                          (!nome.empty() && (nome[0] == ' ' || nome[0] == '\t' || nome[0] == '"'));
     if (precisa && nome.find('"') == std::string::npos) return '"' + nome + '"';
     return nome;
-}
-
-bool gravatudo(const std::string& caminho, const std::string& conteudo) {
-    std::FILE* f = std::fopen(caminho.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
-    ok = std::fflush(f) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-    // On disk before the rename, so a power cut leaves the old file or the new
-    // one, never an empty one.
-    ok = fsync(fileno(f)) == 0 && ok;
-#endif
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) std::remove(caminho.c_str());  // half written: not worth keeping
-    return ok;
 }
 
 }  // namespace
@@ -64,8 +46,5 @@ void REGRAVACONFIG() {
     const std::string conteudo = std::to_string(GJOGO.VOLUME) + "\r\n" +
                                  std::to_string(GJOGO.MAIORMINA) + "\r\n" +
                                  campodonome(GCURRLANGNAME) + "\r\n";
-    if (!gravatudo(TEMPORARIO, conteudo)) return;
-    std::error_code ec;
-    fs::rename(TEMPORARIO, ARQUIVO, ec);
-    if (ec) std::remove(TEMPORARIO);
+    GRAVAARQUIVO(ARQUIVO, conteudo);
 }

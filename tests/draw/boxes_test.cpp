@@ -91,7 +91,9 @@ TEST_F(Caixas, StyleChoosesDesignAndTranslucency) {
         const uint32_t p = peca(c.design, 4);
         const uint32_t esperado = c.solido ? p : raster::blend_pixel(FUNDOTELA, p, p >> 24);
         EXPECT_EQ(rgb(400, 300), esperado & 0xFFFFFFu) << "style " << c.s;
-        if (c.solido) EXPECT_EQ(px(384 + 24, 284 + 24), FUNDOTELA) << "key pixel drawn, style " << c.s;
+        if (c.solido) {
+            EXPECT_EQ(px(384 + 24, 284 + 24), FUNDOTELA) << "key pixel drawn, style " << c.s;
+        }
     }
 }
 

@@ -12,14 +12,11 @@
 #include "headless.h"
 #include "mines/minefile.h"
 #include "mines/pack.h"
+#include "common/pasta_temp.h"
 #include "settings/config.h"
 
-namespace fs = std::filesystem;
-
-class MinesTest : public ::testing::Test {
+class MinesTest : public PastaTemp {
   protected:
-    fs::path antes, pasta;
-
     void SetUp() override {
         headless::reset();
         ABRETELA("test");
@@ -30,17 +27,7 @@ class MinesTest : public ::testing::Test {
         GMINA = TMINA{};
         GBONECO = TBONECO{};
         GJOGO.STATUS = STATUSJOGO;
-        antes = fs::current_path();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pasta = fs::temp_directory_path() /
-                ("grutalha-mines-" + std::string(info->test_suite_name()) + "-" + info->name());
-        fs::remove_all(pasta);
-        fs::create_directories(pasta / "minas");
-        fs::current_path(pasta);
-    }
-    void TearDown() override {
-        fs::current_path(antes);
-        fs::remove_all(pasta);
+        PastaTemp::SetUp();
     }
 
     static void grava(const std::string& nome, const std::vector<uint8_t>& b) {

@@ -1,7 +1,7 @@
 #include "settings/config.h"
 
 #include "core/world.h"
-#include "pasta_temp.h"
+#include "common/pasta_temp.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "settings/language.h"
 
-#include "pasta_temp.h"
+#include "common/pasta_temp.h"
 
 namespace {
 

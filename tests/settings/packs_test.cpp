@@ -6,7 +6,7 @@
 
 #include "core/images.h"
 #include "draw/text.h"
-#include "pasta_temp.h"
+#include "common/pasta_temp.h"
 #include "platform/image_io.h"
 #include "settings/language.h"
 
@@ -78,8 +78,11 @@ TEST_F(Pacotes, EveryByteIsOneTheFontDrawsAndEveryLineIsOneText) {
 TEST_F(Pacotes, EveryTextTheGameShowsIsThere) {
     for (const fs::path& p : pacotes()) {
         carrega(p);
-        for (int i = 0; i <= 113; ++i)
-            if (i != 89) EXPECT_FALSE(GTEXT[i].empty()) << p.filename() << " text " << i;
+        for (int i = 0; i <= 113; ++i) {
+            if (i != 89) {
+                EXPECT_FALSE(GTEXT[i].empty()) << p.filename() << " text " << i;
+            }
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "pasta_temp.h"
+#include "common/pasta_temp.h"
 
 namespace {
 

@@ -18,8 +18,9 @@ protected:
     void SetUp() override {
         antes = fs::current_path();
         std::random_device rd;
-        pasta = fs::temp_directory_path() / ("grutalha-settings-" + std::to_string(rd()) + std::to_string(rd()));
+        pasta = fs::temp_directory_path() / ("grutalha-test-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(pasta / "lang");
+        fs::create_directories(pasta / "minas");
         fs::current_path(pasta);
     }
     void TearDown() override {
