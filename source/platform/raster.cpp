@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace raster {
 
 #if __has_include("builtin_font.inc")
@@ -21,28 +25,97 @@ void Image::create(int width, int height, uint32_t fill) {
     px.assign(static_cast<size_t>(w) * h, fill);
 }
 
-static inline uint32_t blend_channel(uint32_t d, uint32_t s, int32_t a1, int shift) {
-    const int32_t dc = static_cast<int32_t>((d >> shift) & 0xFF);
-    const int32_t sc = static_cast<int32_t>((s >> shift) & 0xFF);
-    // Truncating division: a pixel with alpha 0 leaves the destination as it was.
-    return static_cast<uint32_t>(dc + (sc - dc) * a1 / 256) << shift;
-}
+static inline uint32_t mistura(uint32_t d, uint32_t s, int32_t a1);
 
 uint32_t blend_pixel(uint32_t d, uint32_t s, uint32_t a) {
-    const int32_t a1 = static_cast<int32_t>(a & 0xFF) + 1;
-    return blend_channel(d, s, a1, 24) | blend_channel(d, s, a1, 16) | blend_channel(d, s, a1, 8) |
-           blend_channel(d, s, a1, 0);
+    return mistura(d, s, static_cast<int32_t>(a & 0xFF) + 1);
 }
 
-// Row loops, kept simple so that the compiler vectorises them.
+// Row loops. Most pixels of the game's pictures are either fully clear or fully
+// opaque (sprites, the darkness mask), so runs of those take the skip and copy
+// paths; only the soft edges go through the blend.
 static void row_key(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
     for (int i = 0; i < n; ++i) d[i] = is_key(s[i]) ? d[i] : s[i];
 }
-static void row_alpha(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
-    for (int i = 0; i < n; ++i) d[i] = blend_pixel(d[i], s[i], s[i] >> 24);
+
+// The blend of one pixel with a1 = a + 1 in 1..256, truncating toward zero, in a
+// form without a division: q / 256 rounded toward zero is (q + 255) >> 8 for a
+// negative q.
+static inline uint32_t mistura(uint32_t d, uint32_t s, int32_t a1) {
+    uint32_t out = 0;
+    for (int sh = 0; sh < 32; sh += 8) {
+        const int32_t dc = static_cast<int32_t>((d >> sh) & 0xFF);
+        const int32_t q = (static_cast<int32_t>((s >> sh) & 0xFF) - dc) * a1;
+        out |= static_cast<uint32_t>(dc + ((q + ((q >> 31) & 255)) >> 8)) << sh;
+    }
+    return out;
 }
+
+#if defined(__SSE2__)
+// Four pixels at once. With a1 <= 256 and |s - d| <= 255 the product |s - d| * a1
+// fits 16 bits, so the truncating division is a shift of the magnitude with the
+// sign put back: the same bytes as the formula, channel by channel.
+static inline __m128i mistura4(__m128i d, __m128i s, __m128i a1lo, __m128i a1hi) {
+    const __m128i zero = _mm_setzero_si128();
+    auto metade = [&](__m128i dd, __m128i ss, __m128i a1) {
+        const __m128i diff = _mm_sub_epi16(ss, dd);
+        const __m128i neg = _mm_cmpgt_epi16(zero, diff);
+        const __m128i mag = _mm_sub_epi16(_mm_xor_si128(diff, neg), neg);
+        __m128i t = _mm_srli_epi16(_mm_mullo_epi16(mag, a1), 8);
+        t = _mm_sub_epi16(_mm_xor_si128(t, neg), neg);
+        return _mm_add_epi16(dd, t);
+    };
+    const __m128i lo = metade(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), a1lo);
+    const __m128i hi = metade(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), a1hi);
+    return _mm_packus_epi16(lo, hi);
+}
+
+// Each pixel's alpha + 1 in the four 16-bit lanes of its channels.
+static inline void alfas4(__m128i s, __m128i& a1lo, __m128i& a1hi) {
+    const __m128i zero = _mm_setzero_si128(), um = _mm_set1_epi16(1);
+    const __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+    a1lo = _mm_add_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF), um);
+    a1hi = _mm_add_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF), um);
+}
+#endif
+
+static void row_alpha(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const int alfas = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(sv, 24), _mm_setzero_si128()));
+        if (alfas == 0xFFFF) continue;  // four clear pixels: the page stays
+        __m128i a1lo, a1hi;
+        alfas4(sv, a1lo, a1hi);
+        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(dp, mistura4(_mm_loadu_si128(dp), sv, a1lo, a1hi));
+    }
+#endif
+    for (; i < n; ++i) d[i] = mistura(d[i], s[i], static_cast<int32_t>(s[i] >> 24) + 1);
+}
+
 static void row_blend(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
-    for (int i = 0; i < n; ++i) d[i] = is_key(s[i]) ? d[i] : blend_pixel(d[i], s[i], a);
+    if (a == 255) {
+        row_key(d, s, n);
+        return;
+    }
+    const int32_t a1 = static_cast<int32_t>(a) + 1;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i a1v = _mm_set1_epi16(static_cast<int16_t>(a1));
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), chave = _mm_set1_epi32(static_cast<int>(KEY_RGB));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+        const __m128i dv = _mm_loadu_si128(dp);
+        const __m128i e_chave = _mm_cmpeq_epi32(_mm_and_si128(sv, rgb), chave);
+        const __m128i m = mistura4(dv, sv, a1v, a1v);
+        _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(e_chave, dv), _mm_andnot_si128(e_chave, m)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (!is_key(s[i])) d[i] = mistura(d[i], s[i], a1);
 }
 
 void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t sy, int64_t sw,
