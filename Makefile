@@ -7,6 +7,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages the build, the game and the tests need.
 PACKAGES = cmake ninja-build g++ pkg-config \
            libsdl2-dev libsdl2-image-dev \
+           libfluidsynth-dev timgm6mb-soundfont \
            libgtest-dev libbenchmark-dev \
            xvfb xauth xdotool
 # Only the artwork generator needs these.
@@ -47,6 +48,12 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The renderer benchmarks, in a Release build of their own; prints the ratios.
+bench: deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRUTALHA_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-bench -j $(JOBS) --target scene_bench
+	$(BUILD)-bench/bench/scene_bench
+
 # Regenerates the pictures in data/res from tools/artgen.
 art: art-deps $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) -DGRUTALHA_ARTGEN=ON
@@ -54,4 +61,4 @@ art: art-deps $(BUILD)/build.ninja
 	$(BUILD)/tools/artgen/artgen data
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-bench

@@ -1,6 +1,452 @@
 #include "scene.h"
 
-#include "../core/screen.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
 
-// Temporary: a black frame until the scene renderer is built.
-void DESENHA() { raster::clear(TELA(), 0xFF000000u); }
+#include "../core/frameloop.h"
+#include "../core/images.h"
+#include "../core/screen.h"
+#include "../core/world.h"
+#include "../editor/editor.h"
+#include "../settings/language.h"
+#include "boxes.h"
+#include "text.h"
+
+TVISTA GVISTA;
+
+namespace {
+
+using raster::Mode;
+
+std::vector<TDESENHO>* GRAVACAO = nullptr;
+
+const raster::Image* IMAGEMN(int64_t n) { return (n >= 0 && n < NBITMAPS) ? &GBITMAP[n] : nullptr; }
+
+void PUT(int64_t x, int64_t y, int64_t n, int64_t sx, int64_t sy, int64_t sw, int64_t sh, Mode m,
+         int a = 255) {
+    const raster::Image* img = IMAGEMN(n);
+    if (!img) return;  // an image number the table does not have draws nothing
+    raster::put(TELA(), x, y, *img, sx, sy, sw, sh, m, a);
+    if (GRAVACAO) GRAVACAO->push_back({TDESENHO::PUT, img, x, y, sx, sy, sw, sh, m, a, 0});
+}
+void PUT(int64_t x, int64_t y, int64_t n, Mode m, int a = 255) {
+    const raster::Image* img = IMAGEMN(n);
+    if (img) PUT(x, y, n, 0, 0, img->w, img->h, m, a);
+}
+
+void CAIXA(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
+    raster::fill_box(TELA(), x1, y1, x2, y2, c);
+    if (GRAVACAO)
+        GRAVACAO->push_back({TDESENHO::CAIXA, nullptr, std::min(x1, x2), std::min(y1, y2), 0, 0,
+                             std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1, Mode::Copy, 255, c});
+}
+
+void LINHA(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
+    if (x1 == x2 || y1 == y2)
+        CAIXA(x1, y1, x2, y2, c);  // straight lines are thin boxes
+    else
+        raster::line(TELA(), x1, y1, x2, y2, c);
+}
+
+// Status-bar numbers and floating points, listed as the digit puts they make.
+void NUMERO(int64_t valor, int64_t n, int64_t x, int64_t y, int64_t zeros) {
+    ESCREVENUMERO(static_cast<int32_t>(valor), n, x, y, zeros);
+    if (GRAVACAO)
+        for (int64_t i = 0; i < n; ++i)
+            GRAVACAO->push_back(
+                {TDESENHO::PUT, &GBITMAP[197], x + 12 * i, y, 0, 0, 10, 15, Mode::Copy, 255, 0});
+}
+void PONTOS(int64_t valor, int64_t xc, int64_t y, int64_t k) {
+    ESCREVEPT(valor, xc, y, k);
+    if (GRAVACAO) {
+        const int64_t L = static_cast<int64_t>(std::to_string(valor).size());
+        for (int64_t i = 0; i < L; ++i)
+            GRAVACAO->push_back({TDESENHO::PUT, &GBITMAP[239 + std::clamp<int64_t>(k, 0, 7)],
+                                 xc - 6 * L + 12 * i, y, 0, 0, 9, 15, Mode::Alpha, 255, 0});
+    }
+}
+
+constexpr uint32_t RGB(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | r << 16 | g << 8 | b; }
+constexpr uint32_t BRANCO = RGB(255, 255, 255), PRETO = RGB(0, 0, 0);
+
+int64_t PISO(double v) { return static_cast<int64_t>(std::floor(v)); }
+
+// Step 2: the map cell in the top-left screen cell and the pixel shift that keeps
+// the miner in screen column 12 and row 8 while the view scrolls with his move.
+void ORIGEM(TVISTA& v) {
+    const int64_t st = GJOGO.STATUS;
+    if (st == STATUSMAPA || st == STATUSTOP10 || st == STATUSEDITOR) {
+        v.CX = MAPX;
+        v.CY = MAPY;
+        v.OX = v.OY = 0;
+        return;
+    }
+    const int64_t M = GBONECO.MOVIMENTO, P = GBONECO.PASSO * GJOGO.PIXELSQUADRO;
+    const int64_t volta = (GBONECO.PASSO - GJOGO.QUADROSCELULA) * GJOGO.PIXELSQUADRO;
+    const int64_t X = GBONECO.X, Y = GBONECO.Y, LARG = GMINA.LARGURA, ALT = GMINA.ALTURA;
+
+    if (LARG <= 24 || X <= 11)
+        v.CX = 0, v.OX = 0;
+    else if (X > LARG - 12)
+        v.CX = LARG - 24, v.OX = 0;
+    else if (M == 1)
+        v.CX = X - 12, v.OX = -P;
+    else if (M == 2)
+        v.CX = X - 13, v.OX = volta;
+    else
+        v.CX = X - 12, v.OX = 0;
+    if (X == 12 && M == 2) v.CX = 0, v.OX = 0;
+    if (X == LARG - 12 && M == 1) v.OX = 0;
+
+    if (ALT <= 16 || Y <= 7)
+        v.CY = 0, v.OY = 0;
+    else if (Y > ALT - 8)
+        v.CY = ALT - 16, v.OY = 0;
+    else if (M > 3)
+        v.CY = Y - 8, v.OY = -P;
+    else if (M == 3)
+        v.CY = Y - 9, v.OY = volta;
+    else
+        v.CY = Y - 8, v.OY = 0;
+    if (Y == 8 && M == 3) v.CY = 0, v.OY = 0;
+    if (Y == ALT - 8 && M > 3) v.OY = 0;
+}
+
+// Step 8: the miner, his tool, and his position in map pixels.
+void MINEIRO(const TVISTA& v, int64_t L) {
+    TBONECO& b = GBONECO;
+    const int64_t Q = std::max<int64_t>(GJOGO.QUADROSCELULA, 1), PQ = GJOGO.PIXELSQUADRO;
+    auto amapa = [&](int64_t px, int64_t py, int64_t n) {
+        PUT(px + v.OX - 32 * v.CX, py + v.OY - 32 * v.CY, n, Mode::Key);
+    };
+    // The tool's five bit pictures run over a use of 2 * QUADROSCELULA frames.
+    auto bit = [&](int64_t progresso) {
+        return std::clamp<int64_t>(PISO(static_cast<double>(progresso) / Q * 2.35), 0, 4);
+    };
+    auto parado = [&]() { return PARADO[std::clamp<int64_t>(b.DIRECAO, 0, 5)]; };
+
+    if (GJOGO.STATUS == STATUSEDITOR) {
+        b.IMAGEM = PARADO[0];
+        b.XPIXEL = 32 * b.X;
+        b.YPIXEL = 32 * b.Y;
+    } else {
+        if (b.PICARETANDO > 0) {
+            b.IMAGEM = USANDO[b.PICARETANDO % 2] + L;
+            amapa(b.XPIXEL, b.YPIXEL + 32, 259 + bit(b.PICARETANDO));
+        } else if (b.BROCANDO > 0) {
+            const int64_t lado = b.LADOFERRAMENTA == 1 ? 1 : 2;
+            b.IMAGEM = USANDO[2 * lado + b.BROCANDO % 2] + L;
+            if (lado == 1)
+                amapa(b.XPIXEL + 32, b.YPIXEL, 264 + bit(b.BROCANDO));
+            else
+                amapa(b.XPIXEL - 32, b.YPIXEL, 269 + bit(b.BROCANDO));
+        } else if (b.MOVIMENTO == 0) {
+            b.IMAGEM = parado() + L;
+        } else {
+            const int64_t i = 4 * (b.MOVIMENTO + 5 * b.EMPURRANDO) + b.PASSO % 4;
+            // Only sideways moves push; any other combination stands still.
+            b.IMAGEM = (i >= 4 && i <= 35 ? MOVENDO[i] : parado()) + L;
+        }
+        switch (b.MOVIMENTO) {
+            case 1: b.XPIXEL = 32 * b.X + b.PASSO * PQ; break;
+            case 2: b.XPIXEL = 32 * b.X - b.PASSO * PQ; break;
+            case 3: b.YPIXEL = 32 * b.Y - b.PASSO * PQ; break;
+            case 4:
+            case 5: b.YPIXEL = 32 * b.Y + b.PASSO * PQ; break;
+            default:
+                b.XPIXEL = 32 * b.X;
+                b.YPIXEL = 32 * b.Y;
+                break;
+        }
+    }
+    amapa(b.XPIXEL, b.YPIXEL, b.IMAGEM);
+}
+
+// Step 11 in the editor: grid lines and cell numbers.
+void GRADE() {
+    uint32_t cor = 0;
+    bool linhas = true;
+    switch (EDGRID) {
+        case 6:
+        case 7: cor = RGB(255, 0, 255); break;
+        case 2:
+        case 3: cor = RGB(255, 255, 255); break;
+        case 0:
+        case 1: cor = RGB(31, 31, 31); break;
+        default: linhas = false; break;
+    }
+    if (linhas) {
+        for (int64_t i = 0; i <= 23; ++i) LINHA(32 * i + 32, 0, 32 * i + 32, 543, cor);
+        for (int64_t i = 0; i <= 15; ++i) LINHA(0, 32 * i + 32, 799, 32 * i + 32, cor);
+    }
+    if (EDGRID % 2 == 0) {
+        for (int64_t i = 0; i <= 24; ++i) ESCREVENUMEROPEQ(MAPX + i, 32 * i + 11, 0);
+        for (int64_t i = 0; i <= 16; ++i) ESCREVENUMEROPEQ(MAPY + i, 0, 32 * i + 11);
+    }
+}
+
+// Step 11 in play: blasts, then the floating points.
+void EXPLOSOES(const TVISTA& v) {
+    for (TEXPLOSAO& e : EXPLOSAO) {
+        if (e.FORCA > 0) {
+            const int64_t j0 = e.FORCA == 2 ? -1 : 0, j1 = e.FORCA == 2 ? 1 : 0;
+            const int64_t img = 185 + std::clamp<int64_t>(e.QUADRO / 3, 0, 11);
+            for (int64_t j = j0; j <= j1; ++j)
+                for (int64_t i = -1; i <= 1; ++i)
+                    PUT(32 * (e.X + i - v.CX) + v.OX, 32 * (e.Y + j - v.CY) + v.OY, img, Mode::Alpha);
+        } else {
+            e.QUADRO = 0;
+        }
+        ++e.QUADRO;
+        if (e.QUADRO > 34) {
+            e.QUADRO = 0;
+            e.FORCA = 0;
+        }
+    }
+    for (TMESSAGE& m : GMESSAGE) {
+        const int64_t D = m.DURACAO;
+        if (D <= 0) continue;
+        PONTOS(m.PONTOS, 32 * (m.X - v.CX) + v.OX + 16, 32 * (m.Y - v.CY) + v.OY - 12 + PISO(D / 4.0),
+               PISO((127 - D) / 16.0));
+        m.DURACAO = D - 1;
+    }
+}
+
+// Step 12 in play: the status bar.
+void BARRA() {
+    const int64_t st = GJOGO.STATUS;
+    const TBONECO& b = GBONECO;
+    PUT(0, 544, 210, Mode::Copy);
+    NUMERO(b.PONTOS, 6, 7, 577, 0);
+    NUMERO(b.MINA, 3, 96, 577, 0);
+    PUT(151, 576, 209, 0, 0, b.AR + 1, 16, Mode::Copy);
+    NUMERO(b.OXIGENIO, 1, 296, 575, 0);
+    NUMERO(b.BLOCOS, 1, 347, 575, 0);
+    NUMERO(b.PICARETAS, 1, 393, 575, 0);
+    NUMERO(b.BROCAS, 1, 445, 575, 0);
+    NUMERO(b.DINAMITES, 1, 489, 575, 0);
+    NUMERO(b.DINAMITESFORTES, 1, 532, 575, 0);
+    NUMERO(GMINA.TESOUROS, 2, 550, 575, 0);
+    NUMERO(b.VIDAS, 2, 582, 576, 0);
+    const uint32_t limite = GMINA.TEMPOLIMITE;
+    if (limite != 0) {
+        NUMERO(limite / 60, 2, 655, 556, 1);
+        NUMERO(limite % 60, 2, 683, 556, 1);
+        const int64_t R = static_cast<int64_t>(limite) - b.TEMPO;
+        if (R > 19 || st != STATUSJOGO) {
+            PUT(642, 578, 238, 48, 0, 10, 15, Mode::Key);
+        } else if (GJOGO.CICLO % 2 == 1 || st == STATUSVITORIA) {
+            // Past the limit the last picture (0..4 seconds) stays.
+            PUT(642, 578, 238, 12 * PISO(std::max<int64_t>(R, 0) / 5.0), 0, 10, 15, Mode::Key);
+        }
+    }
+    if (st != STATUSVITORIA && INICIADO > 0 && GJOGO.CICLO % 2 == 1 && b.MORTE == 0)
+        CAIXA(679, 582, 680, 590, raster::pget(TELA(), 679, 581));
+    const int32_t t = b.TEMPO, minutos = t / 60;
+    NUMERO(minutos, 2, 655, 578, 1);
+    NUMERO(t - 60 * minutos, 2, 683, 578, 1);
+}
+
+// Step 13: the demo's captions.
+void LEGENDAS() {
+    ++DEMOCICLO;
+    // Caption m: its first text, and whether a second line follows.
+    static const struct {
+        int texto;
+        bool duas;
+    } tabela[23] = {{0, false},  {11, true}, {13, false}, {14, true},  {16, true}, {18, false},
+                    {19, true},  {21, true}, {23, false}, {24, false}, {25, true}, {27, true},
+                    {29, true},  {31, true}, {33, true},  {35, true},  {37, true}, {39, true},
+                    {41, false}, {42, true}, {44, true},  {46, true},  {48, true}};
+    const int64_t m = MENSDEMO;
+    if (m < 1 || m > 22) return;
+    const int a = tabela[m].texto;
+    if (tabela[m].duas) {
+        ESCREVECENTRO(GTEXT[a], 430, 1, 0);
+        ESCREVECENTRO(GTEXT[a + 1], 460, 1, 0);
+    } else {
+        ESCREVECENTRO(GTEXT[a], 445, 1, 0);
+    }
+    if (m == 22) {
+        // An arrow pointing down at the status bar.
+        const uint32_t laranja = RGB(255, 160, 0);
+        for (int64_t i = 0; i <= 4; ++i) {
+            LINHA(480 + i, 480, 533 + i, 533, laranja);
+            LINHA(515, 529 + i, 533, 529 + i, laranja);
+            LINHA(533 + i, 515, 533 + i, 533, laranja);
+        }
+    }
+}
+
+// Step 12 in the editor: the bottom panel.
+void PAINEL() {
+    LINHA(0, 543, 799, 543, PRETO);
+    const int64_t E = GJOGO.EDMODO;
+    const uint32_t cinza = RGB(160, 160, 160);
+    auto quadro = [](int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t cor) {
+        DLINHA(32 * x1 - 3, 32 * y1 - 3, 32 * x2 + 34, 32 * y2 + 34, cor);
+    };
+    if (E == 0) {
+        CAIXA(1, 545, 609, 563, cinza);
+        CAIXA(0, 565, 610, 599, PRETO);
+        LINHA(611, 544, 611, 599, RGB(96, 96, 96));
+        LINHA(612, 544, 612, 599, PRETO);
+        CAIXA(614, 545, 798, 598, cinza);
+        LINHA(667, 544, 667, 599, PRETO);
+        LINHA(718, 544, 718, 599, PRETO);
+        // The hover mark of the zone under the mouse.
+        static const int64_t marcas[19][4] = {
+            {0, 0, -1, -1},       {0, 0, -1, -1},       {1, 545, 21, 563},    {24, 545, 44, 563},
+            {565, 545, 585, 563}, {588, 545, 608, 563}, {47, 545, 563, 563},  {0, 0, -1, -1},
+            {614, 545, 638, 570}, {641, 545, 665, 570}, {614, 573, 638, 598}, {641, 573, 665, 598},
+            {669, 545, 716, 598}, {720, 545, 744, 570}, {747, 545, 771, 570}, {774, 545, 798, 570},
+            {720, 573, 744, 598}, {747, 573, 771, 598}, {774, 573, 798, 598}};
+        if (POSMOUSE == 1) {
+            quadro(EDX1, EDY1, EDX1, EDY1, 0);
+        } else if (POSMOUSE == 7) {
+            const int64_t x = 34 * PISO(GMX / 34.0) - 1;
+            CAIXA(x, 565, x + 35, 599, BRANCO);
+        } else if (POSMOUSE >= 2 && POSMOUSE <= 18) {
+            const int64_t* r = marcas[POSMOUSE];
+            CAIXA(r[0], r[1], r[2], r[3], BRANCO);
+        }
+        PUT(0, 544, 279, Mode::Key);
+        PUT(ARREDONDA(46 + PRIMEIROITEM * 4.48), 545, 278, Mode::Alpha);
+        PUT(613, 544, 280, Mode::Key);
+        if (PRIMEIROITEM <= ITEMSEL && ITEMSEL <= PRIMEIROITEM + 17) {
+            const int64_t x = 34 * (ITEMSEL - PRIMEIROITEM) - 1;
+            CAIXA(x, 565, x + 35, 599, RGB(64, 255, 64));
+        }
+        for (int64_t i = 0; i <= 17; ++i) DESENHAITEM(34 * i + 1, 568, PRIMEIROITEM + i);
+        if (EDSHOW == 0 || EDSHOW == 1) PUT(670, 547, 281, Mode::Key);
+        if (EDSHOW == 0 || EDSHOW == 3) PUT(670, 564, 281, Mode::Key);
+    } else if (E == 1) {
+        DESBOX(24, 1, 4, 400, 572);
+        ESCREVECENTRO(GTEXT[109], 562, 0, 0);
+        quadro(EDXX1, EDYY1, EDXX2, EDYY2, 1);
+    } else if (E == 4) {
+        DESBOX(24, 1, 4, 400, 572);
+        ESCREVECENTRO(GTEXT[110], 562, 0, 0);
+    } else if (E == 6 || E == 7) {
+        DESBOX(24, 1, 4, 400, 572);
+        ESCREVECENTRO(GTEXT[111], 562, 0, 0);
+        if (E == 6)
+            quadro(EDX1, EDY1, EDX1, EDY1, 3);
+        else
+            quadro(EDXX1, EDYY1, EDXX2, EDYY2, 2);
+    }
+}
+
+}  // namespace
+
+void GRAVADESENHOS(std::vector<TDESENHO>* destino) { GRAVACAO = destino; }
+
+void DESENHA() {
+    const int64_t st = GJOGO.STATUS;
+    const bool editor = st == STATUSEDITOR;
+    TVISTA v;
+
+    // 1. Blasts in their first 9 frames shake the view.
+    bool treme = false;
+    for (const TEXPLOSAO& e : EXPLOSAO)
+        if (e.FORCA > 0 && e.QUADRO <= 9) treme = true;
+
+    // 2. View origin.
+    ORIGEM(v);
+
+    // 3. Cells drawn: all of the view, or the 11 x 11 around the miner in the dark.
+    const bool escura = GMINA.ESCURA != 0 && !editor;
+    if (!escura) {
+        v.C0 = 0, v.C1 = 25, v.R0 = 0, v.R1 = 17;
+    } else {
+        raster::clear(TELA(), PRETO);
+        if (GRAVACAO)
+            GRAVACAO->push_back({TDESENHO::CAIXA, nullptr, 0, 0, 0, 0, 800, 600, Mode::Copy, 255, PRETO});
+        v.C0 = std::max<int64_t>(GBONECO.X - v.CX - 5, 0);
+        v.C1 = std::min<int64_t>(GBONECO.X - v.CX + 5, 25);
+        v.R0 = std::max<int64_t>(GBONECO.Y - v.CY - 5, 0);
+        v.R1 = std::min<int64_t>(GBONECO.Y - v.CY + 5, 17);
+    }
+
+    // 4. The miner's look: diving gear, or the sprite set of this game.
+    const int64_t L = GBONECO.MERGULHO != 0 ? 23 : 46 * GJOGO.APARENCIA;
+
+    // 5. Shaking.
+    if (treme) {
+        const double r = RND(), r2 = RND();
+        v.OX += ARREDONDA(11 * r - 5);
+        v.OY += ARREDONDA(11 * r2 - 5);
+    } else if (st == STATUSVITORIA) {
+        const double r = RND(), r2 = RND();
+        v.OX += ARREDONDA(3 * r - 1);
+        v.OY += ARREDONDA(3 * r2 - 1);
+    }
+    GVISTA = v;
+
+    auto tela_x = [&](int64_t i) { return 32 * i + v.OX; };
+    auto tela_y = [&](int64_t j) { return 32 * j + v.OY; };
+
+    // 6. Background; 0 is water.
+    for (int64_t i = v.C0; i <= v.C1; ++i)
+        for (int64_t j = v.R0; j <= v.R1; ++j) {
+            const int64_t b = FUNDO(v.CX + i, v.CY + j);
+            PUT(tela_x(i), tela_y(j), b != 0 ? b : 237, Mode::Copy);
+        }
+
+    // 7. Objects, shifted while they fall or are pushed.
+    if (!editor || EDSHOW == 1 || EDSHOW == 2) {
+        const int64_t PQ = GJOGO.PIXELSQUADRO;
+        for (int64_t i = v.C0; i <= v.C1; ++i)
+            for (int64_t j = v.R0; j <= v.R1; ++j) {
+                const TOBJECT& o = GOBJECT(v.CX + i, v.CY + j);
+                if (o.OBJETO >= NKINDS) continue;  // no such kind: nothing to draw
+                int64_t dx = 0, dy = 0;
+                if (o.CAINDO == 1)
+                    dy = o.CONTADOR * PQ;
+                else if (o.EMPURRAO == 1)
+                    dx = o.CONTADOR * PQ;
+                else if (o.EMPURRAO == 2)
+                    dx = -o.CONTADOR * PQ;
+                PUT(tela_x(i) + dx, tela_y(j) + dy, GOBJECTDATA[o.OBJETO].IMAGEM, Mode::Key);
+            }
+    }
+
+    // 8. The miner.
+    if (GBONECO.MORTE == 0 && st != STATUSFIMJOGO && st != STATUSVITORIA && st != STATUSTOP10) MINEIRO(v, L);
+
+    // 9. Foreground decorations, in front of the miner.
+    if (st != STATUSTOP10 && (!editor || EDSHOW >= 2)) {
+        for (int64_t i = v.C0; i <= v.C1; ++i)
+            for (int64_t j = v.R0; j <= v.R1; ++j) {
+                const int64_t f = FRENTE(v.CX + i, v.CY + j);
+                if (f != 0) PUT(tela_x(i), tela_y(j), 24 + f, Mode::Alpha);
+            }
+    }
+
+    // 10. Water shimmer, tied to the screen cells.
+    const int64_t fase = (GJOGO.CICLO * 13) % 20;
+    for (int64_t i = v.C0; i <= v.C1; ++i)
+        for (int64_t j = v.R0; j <= v.R1; ++j)
+            if (FUNDO(v.CX + i, v.CY + j) == 0)
+                PUT(tela_x(i), tela_y(j), 213 + ((fase + i + 6 * j) % 20 + 20) % 20, Mode::Blend, 95);
+
+    // 11. Overlays.
+    if (editor) {
+        GRADE();
+    } else {
+        if (GMINA.ESCURA == 1)
+            PUT(GBONECO.XPIXEL - 208 + v.OX - 32 * v.CX, GBONECO.YPIXEL - 208 + v.OY - 32 * v.CY, 275, 0, 0,
+                444, 444, Mode::Alpha);
+        EXPLOSOES(v);
+    }
+
+    // 12. The bottom band.
+    if (editor)
+        PAINEL();
+    else
+        BARRA();
+
+    // 13. The demo's captions.
+    if (st == STATUSDEMO) LEGENDAS();
+}

@@ -57,6 +57,7 @@ struct MidiEntry {
 };
 const std::vector<MidiEntry>& midi_log();
 bool midi_is_open();
+int midi_volume();  // the output level the game asked for last
 
 // The key code the real window queues for a set-1 scancode ("" for none).
 std::string key_code_for(int scancode);

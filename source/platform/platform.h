@@ -45,5 +45,7 @@ void sleep_ms(int64_t ms);
 bool midi_open();
 void midi_short(uint32_t msg);
 void midi_close();
+// Output level 0..127 (the game's volume setting); 127 is the synthesiser's own level.
+void midi_volume(int volume);
 
 }  // namespace plat

@@ -29,6 +29,7 @@ struct State {
     bool midi_available = true;
     bool midi_open = false;
     std::vector<headless::MidiEntry> midi;
+    int midi_volume = 127;
     raster::Image shown;
 };
 
@@ -109,6 +110,7 @@ void set_stall_limit_ms(int64_t ms) { S().stall_limit_ms = ms; }
 void set_midi_available(bool ok) { S().midi_available = ok; }
 const std::vector<MidiEntry>& midi_log() { return S().midi; }
 bool midi_is_open() { return S().midi_open; }
+int midi_volume() { return S().midi_volume; }
 std::string key_code_for(int scancode) { return sc::queued_code(scancode); }
 
 bool parse_script(const std::string& text, std::vector<Event>& out, std::string& err) {
@@ -253,5 +255,6 @@ void midi_short(uint32_t msg) {
     if (S().midi_open) S().midi.push_back({S().clock_ms, msg});
 }
 void midi_close() { S().midi_open = false; }
+void midi_volume(int volume) { S().midi_volume = volume; }
 
 }  // namespace plat

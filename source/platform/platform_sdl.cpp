@@ -1,8 +1,15 @@
-// The SDL2 front: the real window, keyboard, mouse and timer. The game draws into
-// its own pages; this file only shows them through a streaming texture.
+// The SDL2 front: the real window, keyboard, mouse, timer and sound. The game draws
+// into its own pages; this file only shows them through a streaming texture. MIDI
+// goes to an embedded General MIDI synthesiser (FluidSynth) rendered in SDL's
+// audio callback.
 #include <SDL.h>
+#include <fcntl.h>
+#include <fluidsynth.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 #include "platform.h"
@@ -140,7 +147,7 @@ void pump() {
                         break;
                     default: break;
                 }
-                if (e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) q = "\r";
+                if (e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) q.assign(1, '\r');
                 if (!q.empty()) f.queue.push_back(q);
                 break;
             }
@@ -263,9 +270,158 @@ void sleep_ms(int64_t ms) {
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
-// MIDI output: no synthesiser is attached yet, so messages go nowhere.
-bool midi_open() { return true; }
-void midi_short(uint32_t) {}
-void midi_close() {}
+// MIDI output: FluidSynth with Debian's General MIDI soundfont. The synthesiser is
+// the MIDI device; SDL's audio callback pulls its samples. Without a sound card
+// the game runs silently on SDL's dummy driver.
+namespace {
+
+struct Som {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    SDL_AudioDeviceID device = 0;
+    std::atomic<float> level{1.0f};
+};
+
+Som& A() {
+    static Som a;
+    return a;
+}
+
+const char* const SOUNDFONTS[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+};
+
+void SDLCALL render(void* dados, Uint8* stream, int len) {
+    Som& a = *static_cast<Som*>(dados);
+    float* out = reinterpret_cast<float*>(stream);
+    const int frames = len / static_cast<int>(2 * sizeof(float));
+    fluid_synth_write_float(a.synth, frames, out, 0, 2, out, 1, 2);
+    const float k = a.level.load(std::memory_order_relaxed);
+    if (k != 1.0f)
+        for (int i = 0; i < 2 * frames; ++i) out[i] *= k;
+}
+
+void libera_sinte() {
+    Som& a = A();
+    if (a.synth) delete_fluid_synth(a.synth);
+    if (a.settings) delete_fluid_settings(a.settings);
+    a.synth = nullptr;
+    a.settings = nullptr;
+}
+
+// Sound libraries below SDL (ALSA's among them) write their own complaints to
+// stderr when there is no sound card; the game says it in one line of its own.
+struct SemStderr {
+    int salvo = -1;
+    SemStderr() {
+        std::fflush(stderr);
+        salvo = dup(2);
+        const int nulo = open("/dev/null", O_WRONLY);
+        if (salvo >= 0 && nulo >= 0) dup2(nulo, 2);
+        if (nulo >= 0) close(nulo);
+    }
+    ~SemStderr() {
+        if (salvo < 0) return;
+        dup2(salvo, 2);
+        close(salvo);
+    }
+};
+
+// The audio device with the callback: the machine's own driver, else SDL's dummy.
+bool abre_audio(SDL_AudioSpec& obtido) {
+    SDL_AudioSpec pedido{};
+    pedido.freq = 44100;
+    pedido.format = AUDIO_F32SYS;
+    pedido.channels = 2;
+    pedido.samples = 1024;
+    pedido.callback = render;
+    pedido.userdata = &A();
+    const int sem_mudar = 0;  // SDL converts to what the device wants: the synth stays at 44.1 kHz
+    {
+        SemStderr quieto;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            A().device = SDL_OpenAudioDevice(nullptr, 0, &pedido, &obtido, sem_mudar);
+            if (A().device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    if (A().device != 0) return true;
+    std::fprintf(stderr, "grutalha: no audio device (%s); the game runs without sound\n", SDL_GetError());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    A().device = SDL_OpenAudioDevice(nullptr, 0, &pedido, &obtido, sem_mudar);
+    return A().device != 0;
+}
+
+}  // namespace
+
+bool midi_open() {
+    Som& a = A();
+    for (int nivel = 0; nivel < LAST_LOG_LEVEL; ++nivel) fluid_set_log_function(nivel, nullptr, nullptr);
+    a.settings = new_fluid_settings();
+    if (a.settings) {
+        fluid_settings_setnum(a.settings, "synth.sample-rate", 44100.0);
+        a.synth = new_fluid_synth(a.settings);
+    }
+    if (!a.synth) {
+        std::fprintf(stderr, "grutalha: the FluidSynth synthesiser cannot be started; reinstall the "
+                             "Debian package libfluidsynth3\n");
+        libera_sinte();
+        return false;
+    }
+    bool carregou = false;
+    for (const char* sf : SOUNDFONTS)
+        if (!carregou && fluid_synth_sfload(a.synth, sf, 1) != FLUID_FAILED) carregou = true;
+    if (!carregou) {
+        std::fprintf(stderr, "grutalha: no General MIDI soundfont in /usr/share/sounds; install the "
+                             "Debian package timgm6mb-soundfont\n");
+        libera_sinte();
+        return false;
+    }
+    SDL_AudioSpec obtido{};
+    if (!abre_audio(obtido)) {
+        // Not even the dummy driver: the synthesiser still takes every message.
+        std::fprintf(stderr, "grutalha: SDL audio cannot start at all: %s\n", SDL_GetError());
+        return true;
+    }
+    SDL_PauseAudioDevice(a.device, 0);
+    return true;
+}
+
+void midi_short(uint32_t msg) {
+    Som& a = A();
+    const int status = msg & 0xFF, d1 = (msg >> 8) & 0x7F, d2 = (msg >> 16) & 0x7F;
+    if (!a.synth || status < 0x80 || status >= 0xF0) return;
+    fluid_midi_event_t* ev = new_fluid_midi_event();
+    if (!ev) return;
+    fluid_midi_event_set_type(ev, status & 0xF0);
+    fluid_midi_event_set_channel(ev, status & 0x0F);
+    if ((status & 0xF0) == 0xE0) {
+        fluid_midi_event_set_pitch(ev, d1 | d2 << 7);
+    } else {
+        fluid_midi_event_set_key(ev, d1);
+        fluid_midi_event_set_velocity(ev, d2);
+    }
+    fluid_synth_handle_midi_event(a.synth, ev);
+    delete_fluid_midi_event(ev);
+}
+
+void midi_close() {
+    Som& a = A();
+    // The callback must be gone before the synthesiser it renders.
+    if (a.device) {
+        SDL_CloseAudioDevice(a.device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    a.device = 0;
+    libera_sinte();
+}
+
+void midi_volume(int volume) {
+    volume = volume < 0 ? 0 : volume > 127 ? 127 : volume;
+    A().level.store(static_cast<float>(volume) / 127.0f, std::memory_order_relaxed);
+}
 
 }  // namespace plat

@@ -14,6 +14,7 @@
 
 #include "../core/dump.h"
 #include "../core/startup.h"
+#include "../play/play.h"
 #include "headless.h"
 #include "image_io.h"
 
@@ -23,8 +24,10 @@ namespace {
 
 const char* const USO =
     "usage: grutalha-sim [--data DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
-    "[--dump F:FILE]... [--no-midi]\n"
-    "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up";
+    "[--dump F:FILE]... [--no-midi] [--midi FILE]\n"
+    "       [--play-mine N | --play-custom N]\n"
+    "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up\n"
+    "  --play-mine N / --play-custom N start a game at pack mine N / custom mine N instead of the menu";
 
 [[noreturn]] void erro(const std::string& msg) {
     std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
@@ -47,6 +50,10 @@ std::pair<int64_t, std::string> quadro_e_arquivo(const std::string& s, const std
     return {f, fs::absolute(s.substr(c + 1)).string()};
 }
 
+// --play-mine / --play-custom: the mine to start play at once start-up is done.
+int64_t mina_inicial = -1;
+int64_t mina_personalizada = 0;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +62,7 @@ int main(int argc, char** argv) {
     std::string entrada;
     std::multimap<int64_t, std::string> fotos, despejos;
     bool sem_midi = false;
+    std::string arquivo_midi;
 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -68,7 +76,12 @@ int main(int argc, char** argv) {
         else if (a == "--shot") fotos.insert(quadro_e_arquivo(valor(), a));
         else if (a == "--dump") despejos.insert(quadro_e_arquivo(valor(), a));
         else if (a == "--no-midi") sem_midi = true;
-        else if (a == "--help" || a == "-h") {
+        else if (a == "--midi") arquivo_midi = fs::absolute(valor()).string();
+        else if (a == "--play-mine" || a == "--play-custom") {
+            if (mina_inicial >= 0) erro("give only one of --play-mine and --play-custom");
+            mina_inicial = numero(valor(), a);
+            mina_personalizada = a == "--play-custom" ? 1 : 0;
+        } else if (a == "--help" || a == "-h") {
             std::puts(USO);
             return 0;
         } else erro("unknown option '" + a + "'\n" + USO);
@@ -87,6 +100,25 @@ int main(int argc, char** argv) {
     }
     headless::set_midi_available(!sem_midi);
 
+    // --midi: one line per MIDI short message, "F HEX", F the flips done when it was sent.
+    std::ofstream midi_out;
+    size_t midi_escritas = 0;
+    if (!arquivo_midi.empty()) {
+        midi_out.open(arquivo_midi, std::ios::binary | std::ios::trunc);
+        if (!midi_out) erro("cannot write '" + arquivo_midi + "'");
+    }
+    auto escreve_midi = [&](int64_t feitas) {
+        if (!midi_out.is_open()) return;
+        const auto& log = headless::midi_log();
+        char linha[40];
+        for (; midi_escritas < log.size(); ++midi_escritas) {
+            std::snprintf(linha, sizeof linha, "%lld %08X\n", static_cast<long long>(feitas),
+                          static_cast<unsigned>(log[midi_escritas].msg));
+            midi_out << linha;
+        }
+        midi_out.flush();
+    };
+
     auto foto = [&](int64_t f, const raster::Image& pagina) {
         for (auto [it, fim] = fotos.equal_range(f); it != fim; ++it) {
             raster::Image opaca = pagina;
@@ -95,6 +127,7 @@ int main(int argc, char** argv) {
         }
     };
     headless::set_flip_hook([&](int64_t f, const raster::Image& pagina) {
+        escreve_midi(f - 1);  // everything sent before this flip
         // Shot 0 is the loading screen as start-up left it.
         if (f == 1) foto(0, headless::last_shown());
         foto(f, pagina);
@@ -112,5 +145,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::current_path(dados, ec);
     if (ec) erro("cannot enter the data folder '" + dados + "': " + ec.message());
-    return GRUTALHA();
+    if (mina_inicial >= 0) GAPOSINICIO = [] { COMECAMINA(mina_inicial, mina_personalizada); };
+    const int codigo = GRUTALHA();
+    escreve_midi(headless::flips());
+    return codigo;
 }

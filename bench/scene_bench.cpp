@@ -1,0 +1,185 @@
+// The busy play frame: DESENHA itself, and its draw list replayed through our
+// raster and through SDL2's blitters with the nearest SDL modes (no blend for
+// copy, colour key for key, per-pixel alpha for alpha, colour key plus surface
+// alpha for blend n), against a memcpy of one 800 x 600 page. Prints the ratios
+// at the end.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "busy_frame.h"
+#include "core/screen.h"
+#include "draw/scene.h"
+
+namespace {
+
+std::vector<TDESENHO> grava(bool escura) {
+    PREPARAARTE();
+    MONTAQUADROCHEIO(escura, 3);
+    std::vector<TDESENHO> lista;
+    GRAVADESENHOS(&lista);
+    DESENHA();
+    GRAVADESENHOS(nullptr);
+    return lista;
+}
+
+const std::vector<TDESENHO>& lista(bool escura) {
+    static const std::vector<TDESENHO> claro = grava(false), escuro = grava(true);
+    return escura ? escuro : claro;
+}
+
+void desenha_nosso(raster::Image& tela, const std::vector<TDESENHO>& l) {
+    for (const TDESENHO& d : l) {
+        if (d.TIPO == TDESENHO::PUT)
+            raster::put(tela, d.X, d.Y, *d.IMG, d.SX, d.SY, d.SW, d.SH, d.MODO, d.N);
+        else
+            raster::fill_box(tela, d.X, d.Y, d.X + d.SW - 1, d.Y + d.SH - 1, d.COR);
+    }
+}
+
+// SDL surfaces over our own pixels, one per picture and way of drawing it.
+struct SDLReplay {
+    SDL_Surface* tela = nullptr;
+    std::map<std::tuple<const raster::Image*, raster::Mode, int>, SDL_Surface*> sup;
+    struct Passo {
+        SDL_Surface* s;
+        SDL_Rect src, dst;
+        uint32_t cor;
+    };
+    std::vector<Passo> passos;
+
+    SDL_Surface* superficie(const raster::Image* img, raster::Mode m, int n) {
+        auto& s = sup[{img, m, n}];
+        if (s) return s;
+        s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(img->px.data()), img->w, img->h, 32,
+                                               img->w * 4, SDL_PIXELFORMAT_ARGB8888);
+        switch (m) {
+            case raster::Mode::Copy: SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE); break;
+            case raster::Mode::Key:
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+                SDL_SetColorKey(s, SDL_TRUE, 0xFFFF00FFu);
+                break;
+            case raster::Mode::Alpha: SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND); break;
+            case raster::Mode::Blend:
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+                SDL_SetColorKey(s, SDL_TRUE, 0xFFFF00FFu);
+                SDL_SetSurfaceAlphaMod(s, static_cast<Uint8>(n));
+                break;
+        }
+        return s;
+    }
+    SDLReplay(raster::Image& pagina, const std::vector<TDESENHO>& l) {
+        tela = SDL_CreateRGBSurfaceWithFormatFrom(pagina.px.data(), pagina.w, pagina.h, 32, pagina.w * 4,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetSurfaceBlendMode(tela, SDL_BLENDMODE_NONE);
+        for (const TDESENHO& d : l) {
+            const auto i = [](int64_t v) { return static_cast<int>(v); };
+            if (d.TIPO == TDESENHO::PUT)
+                passos.push_back({superficie(d.IMG, d.MODO, d.N),
+                                  {i(d.SX), i(d.SY), i(d.SW), i(d.SH)},
+                                  {i(d.X), i(d.Y), i(d.SW), i(d.SH)},
+                                  0});
+            else
+                passos.push_back({nullptr, {}, {i(d.X), i(d.Y), i(d.SW), i(d.SH)}, d.COR});
+        }
+    }
+    ~SDLReplay() {
+        for (auto& [k, s] : sup) SDL_FreeSurface(s);
+        SDL_FreeSurface(tela);
+    }
+    void desenha() {
+        for (Passo& p : passos) {
+            SDL_Rect dst = p.dst;  // SDL writes the clipped rectangle back
+            if (p.s) {
+                SDL_Rect src = p.src;
+                SDL_BlitSurface(p.s, &src, tela, &dst);
+            } else {
+                SDL_FillRect(tela, &dst, p.cor);
+            }
+        }
+    }
+};
+
+void BM_Desenha(benchmark::State& st) {
+    const bool escura = st.range(0) != 0;
+    PREPARAARTE();
+    int64_t passo = 1;
+    for (auto _ : st) {
+        MONTAQUADROCHEIO(escura, passo);
+        DESENHA();
+        passo = passo % 8 + 1;
+        benchmark::DoNotOptimize(TELA().px.data());
+    }
+}
+
+void BM_Nosso(benchmark::State& st) {
+    const auto& l = lista(st.range(0) != 0);
+    raster::Image tela(800, 600, 0xFF000000u);
+    for (auto _ : st) {
+        desenha_nosso(tela, l);
+        benchmark::DoNotOptimize(tela.px.data());
+    }
+    st.counters["puts"] = static_cast<double>(l.size());
+}
+
+void BM_SDL(benchmark::State& st) {
+    const auto& l = lista(st.range(0) != 0);
+    raster::Image tela(800, 600, 0xFF000000u);
+    SDLReplay r(tela, l);
+    for (auto _ : st) {
+        r.desenha();
+        benchmark::DoNotOptimize(tela.px.data());
+    }
+}
+
+void BM_MemcpyPagina(benchmark::State& st) {
+    raster::Image a(800, 600, 0xFF102030u), b(800, 600, 0);
+    for (auto _ : st) {
+        std::memcpy(b.px.data(), a.px.data(), a.px.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(b.px.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_Desenha)->ArgName("dark")->Arg(0)->Arg(1);
+BENCHMARK(BM_Nosso)->ArgName("dark")->Arg(0)->Arg(1);
+BENCHMARK(BM_SDL)->ArgName("dark")->Arg(0)->Arg(1);
+BENCHMARK(BM_MemcpyPagina);
+
+// Keeps each result's time per iteration, for the ratios.
+class Relator : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> ns;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                ns[r.run_name.function_name + "/" + r.run_name.args] =
+                    r.GetAdjustedCPUTime();  // CPU time: the machine may be shared
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Relator rel;
+    benchmark::RunSpecifiedBenchmarks(&rel);
+    const double mem = rel.ns["BM_MemcpyPagina/"];
+    std::printf("\nBusy frame, same draw list          ours / SDL2   ours / page memcpy\n");
+    for (const char* k : {"0", "1"}) {
+        const std::string a = std::string("dark:") + k;
+        const double nosso = rel.ns["BM_Nosso/" + a], sdl = rel.ns["BM_SDL/" + a];
+        if (nosso > 0 && sdl > 0 && mem > 0)
+            std::printf("%-36s %10.2f %16.2f\n", *k == '0' ? "lit mine" : "dark mine", nosso / sdl,
+                        nosso / mem);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
