@@ -5,6 +5,7 @@
 
 #include "../draw/boxes.h"
 #include "../mines/pack.h"
+#include "../platform/platform.h"
 #include "../play/lives.h"
 #include "../scores/top10.h"
 #include "../settings/config.h"
@@ -15,10 +16,33 @@
 #include "world.h"
 
 const char* const VERSAO = "0.1";
+void (*GAPOSINICIO)() = nullptr;
 
 void DRAWPROGRESSBAR(double p) {
     raster::fill_box(TELA(), 25, 525, ARREDONDA(25 + 7.51 * p), 549, 0xFF7F7FFFu);
     DORME(10);
+}
+
+// Without its MIDI output the game cannot run. The output names the missing piece
+// on stderr; the window says so in the player's language (settings and texts are
+// read first for this) until a key is pressed, the window is closed, or half a
+// minute has passed.
+static void AVISOSEMSOM() {
+    LECONFIG();
+    CARREGAIDIOMAINICIAL();
+    raster::clear(TELA(), 0xFF000000u);
+    raster::text(TELA(), 10, 20, GTEXT[1]);
+    raster::text(TELA(), 10, 50, GTEXT[50]);
+    TROCATELAS();
+    LIMPATECLADO(0);
+    const double fim = CLOCK() + 30.0;
+    while (!GPEDIUFECHAR && CLOCK() < fim) {
+        if (!LETECLA().empty()) break;
+        bool algum = false;
+        for (int k = 0; k < 128 && !algum; ++k) algum = plat::key_held(k);
+        if (algum) break;
+        plat::sleep_ms(10);
+    }
 }
 
 int GRUTALHA() {
@@ -59,11 +83,7 @@ int GRUTALHA() {
     // 5. Treasure values and the sound device.
     MONTAPONTOTESOURO();
     if (!INITSOUNDSYSTEM()) {
-        std::fprintf(stderr, "grutalha: no MIDI output could be opened\n");
-        raster::clear(TELA(), 0xFF000000u);
-        raster::text(TELA(), 10, 20, GTEXT[1]);
-        raster::text(TELA(), 10, 50, GTEXT[50]);
-        LIMPATECLADO(0);
+        AVISOSEMSOM();
         LIBERAIMAGENS();
         FECHATELA();
         return 1;
@@ -98,6 +118,7 @@ int GRUTALHA() {
     INICIAVIDA();
     LIMPAMINA();
     MUDASTATUS(STATUSMENU);
+    if (GAPOSINICIO) GAPOSINICIO();
 
     // 11. Pages and the frame loop.
     raster::clear(TELA(), 0xFF000000u);

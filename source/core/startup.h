@@ -8,5 +8,10 @@ int GRUTALHA();
 
 void DRAWPROGRESSBAR(double p);
 
+// Called once after start-up has reached the main menu, just before the frame
+// loop; null in the game. grutalha-sim sets it to go straight into play at a
+// chosen mine.
+extern void (*GAPOSINICIO)();
+
 // Version shown in the log banner.
 extern const char* const VERSAO;

@@ -1,0 +1,14 @@
+// The screens that end a mine or a game: the mine completed (status 9), game
+// over (status 6) and the celebration after the last mine of the pack (status 10).
+#pragma once
+#include <string>
+
+void TELAMINACONCLUIDA();
+void TELAFIMJOGO();
+void TELAVITORIA();
+
+// The end of a test play (status 9 entered from status 4): the editor decides.
+void ENDOFTESTCONFIRMATION();
+
+// The lines of the mine-completed message, as the screen shows them.
+void LINHASMINACONCLUIDA(std::string& l1, std::string& l2, std::string& l3);
