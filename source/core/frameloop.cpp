@@ -7,6 +7,7 @@
 #include "../play/demo.h"
 #include "../scores/top10.h"
 #include "../sound/sound.h"
+#include "menu.h"
 #include "screen.h"
 #include "world.h"
 
@@ -156,6 +157,7 @@ void JOGA() {
     LOGLN("JOGA: entrada", 0);
     if (GRED + GGREEN + GBLUE == 0) GBLUE = 1;
     TECLASDEMO = ROTEIRODEMO();
+    OPCAOMENU = 0;  // the main menu opens on its first entry
     GKEY = "";
     while (GJOGO.SAIR == 0) {
         GJOGO.STATUSINICIO = GJOGO.STATUS;
