@@ -125,6 +125,8 @@ std::string DUMPESTADO() {
     s("EDMON", EDMON);
     s("EDGRID", EDGRID);
     s("GCURRLANGNAME", GCURRLANGNAME);
+    s("GTOP10LUGAR", GTOP10LUGAR);
+    s("GTOP10PASSO", GTOP10PASSO);
 
     for (int i = 0; i < 11; ++i) {
         const TEXPLOSAO& e = EXPLOSAO[i];

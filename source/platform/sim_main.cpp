@@ -14,6 +14,8 @@
 
 #include "../core/dump.h"
 #include "../core/startup.h"
+#include "../core/world.h"
+#include "../play/tape.h"
 #include "../play/play.h"
 #include "headless.h"
 #include "image_io.h"
@@ -27,7 +29,9 @@ const char* const USO =
     "[--dump F:FILE]... [--no-midi] [--midi FILE]\n"
     "       [--play-mine N | --play-custom N]\n"
     "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up\n"
-    "  --play-mine N / --play-custom N start a game at pack mine N / custom mine N instead of the menu";
+    "  --play-mine N / --play-custom N start a game at pack mine N / custom mine N instead of the menu\n"
+    "  --tape FILE (with --play-mine or --play-custom) plays the mine from a solution tape and prints\n"
+    "    mine=N completed=0|1 deaths=D score=S frames=F; exit 0 when completed without a death, 3 otherwise";
 
 [[noreturn]] void erro(const std::string& msg) {
     std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
     std::multimap<int64_t, std::string> fotos, despejos;
     bool sem_midi = false;
     std::string arquivo_midi;
+    std::string arquivo_fita;
 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -77,6 +82,7 @@ int main(int argc, char** argv) {
         else if (a == "--dump") despejos.insert(quadro_e_arquivo(valor(), a));
         else if (a == "--no-midi") sem_midi = true;
         else if (a == "--midi") arquivo_midi = fs::absolute(valor()).string();
+        else if (a == "--tape") arquivo_fita = valor();
         else if (a == "--play-mine" || a == "--play-custom") {
             if (mina_inicial >= 0) erro("give only one of --play-mine and --play-custom");
             mina_inicial = numero(valor(), a);
@@ -99,6 +105,41 @@ int main(int argc, char** argv) {
         headless::set_script(std::move(eventos));
     }
     headless::set_midi_available(!sem_midi);
+
+    // --tape: the mine is played from the tape; the run ends with its result.
+    if (!arquivo_fita.empty()) {
+        if (mina_inicial < 0) erro("--tape needs --play-mine N or --play-custom N");
+        std::ifstream in(arquivo_fita, std::ios::binary);
+        if (!in) erro("cannot read the tape '" + arquivo_fita + "'");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string msg;
+        if (!LEFITA(ss.str(), GFITA, msg)) erro(arquivo_fita + ": " + msg);
+        if (GFITA.empty()) erro(arquivo_fita + ": the tape is empty");
+        GFITAACABOU = false;
+    }
+    int64_t mortes = 0, fim_da_fita = -1;
+    auto resultado = [&](int64_t f, bool completa) {
+        std::printf("mine=%lld completed=%d deaths=%lld score=%d frames=%lld\n",
+                    static_cast<long long>(mina_inicial), completa ? 1 : 0, static_cast<long long>(mortes),
+                    static_cast<int>(GBONECO.PONTOS), static_cast<long long>(f));
+        std::fflush(stdout);
+        std::exit(completa && mortes == 0 ? 0 : 3);
+    };
+    // Judged after every flip: a death, the mine completed, play left, or the
+    // tape over with nothing more happening.
+    auto julga_fita = [&](int64_t f) {
+        if (GFITA.empty()) return;
+        if (GBONECO.MORTE != 0) {
+            ++mortes;
+            resultado(f, false);
+        }
+        if (GJOGO.STATUS == STATUSMINACONCLUIDA) resultado(f, true);
+        if (GJOGO.STATUS != STATUSJOGO && GJOGO.STATUS != STATUSTESTE) resultado(f, false);
+        if (GFITAACABOU && fim_da_fita < 0) fim_da_fita = f;
+        if (fim_da_fita >= 0 && f - fim_da_fita >= 480) resultado(f, false);
+        if (quadros >= 0 && f >= quadros) resultado(f, false);
+    };
 
     // --midi: one line per MIDI short message, "F HEX", F the flips done when it was sent.
     std::ofstream midi_out;
@@ -136,6 +177,7 @@ int main(int argc, char** argv) {
             out << DUMPESTADO();
             if (!out) erro("cannot write '" + it->second + "'");
         }
+        julga_fita(f);
         if (quadros >= 0 && f >= quadros) {
             std::fflush(stdout);
             std::exit(0);

@@ -20,6 +20,7 @@
 #include "pending.h"
 #include "pickup.h"
 #include "push.h"
+#include "tape.h"
 #include "tools.h"
 
 namespace {
@@ -288,6 +289,7 @@ bool PERGUNTASIMNAO(const std::string& pergunta, bool contaciclo) {
 
 void QUADROJOGO() {
     if (GJOGO.STATUS == STATUSDEMO) GANCHODEMO();
+    else if (!GFITA.empty()) GANCHOFITA();
     RELOGIOJOGO();
     if (GJOGO.STATUS == STATUSJOGO || GJOGO.STATUS == STATUSTESTE) TECLASCOMANDO();
     if (GJOGO.STATUS != GJOGO.STATUSINICIO || GJOGO.SAIR == 1) {

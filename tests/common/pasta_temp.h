@@ -11,11 +11,10 @@
 
 namespace fs = std::filesystem;
 
-class PastaTemp : public ::testing::Test {
-protected:
+// A fresh empty folder to work in, left and removed on request.
+struct PastaTempDir {
     fs::path antes, pasta;
-
-    void SetUp() override {
+    void entra() {
         antes = fs::current_path();
         std::random_device rd;
         pasta = fs::temp_directory_path() / ("grutalha-test-" + std::to_string(rd()) + std::to_string(rd()));
@@ -23,11 +22,25 @@ protected:
         fs::create_directories(pasta / "minas");
         fs::current_path(pasta);
     }
-    void TearDown() override {
+    void sai() {
+        if (antes.empty()) return;
         fs::current_path(antes);
         std::error_code ec;
         fs::remove_all(pasta, ec);
+        antes.clear();
     }
+};
+
+class PastaTemp : public ::testing::Test {
+protected:
+    PastaTempDir dir;
+    fs::path pasta;
+
+    void SetUp() override {
+        dir.entra();
+        pasta = dir.pasta;
+    }
+    void TearDown() override { dir.sai(); }
 
     static void grava(const fs::path& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary) << bytes;
