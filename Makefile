@@ -11,7 +11,7 @@ PACKAGES = cmake ninja-build g++ pkg-config \
            libgtest-dev libbenchmark-dev \
            xvfb xauth xdotool
 # Only the artwork generator needs these.
-ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core
+ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 
 .PHONY: all deps art-deps build run test bench art clean
 

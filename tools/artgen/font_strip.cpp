@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace art {
@@ -61,31 +62,39 @@ Picture drawFontStrip(const std::string& fontPath) {
         std::fprintf(stderr, "artgen: cannot open %s\n", fontPath.c_str());
         return p;
     }
-    // Largest size (in 1/4 pixel steps) whose glyphs, each with one column of
-    // air, fit the strip and whose accents and descenders fit the 22 rows.
+    // Largest size (in 1/16 pixel steps) whose glyphs, side by side with no
+    // air (the drawer puts a blank column between glyphs itself), fit the
+    // strip and whose accents and descenders fit the 22 rows.
     std::vector<Glyph> gl;
-    int baseline = 0;
-    for (FT_F26Dot6 size = 24 * 64; size > 8 * 64; size -= 16) {
+    int baseline = -1, inkSum = 0;
+    for (FT_F26Dot6 size = 32 * 64; size > 8 * 64; size -= 4) {
         if (!renderAll(face, size, gl)) continue;
         int sum = 0, up = 0, down = 0;
         for (const Glyph& g : gl) {
-            sum += g.w + 1;
+            sum += g.w;
             up = std::max(up, g.top);
             down = std::max(down, g.h - g.top);
         }
         if (sum <= kWidth && up + down <= kRows) {
             baseline = up + (kRows - up - down) / 2;
+            inkSum = sum;
+            if (std::getenv("ARTGEN_DEBUG"))
+                std::fprintf(stderr, "font: size %.4f px, rows %d above and %d below the baseline, ink %d\n",
+                             size / 64.0, up, down, inkSum);
             break;
         }
     }
-    // Cell widths: ink plus one column; what is left over widens the
-    // punctuation and digits (from '.' on), where extra air reads best.
-    if (std::getenv("ARTGEN_DEBUG")) { int s = 0; for (auto& g : gl) s += g.w + 1; std::fprintf(stderr, "font: baseline %d, ink+air %d\n", baseline, s); }
+    if (baseline < 0) {
+        std::fprintf(stderr, "artgen: no size of %s fits the font strip\n", fontPath.c_str());
+        std::exit(1);
+    }
+    // Cell widths: the ink; the columns left over go, one at a time in turn,
+    // to the narrow punctuation, which reads cramped with a single blank
+    // column beside it.
     std::vector<int> cell(kGlyphs);
-    int used = 0;
-    for (int k = 0; k < kGlyphs; ++k) used += cell[k] = gl[k].w + 1;
-    constexpr int kFirstPunct = 76;
-    for (int i = 0; used < kWidth; ++i, ++used) ++cell[kFirstPunct + i % (kGlyphs - kFirstPunct)];
+    for (int k = 0; k < kGlyphs; ++k) cell[k] = gl[k].w;
+    const int roomy[] = {76, 77, 78, 80, 93, 100}; // . , : ! ' |
+    for (int i = 0, used = inkSum; used < kWidth; ++i, ++used) ++cell[roomy[i % std::size(roomy)]];
 
     int x = 0;
     for (int k = 0; k < kGlyphs; ++k) {

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     }
     art::setFontFile(ARTGEN_FONT_BOLD);
     art::Picture sprites = art::drawSprites();
-    art::Picture font = art::drawFontStrip(ARTGEN_FONT_BOLD);
+    art::Picture font = art::drawFontStrip(ARTGEN_FONT_CONDENSED);
     art::Picture menu = art::drawMenuStrip(sprites);
     if (!dataDir.empty()) {
         fs::path res = fs::path(dataDir) / "res";
