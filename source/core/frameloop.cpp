@@ -153,28 +153,32 @@ void MUDASTATUS(int64_t s) {
     GJOGO.STATUS = s;
 }
 
+bool QUADRO() {
+    GJOGO.STATUSINICIO = GJOGO.STATUS;
+    SILENCIA();
+    if (LETECLA() == "\xFFk" || GPEDIUFECHAR) {
+        GJOGO.SAIR = 1;
+        return false;
+    }
+    for (auto& linha : TOCA)
+        for (auto& c : linha) c = 0;
+    GJOGO.FASE = GJOGO.QUADROSCELULA > 0 ? (GJOGO.FASE + 1) % GJOGO.QUADROSCELULA : 0;
+    if (GJOGO.FASE == 0) GJOGO.CICLO = (GJOGO.CICLO + 1) % 1500;
+    GKEYBEFORE = GKEY;
+    GKEY = LETECLAS();
+    GETMOUSESTATE();
+    EXECUTASTATUS(GJOGO.STATUS);
+    TROCATELAS();
+    return true;
+}
+
 void JOGA() {
     LOGLN("JOGA: entrada", 0);
     if (GRED + GGREEN + GBLUE == 0) GBLUE = 1;
     TECLASDEMO = ROTEIRODEMO();
     OPCAOMENU = 0;  // the main menu opens on its first entry
     GKEY = "";
-    while (GJOGO.SAIR == 0) {
-        GJOGO.STATUSINICIO = GJOGO.STATUS;
-        SILENCIA();
-        if (LETECLA() == "\xFFk" || GPEDIUFECHAR) {
-            GJOGO.SAIR = 1;
-            break;
-        }
-        for (auto& linha : TOCA)
-            for (auto& c : linha) c = 0;
-        GJOGO.FASE = GJOGO.QUADROSCELULA > 0 ? (GJOGO.FASE + 1) % GJOGO.QUADROSCELULA : 0;
-        if (GJOGO.FASE == 0) GJOGO.CICLO = (GJOGO.CICLO + 1) % 1500;
-        GKEYBEFORE = GKEY;
-        GKEY = LETECLAS();
-        GETMOUSESTATE();
-        EXECUTASTATUS(GJOGO.STATUS);
-        TROCATELAS();
+    while (GJOGO.SAIR == 0 && QUADRO()) {
     }
     LOGLN("JOGA: saida", 0);
 }

@@ -10,6 +10,9 @@ extern int64_t SCRATIVA;
 extern uint64_t ATIMER, NTIMER;
 
 void JOGA();
+// One frame of JOGA: false when it ended on the window's close request (no
+// handler ran and no page was shown). The tests run frames through it too.
+bool QUADRO();
 void MUDASTATUS(int64_t s);
 void LIMPATECLADO(int64_t flag);
 void GETMOUSESTATE();

@@ -57,18 +57,7 @@ protected:
     }
 
     // One frame exactly as the frame loop runs it.
-    static void quadro() {
-        GJOGO.STATUSINICIO = GJOGO.STATUS;
-        SILENCIA();
-        LETECLA();
-        GJOGO.FASE = (GJOGO.FASE + 1) % GJOGO.QUADROSCELULA;
-        if (GJOGO.FASE == 0) GJOGO.CICLO = (GJOGO.CICLO + 1) % 1500;
-        GKEYBEFORE = GKEY;
-        GKEY = LETECLAS();
-        GETMOUSESTATE();
-        EXECUTASTATUS(GJOGO.STATUS);
-        TROCATELAS();
-    }
+    static void quadro() { QUADRO(); }
     static void quadros(int n) {
         for (int i = 0; i < n; ++i) quadro();
     }
