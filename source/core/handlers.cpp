@@ -1,4 +1,5 @@
 // The handler of each status. Screens still to be built show a blank frame.
+#include "../editor/editor.h"
 #include "../mines/selection.h"
 #include "../play/ending.h"
 #include "../play/play.h"
@@ -24,6 +25,7 @@ void EXECUTASTATUS(int64_t status) {
         case STATUSJOGO:
         case STATUSDEMO:
         case STATUSTESTE: QUADROJOGO(); break;
+        case STATUSEDITOR: TELAEDITOR(); break;
         default: raster::clear(TELA(), 0xFF000000u); break;
     }
 }

@@ -8,6 +8,7 @@
 #include "../core/screen.h"
 #include "../core/world.h"
 #include "../draw/boxes.h"
+#include "../editor/editor.h"
 #include "../play/lives.h"
 #include "../settings/config.h"
 #include "minefile.h"
@@ -17,15 +18,6 @@ int64_t MINAPERS[1000];
 int64_t QUANTPERS = 0;
 
 namespace {
-
-// The part of the editor's reset that a load depends on: the mine's number,
-// flags and the unsaved-changes mark.
-void limpaeditor() {
-    GMINA.NUMERO = 0;
-    GMINA.ESCURA = 0;
-    GMINA.TEMPOLIMITE = 0;
-    GMINA.ALTERADA = 0;
-}
 
 bool embranco(int64_t x, int64_t y) {
     return GOBJECT(x, y).OBJETO == 0 && FUNDO(x, y) == 1 && FRENTE(x, y) == 0;
@@ -45,7 +37,7 @@ void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {
     GFALHAMINA = 0;
     LIMPAMINA();
     GMINA.TESOUROS = 0;
-    if (numero != -1) limpaeditor();
+    if (numero != -1) CLEAREDITORMINE();
     bool colocada = false;
     if (std::FILE* f = std::fopen(ARQUIVOMINA(numero).c_str(), "rb")) {
         if (numero >= 0) GMINA.NUMERO = numero;
@@ -66,7 +58,7 @@ void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {
     INICIAJOGO();
     INICIAVIDA();
     LIMPAMINA();
-    limpaeditor();
+    CLEAREDITORMINE();
 }
 
 void SEARCHCUSTOMMINES() {

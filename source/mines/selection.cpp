@@ -10,6 +10,7 @@
 #include "../core/world.h"
 #include "../draw/boxes.h"
 #include "../draw/text.h"
+#include "../editor/editor.h"
 #include "../platform/platform.h"
 #include "../play/lives.h"
 #include "../play/play.h"
@@ -154,12 +155,7 @@ void TELAVOLUME() {
 // A new, empty mine in the editor.
 void MINANOVA() {
     LIMPAMINA();
-    // The mine's own settings go back to those of a new mine; the rest of the
-    // editor starts afresh when it is entered.
-    GMINA.NUMERO = 0;
-    GMINA.ESCURA = 0;
-    GMINA.TEMPOLIMITE = 0;
-    GMINA.ALTERADA = 0;
+    CLEAREDITORMINE();
     MUDASTATUS(STATUSEDITOR);
     GJOGO.EDMODO = 0;
 }

@@ -8,12 +8,12 @@
 #include "../core/world.h"
 #include "../draw/boxes.h"
 #include "../draw/scene.h"
+#include "../editor/editor.h"
 #include "../mines/pack.h"
 #include "../scores/top10.h"
 #include "../settings/config.h"
 #include "../sound/sound.h"
 #include "lives.h"
-#include "pending.h"
 
 namespace {
 
@@ -140,6 +140,3 @@ void TELAVITORIA() {
     novascores();
     GJOGO.CICLO = 0;
 }
-
-// Temporary until the editor lands: the end of a test play goes back to it.
-void ENDOFTESTCONFIRMATION() { ENCERRATESTE(); }

@@ -7,8 +7,5 @@ void TELAMINACONCLUIDA();
 void TELAFIMJOGO();
 void TELAVITORIA();
 
-// The end of a test play (status 9 entered from status 4): the editor decides.
-void ENDOFTESTCONFIRMATION();
-
 // The lines of the mine-completed message, as the screen shows them.
 void LINHASMINACONCLUIDA(std::string& l1, std::string& l2, std::string& l3);

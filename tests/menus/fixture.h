@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/mundo.h"
 #include "common/pasta_temp.h"
 #include "core/frameloop.h"
 #include "core/menu.h"
@@ -24,22 +25,8 @@ class Telas : public PastaTemp {
 protected:
     void SetUp() override {
         PastaTemp::SetUp();
-        headless::reset();
-        REINICIAQUADRO();
-        ABRETELA("test");
-        CLOCK();
-        MONTACOMPORT();
-        MONTAOBJECTDATA();
-        MONTAANIMACAO();
-        MONTAPONTOTESOURO();
-        INITSOUNDSYSTEM();
-        LOADSOUNDS();
+        MUNDODETESTE();
         for (auto& t : GTEXT) t.clear();
-        GJOGO = TJOGO{};
-        GJOGO.QUADROSCELULA = 8;
-        GJOGO.MSQUADRO = 33;
-        GJOGO.PIXELSQUADRO = 4;
-        GJOGO.VIDASINICIAIS = 2;
         GJOGO.MAIORMINA = 1;
         GJOGO.VOLUME = 64;
         GMINA = TMINA{};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/mundo.h"
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
@@ -25,26 +26,10 @@
 class Jogo : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless::reset();
+        MUNDODETESTE();
         headless::set_stall_limit_ms(5000);  // a dialog that never ends fails the test
-        REINICIAQUADRO();
-        ABRETELA("test");
-        CLOCK();
-        MONTACOMPORT();
-        MONTAOBJECTDATA();
-        MONTAANIMACAO();
-        MONTAPONTOTESOURO();
-        INITSOUNDSYSTEM();
-        LOADSOUNDS();
         for (auto& s : SOMEX) s.DURACAO = 0;
         for (int i = 0; i < 160; ++i) GTEXT[i] = "text " + std::to_string(i);
-        GJOGO = TJOGO{};
-        GJOGO.QUADROSCELULA = 8;
-        GJOGO.MSQUADRO = 33;
-        GJOGO.PIXELSQUADRO = 4;
-        GJOGO.VIDASINICIAIS = 2;
-        GMINA = TMINA{};
-        GBONECO = TBONECO{};
         for (auto& m : GMESSAGE) m = TMESSAGE{};
         PROXMSG = 0;
         GBONUS = 0;

@@ -1,0 +1,252 @@
+// The editor's dialogs and its bridge to play: the yes/no questions of the
+// editor modes, saving a custom mine, and starting and ending a test play.
+// Every dialog runs a small loop of its own inside one frame, reading the key
+// queue (never the frame's key token) and showing each pass with TROCATELAS; a
+// close request of the window ends any of them at once.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "../core/frameloop.h"
+#include "../core/menu.h"
+#include "../core/screen.h"
+#include "../core/world.h"
+#include "../draw/boxes.h"
+#include "../mines/custom.h"
+#include "../mines/pack.h"
+#include "../platform/platform.h"
+#include "../play/lives.h"
+#include "../settings/language.h"
+#include "editor.h"
+
+namespace {
+
+constexpr uint32_t PRETO = 0xFF000000u;
+const std::string ENTER = "\r", ESC = "\x1b";
+
+void LIMPA() { raster::clear(TELA(), PRETO); }
+
+bool SETA(const std::string& k) { return k == "\xFFH" || k == "\xFFP" || k == "\xFFK" || k == "\xFFM"; }
+
+// Waits for a key (or a close request), checking every millisecond; with
+// `esvazia` the keys already queued are thrown away first.
+void ESPERATECLA(bool esvazia) {
+    if (esvazia)
+        while (!LETECLA().empty()) plat::sleep_ms(1);
+    while (!GPEDIUFECHAR && LETECLA().empty()) plat::sleep_ms(1);
+}
+
+// A message with an icon and no buttons, shown until a key arrives.
+void AVISO(int64_t estilo, int64_t tipo, const std::string& linha, bool esvazia) {
+    LIMPA();
+    MENSAGEM(estilo, tipo, linha, "", "", 400, 300, 0);
+    TROCATELAS();
+    LIMPA();
+    ESPERATECLA(esvazia);
+}
+
+// The loop of a yes/no dialog: until Space, Enter or Esc (a click on a button
+// gives Space), the arrows and the mouse choose OPCAO1. GLMKEY holds the key
+// that closed it.
+void SIMNAO(int64_t estilo, const std::string& l1, const std::string& l2, bool contaciclo) {
+    GLMKEY.clear();
+    while (GLMKEY != " " && GLMKEY != ENTER && GLMKEY != ESC && !GPEDIUFECHAR) {
+        LIMPA();
+        MENSAGEM(estilo, 5, l1, l2, "", 400, 300, OPCAO1);
+        GLMKEY = LETECLA();
+        GETMOUSESTATE();
+        if (MOUSESIMNAO > 0 && (GMMOVE == 1 || GMBDOWN == 1)) OPCAO1 = MOUSESIMNAO - 1;
+        if (GMBDOWN == 1 && MOUSESIMNAO > 0) GLMKEY = " ";
+        if (SETA(GLMKEY)) OPCAO1 = 1 - OPCAO1;
+        TROCATELAS();
+        if (contaciclo) GJOGO.CICLO = (GJOGO.CICLO + 1) % 360;
+    }
+    LIMPA();
+}
+
+// A text of digits typed into a prompt: Enter or Esc ends it (a close request
+// counts as Esc); a digit is added while the text is shorter than `maximo` (and
+// takes the place of a lone "0"); Backspace and Delete take the last one away.
+std::string DIGITA(std::string& texto, size_t maximo, const std::string& l1, const std::string& l2) {
+    std::string tecla;
+    for (;;) {
+        if (tecla.size() == 1 && tecla[0] >= '0' && tecla[0] <= '9') {
+            if (texto == "0") texto = tecla;
+            else if (texto.size() < maximo) texto += tecla;
+        } else if ((tecla == "\b" || tecla == "\xFFS") && !texto.empty()) {
+            texto.pop_back();
+        }
+        const bool aceso = static_cast<int64_t>(std::floor(2 * CLOCK())) % 2 != 0;
+        LIMPA();
+        MENSAGEM(5, 4, l1, l2, texto + (aceso ? "_" : " "), 400, 300, 0);
+        TROCATELAS();
+        tecla = LETECLA();
+        if (GPEDIUFECHAR) return ESC;
+        if (tecla == ESC || tecla == ENTER) return tecla;
+    }
+}
+
+int64_t VALOR(const std::string& texto) { return texto.empty() ? 0 : std::stoll(texto); }
+
+void ESVAZIAFILA() {
+    while (!LETECLA().empty()) plat::sleep_ms(10);
+}
+
+// The dialogs of SALVAMINA for a real save: number, dark flag, time limit. The
+// file name and the number are taken even when the player leaves with Esc.
+bool PERGUNTASSALVAR(std::string& arquivo) {
+    std::string texto = std::to_string(GMINA.NUMERO);
+    LIMPATECLADO(0);
+    const std::string fim = DIGITA(texto, 3, GTEXT[101], GTEXT[102]);
+    LIMPA();
+    TROCATELAS();
+    GMINA.NUMERO = VALOR(texto);
+    arquivo = ARQUIVOMINA(GMINA.NUMERO);
+    if (fim == ESC) return false;
+
+    ESVAZIAFILA();
+    OPCAO1 = GMINA.ESCURA != 0 ? 1 : 0;
+    SIMNAO(5, GTEXT[103], GTEXT[104], false);
+    if (GLMKEY == ESC || GPEDIUFECHAR) return false;
+    GMINA.ESCURA = static_cast<uint8_t>(OPCAO1);  // the left answer keeps the mine lit
+
+    std::string tempo = std::to_string(GMINA.TEMPOLIMITE);
+    ESVAZIAFILA();
+    const std::string fimtempo = DIGITA(tempo, 5, GTEXT[106], GTEXT[107]);
+    LIMPA();
+    if (fimtempo == ESC) return false;
+    GMINA.TEMPOLIMITE = static_cast<uint32_t>(VALOR(tempo));
+    EDSHOW = 2;
+    return true;
+}
+
+}  // namespace
+
+// The yes/no question of editor modes 2, 3, 8 and 9, with the warning about
+// unsaved changes where leaving or clearing would lose them. True for yes.
+bool PERGUNTAEDITOR(int64_t modo) {
+    int64_t pergunta = 108, padrao = 1;
+    switch (modo) {
+        case EDLIMPAR: pergunta = 99; break;
+        case EDSAIRLISTA: pergunta = 113; break;
+        case EDSAIRMENU: pergunta = 105; break;
+        default: padrao = 0; break;  // test play
+    }
+    OPCAO1 = padrao;
+    if (modo != EDTESTAR && GMINA.ALTERADA == 1)
+        SIMNAO(4, GTEXT[98], GTEXT[pergunta], true);
+    else
+        SIMNAO(4, GTEXT[pergunta], "", true);
+    const bool sim = !GPEDIUFECHAR && OPCAO1 == 0 && GLMKEY != ESC;
+    LIMPATECLADO(1);
+    return sim;
+}
+
+int64_t CLOSEUNSAVEDMINECONFIRMATION() { return PERGUNTAEDITOR(GJOGO.EDMODO) ? 1 : 0; }
+
+// Mode 3, yes: the custom mines are looked up again and their grid (the
+// editing one) comes back.
+void SAIPARALISTA() {
+    OPCAO1 = 0;
+    GBONECO.MINA = 0;
+    LIMPA();
+    TROCATELAS();
+    LIMPA();
+    MENSAGEM(7, 8, GTEXT[92], GTEXT[93], " ", 400, 300, 0);
+    SEARCHCUSTOMMINES();
+    TROCATELAS();
+    LIMPA();
+    OPCAOMENU = 7;
+    MUDASTATUS(STATUSESCOLHA);
+}
+
+bool SALVAMINA(int64_t test) {
+    GMINA.TESOUROS = CONTATESOUROS();
+    LIMPA();
+    TROCATELAS();
+    if (GMINA.TESOUROS == 0) {
+        LIMPATECLADO(0);
+        AVISO(5, 8, GTEXT[100], true);
+        LIMPATECLADO(0);
+        return false;
+    }
+
+    std::string arquivo = ARQUIVOMINA(-1);
+    if (test == 0 && !PERGUNTASSALVAR(arquivo)) {
+        GKEYBEFORE = "ESC";  // the Esc that ended the dialog is no fresh key for the editor
+        LIMPATECLADO(0);
+        return false;
+    }
+
+    const bool gravou = ESCREVEMINA(arquivo);
+    // Only a mine really on disk counts as saved: a failed write keeps the
+    // unsaved-changes warning.
+    if (test == 0 && gravou) GMINA.ALTERADA = 0;
+    LIMPA();
+    TROCATELAS();
+    LIMPA();
+    if (test == 0) {
+        if (gravou) AVISO(6, 6, GTEXT[112], true);
+        else AVISO(4, 8, GTEXT[0], true);
+        LIMPA();
+    }
+    LIMPATECLADO(0);
+    return gravou;
+}
+
+void COMECATESTE() {
+    OPCAO1 = 0;
+    GLMKEY.clear();
+    GJOGO.EDMODO = EDEDITANDO;
+    if (CONTATESOUROS() == 0) {
+        LIMPA();
+        TROCATELAS();
+        AVISO(5, 8, GTEXT[100], false);
+        LIMPATECLADO(0);
+        return;
+    }
+    if (!PERGUNTAEDITOR(EDTESTAR)) return;
+    if (!SALVAMINA(-1)) {
+        // No test copy, no test: the mine stays in the editor as it is.
+        AVISO(4, 8, GTEXT[0], true);
+        LIMPATECLADO(0);
+        return;
+    }
+    // Into test play before the load: a copy that cannot be read back leaves the
+    // main menu the loader switched to, not a test on cleared layers.
+    MUDASTATUS(STATUSTESTE);
+    LOADCUSTOMMINE(-1, 0);
+    if (GFALHAMINA != 0) return;
+    INICIAVIDA();
+}
+
+int64_t ENDOFTESTCONFIRMATION() {
+    MENSAGEM(0, 5, GTEXT[95], "", "", 400, 300, OPCAO1);
+    const bool nova = GKEY != GKEYBEFORE;
+    if (nova && (GKEY == "R" || GKEY == "U" || GKEY == "D" || GKEY == "L")) OPCAO1 = 1 - OPCAO1;
+    if (MOUSESIMNAO > 0 && (GMMOVE == 1 || GMBDOWN == 1)) OPCAO1 = MOUSESIMNAO - 1;
+    const bool confirma = (nova && (GKEY == "[" || GKEY == "]")) || GMBDOWN == 1;
+    if ((OPCAO1 == 1 && confirma) || (nova && GKEY == "ESC")) {
+        MUDASTATUS(STATUSTESTE);
+        LOADCUSTOMMINE(-1, 0);
+        if (GFALHAMINA == 0) {
+            INICIADO = 0;
+            INICIAVIDA();
+        }
+        return 1;
+    }
+    if (OPCAO1 == 0 && confirma) {
+        ENCERRATESTE();
+        return 2;
+    }
+    return 0;
+}
+
+void ENCERRATESTE() {
+    LOADCUSTOMMINE(-1, 1);
+    // A copy that cannot be read back leaves the main menu the loader went to;
+    // the file stays, the only place the mine is left in.
+    if (GFALHAMINA != 0) return;
+    MUDASTATUS(STATUSEDITOR);
+    std::remove(ARQUIVOMINA(-1).c_str());
+}

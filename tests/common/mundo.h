@@ -1,0 +1,28 @@
+// The game as start-up leaves it, minus the pictures and the files: fresh headless
+// front and frame loop, the fixed tables, the sound entries and the start values.
+#pragma once
+#include "core/frameloop.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "headless.h"
+#include "sound/sound.h"
+
+inline void MUNDODETESTE() {
+    headless::reset();
+    REINICIAQUADRO();
+    ABRETELA("test");
+    CLOCK();
+    MONTACOMPORT();
+    MONTAOBJECTDATA();
+    MONTAANIMACAO();
+    MONTAPONTOTESOURO();
+    INITSOUNDSYSTEM();
+    LOADSOUNDS();
+    GJOGO = TJOGO{};
+    GJOGO.QUADROSCELULA = 8;
+    GJOGO.MSQUADRO = 33;
+    GJOGO.PIXELSQUADRO = 4;
+    GJOGO.VIDASINICIAIS = 2;
+    GMINA = TMINA{};
+    GBONECO = TBONECO{};
+}
