@@ -1,11 +1,12 @@
 #!/bin/bash
 # The real game in a real window on a virtual X server: it opens its window,
 # runs, and ends with exit code 0 when it gets SIGTERM.
-# Usage: xvfb_start.sh GAME RUNDIR [SCREENSHOT.xwd]
+# Usage: xvfb_start.sh GAME RUNDIR [SDL_AUDIODRIVER [STDERR_FILE]]
 set -u
 game=$1
 rundir=$2
-shot=${3:-}
+audio=${3:-dummy}
+errfile=${4:-/dev/stderr}
 command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool: skipped"; exit 77; }
 
 inner=$(mktemp)
@@ -13,13 +14,12 @@ trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 set -u
 cd "$2"
-SDL_AUDIODRIVER=dummy "$1" &
+SDL_AUDIODRIVER="$3" "$1" 2>>"$4" &
 pid=$!
 if ! timeout 20 xdotool search --sync --name '^Grutalha$' >/dev/null; then
   echo "the window never appeared"; kill -9 $pid; exit 1
 fi
 sleep 1
-if [ -n "${3:-}" ] && command -v import >/dev/null; then import -window root "$3"; fi
 kill -0 $pid || { echo "the game ended by itself"; exit 1; }
 kill -TERM $pid
 for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
@@ -29,4 +29,4 @@ rc=$?
 echo "exit code $rc"
 exit $rc
 INNER
-xvfb-run -a -s "-screen 0 800x600x24" bash "$inner" "$game" "$rundir" "$shot"
+xvfb-run -a -s "-screen 0 800x600x24" bash "$inner" "$game" "$rundir" "$audio" "$errfile"
