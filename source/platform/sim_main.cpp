@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
         if (GFITAACABOU && fim_da_fita < 0) fim_da_fita = f;
         if (fim_da_fita >= 0 && f - fim_da_fita >= 480) resultado(f, false);
         if (quadros >= 0 && f >= quadros) resultado(f, false);
+        // A tape stuck on a move that never comes true fails in seconds, not at a timeout.
+        if (f >= 60000) resultado(f, false);
     };
 
     // --midi: one line per MIDI short message, "F HEX", F the flips done when it was sent.
