@@ -1,4 +1,4 @@
-// The handler of each status. Screens still to be built show a blank frame.
+// The handler of each status; the frame loop runs the one of GJOGO.STATUS.
 #include "../editor/editor.h"
 #include "../mines/selection.h"
 #include "../play/ending.h"

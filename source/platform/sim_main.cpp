@@ -54,6 +54,15 @@ std::pair<int64_t, std::string> quadro_e_arquivo(const std::string& s, const std
     return {f, fs::absolute(s.substr(c + 1)).string()};
 }
 
+// The whole of a file the runner was given; a one-line error when it cannot be read.
+std::string le_texto(const std::string& caminho, const std::string& o_que) {
+    std::ifstream in(caminho, std::ios::binary);
+    if (!in) erro("cannot read " + o_que + " '" + caminho + "'");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 // --play-mine / --play-custom: the mine to start play at once start-up is done.
 int64_t mina_inicial = -1;
 int64_t mina_personalizada = 0;
@@ -95,13 +104,10 @@ int main(int argc, char** argv) {
 
     headless::reset();
     if (!entrada.empty()) {
-        std::ifstream in(entrada, std::ios::binary);
-        if (!in) erro("cannot read the input script '" + entrada + "'");
-        std::stringstream ss;
-        ss << in.rdbuf();
+        const std::string texto = le_texto(entrada, "the input script");
         std::vector<headless::Event> eventos;
         std::string msg;
-        if (!headless::parse_script(ss.str(), eventos, msg)) erro(entrada + ": " + msg);
+        if (!headless::parse_script(texto, eventos, msg)) erro(entrada + ": " + msg);
         headless::set_script(std::move(eventos));
     }
     headless::set_midi_available(!sem_midi);
@@ -109,12 +115,8 @@ int main(int argc, char** argv) {
     // --tape: the mine is played from the tape; the run ends with its result.
     if (!arquivo_fita.empty()) {
         if (mina_inicial < 0) erro("--tape needs --play-mine N or --play-custom N");
-        std::ifstream in(arquivo_fita, std::ios::binary);
-        if (!in) erro("cannot read the tape '" + arquivo_fita + "'");
-        std::stringstream ss;
-        ss << in.rdbuf();
         std::string msg;
-        if (!LEFITA(ss.str(), GFITA, msg)) erro(arquivo_fita + ": " + msg);
+        if (!LEFITA(le_texto(arquivo_fita, "the tape"), GFITA, msg)) erro(arquivo_fita + ": " + msg);
         if (GFITA.empty()) erro(arquivo_fita + ": the tape is empty");
         GFITAACABOU = false;
     }

@@ -3,6 +3,8 @@
 // keyboard, the editor left for the main menu, and mine 42 played from the
 // custom-mine grid. The script is session.txt beside this file.
 #include <gtest/gtest.h>
+
+#include "common/dump.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,15 +23,6 @@ std::string le(const fs::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-std::map<std::string, std::string> campos(const std::string& dump) {
-    std::map<std::string, std::string> m;
-    std::istringstream in(dump);
-    std::string l;
-    while (std::getline(in, l))
-        if (const auto eq = l.find('='); eq != std::string::npos) m[l.substr(0, eq)] = l.substr(eq + 1);
-    return m;
 }
 
 // 10 x 6 cells, lit, 300 seconds: a ladder at (0, 4), the start at (1, 4),

@@ -1,6 +1,8 @@
 // grutalha-sim --play-mine / --play-custom: the real game from start-up straight
 // into play, steered by an input script.
 #include <gtest/gtest.h>
+
+#include "common/dump.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,15 +45,6 @@ protected:
         const fs::path p = dir / "in.txt";
         std::ofstream(p, std::ios::binary) << s;
         return p;
-    }
-    // NAME=VALUE lines of a dump.
-    static std::map<std::string, std::string> campos(const std::string& dump) {
-        std::map<std::string, std::string> m;
-        std::istringstream in(dump);
-        std::string l;
-        while (std::getline(in, l))
-            if (const auto eq = l.find('='); eq != std::string::npos) m[l.substr(0, eq)] = l.substr(eq + 1);
-        return m;
     }
     // Cell x of a layer line, whose values start at column -1.
     static int celula(const std::string& linha, int x) {
