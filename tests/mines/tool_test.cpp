@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "mines/minefile.h"
@@ -96,6 +97,35 @@ TEST_F(MineTool, CheckPassesTheShippedMines) {
     ASSERT_GE(p.records.size(), 4u);
     EXPECT_EQ(p.records[0].number, 0);  // the demo mine
     EXPECT_EQ(p.count, p.records.size() - 1);
+}
+
+// What the pack promises a player: thirty mines or more, some dark, some timed,
+// one of the full size, and every object, background and decoration somewhere
+// (kind 31, the border, is the ring the game puts around every mine).
+TEST_F(MineTool, TheShippedPackShowsEveryPieceOfTheGame) {
+    const auto p = minefile::decode_pack(le(fs::path(GRUTALHA_RUN_DIR) / "minas.bin"));
+    EXPECT_GE(p.count, 30u);
+    std::set<unsigned> kinds, fundos, frentes;
+    unsigned escuras = 0, cronometradas = 0, maiores = 0;
+    for (const auto& m : p.records) {
+        if (m.number < 1) continue;
+        escuras += m.dark == 1;
+        cronometradas += m.time != 0;
+        maiores += m.w == minefile::MAXW && m.h == minefile::MAXH;
+        for (unsigned y = 0; y < m.h; ++y)
+            for (unsigned x = 0; x < m.w; ++x) {
+                kinds.insert(m.kind(x, y));
+                fundos.insert(m.fundo(x, y));
+                frentes.insert(m.frente(x, y));
+            }
+    }
+    EXPECT_GE(escuras, 3u);
+    EXPECT_GE(cronometradas, 3u);
+    EXPECT_GE(maiores, 1u);
+    for (unsigned k = 1; k <= minefile::LASTKIND; ++k)
+        EXPECT_TRUE(k == 31 || kinds.count(k)) << "object kind " << k;
+    for (unsigned b = 0; b <= 24; ++b) EXPECT_TRUE(fundos.count(b)) << "background " << b;
+    for (unsigned f = 1; f <= 12; ++f) EXPECT_TRUE(frentes.count(f)) << "decoration " << f;
 }
 
 TEST_F(MineTool, TheShippedCustomMinesAreMadeFromTheirSources) {
