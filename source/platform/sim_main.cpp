@@ -120,12 +120,21 @@ int main(int argc, char** argv) {
         if (GFITA.empty()) erro(arquivo_fita + ": the tape is empty");
         GFITAACABOU = false;
     }
+    // Shots and dumps asked for flips the run never reached are named on stderr,
+    // so that an old file of that name is not taken for this run's.
+    auto avisa_nao_escritos = [&](int64_t f) {
+        for (const auto* pedidos : {&fotos, &despejos})
+            for (auto it = pedidos->upper_bound(f); it != pedidos->end(); ++it)
+                std::fprintf(stderr, "grutalha-sim: the run ended after flip %lld; '%s' (flip %lld) was not written\n",
+                             static_cast<long long>(f), it->second.c_str(), static_cast<long long>(it->first));
+    };
     int64_t mortes = 0, fim_da_fita = -1;
     auto resultado = [&](int64_t f, bool completa) {
         std::printf("mine=%lld completed=%d deaths=%lld score=%d frames=%lld\n",
                     static_cast<long long>(mina_inicial), completa ? 1 : 0, static_cast<long long>(mortes),
                     static_cast<int>(GBONECO.PONTOS), static_cast<long long>(f));
         std::fflush(stdout);
+        avisa_nao_escritos(f);
         std::exit(completa && mortes == 0 ? 0 : 3);
     };
     // Judged after every flip: a death, the mine completed, play left, or the
@@ -183,6 +192,7 @@ int main(int argc, char** argv) {
         }
         julga_fita(f);
         if (quadros >= 0 && f >= quadros) {
+            avisa_nao_escritos(f);
             std::fflush(stdout);
             std::exit(0);
         }
@@ -194,5 +204,6 @@ int main(int argc, char** argv) {
     if (mina_inicial >= 0) GAPOSINICIO = [] { COMECAMINA(mina_inicial, mina_personalizada); };
     const int codigo = GRUTALHA();
     escreve_midi(headless::flips());
+    avisa_nao_escritos(headless::flips());
     return codigo;
 }

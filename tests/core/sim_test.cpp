@@ -62,6 +62,13 @@ TEST_F(Sim, CloseEndsTheRunWithoutAnotherFlip) {
         << read(dir / "out.txt");
     EXPECT_TRUE(fs::exists(shot5));
     EXPECT_FALSE(fs::exists(shot6));
+    // A shot or dump the run never reached is named, whichever way the run ends.
+    EXPECT_NE(read(dir / "out.txt").find("'" + shot6 + "' (flip 6) was not written"), std::string::npos)
+        << read(dir / "out.txt");
+    const std::string dump = (dir / "d.txt").string();
+    ASSERT_EQ(run(run_dir() + " --frames 3 --dump 4:" + dump), 0);
+    EXPECT_NE(read(dir / "out.txt").find("'" + dump + "' (flip 4) was not written"), std::string::npos)
+        << read(dir / "out.txt");
 }
 
 TEST_F(Sim, CloseDuringStartUpIsNotLost) {
