@@ -1,15 +1,11 @@
-#include "frameloop.h"
+#include "core/frameloop.h"
 
 #include <cmath>
 
-#include "../platform/platform.h"
-#include "../editor/editor.h"
-#include "../play/demo.h"
-#include "../scores/top10.h"
-#include "../sound/sound.h"
-#include "menu.h"
-#include "screen.h"
-#include "world.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
+#include "core/screen.h"
+#include "core/world.h"
 
 std::string GKEY, GKEYBEFORE, GLMKEY;
 int64_t GMX = 0, GMY = 0, GMB = 0, GMBDOWN = 0, GMBUP = 0, GMMOVE = 0, MOUSEWDIR = 0;
@@ -38,7 +34,7 @@ void REINICIAQUADRO() {
 
 std::string LETECLA() {
     std::string k = plat::next_key();
-    if (k == "\xFFk") GPEDIUFECHAR = true;
+    if (k == sc::CLOSE_REQUEST) GPEDIUFECHAR = true;
     return k;
 }
 
@@ -65,9 +61,10 @@ std::string LETECLAS() {
         int scancode;
         const char* token;
     } tabela[] = {
-        {28, "["}, {1, "ESC"}, {57, "]"}, {83, "<"}, {25, "P"},  {30, "A"}, {48, "B"},
-        {46, "C"}, {50, "M"},  {16, "Q"}, {47, "V"}, {45, "X"},  {44, "Z"}, {15, "TAB"},
-        {73, "@"}, {81, "#"},  {80, "D"}, {75, "L"}, {77, "R"},  {72, "U"},
+        {sc::ENTER, "["}, {sc::ESC, "ESC"}, {sc::SPACE, "]"}, {sc::DELETE, "<"}, {sc::P, "P"},
+        {sc::A, "A"},     {sc::B, "B"},     {sc::C, "C"},     {sc::M, "M"},       {sc::Q, "Q"},
+        {sc::V, "V"},     {sc::X, "X"},     {sc::Z, "Z"},     {sc::TAB, "TAB"},   {sc::PGUP, "@"},
+        {sc::PGDN, "#"},  {sc::DOWN, "D"},  {sc::LEFT, "L"},  {sc::RIGHT, "R"},   {sc::UP, "U"},
     };
     for (const auto& t : tabela)
         if (plat::key_held(t.scancode)) token = t.token;
@@ -97,7 +94,7 @@ void TROCATELAS() {
     NTIMER = static_cast<uint64_t>(std::floor(CLOCK() * 1000.0));
     int64_t espera = GJOGO.MSQUADRO - static_cast<int64_t>(NTIMER - ATIMER);
     if (espera <= 0) espera = 1;
-    if (plat::key_held(42) || plat::key_held(54)) espera = 1;  // Shift: fast forward
+    if (plat::key_held(sc::LSHIFT) || plat::key_held(sc::RSHIFT)) espera = 1;  // Shift: fast forward
     plat::sleep_ms(espera);
 }
 
@@ -121,42 +118,24 @@ void LIMPATECLADO(int64_t flag) {
     while (!LETECLA().empty()) plat::sleep_ms(1);
 }
 
-// What entering a status does, before the status is stored.
-static void ENTRADASTATUS(int64_t s) {
-    switch (s) {
-        case STATUSMENU:
-            LIMPATECLADO(0);
-            GDEMOTIMER = CLOCK();  // the demo starts after 8 idle seconds
-            break;
-        case STATUSFIMJOGO:
-            PLAYSOUNDGAMEOVER();
-            XM = 0;
-            break;
-        case STATUSMINACONCLUIDA: OPCAO1 = 0; break;
-        case STATUSTOP10:
-            LETOPDEZ();
-            GTOP10PASSO = 0;  // the table first, never a question left open
-            break;
-        case STATUSEDITOR:
-            GJOGO.EDMODO = 0;
-            EDSHOW = 2;
-            EDMON = 0;
-            EDGRID = 0;
-            break;
-        default: break;
-    }
+TSTATUS GSTATUS[NSTATUS];
+void (*GINICIOQUADRO)() = nullptr;
+
+void EXECUTASTATUS(int64_t status) {
+    if (status >= 0 && status < NSTATUS && GSTATUS[status].TELA) GSTATUS[status].TELA();
+    else raster::clear(TELA(), 0xFF000000u);
 }
 
 void MUDASTATUS(int64_t s) {
     GJOGO.STATUSANTERIOR = GJOGO.STATUS;
-    ENTRADASTATUS(s);
+    if (s >= 0 && s < NSTATUS && GSTATUS[s].ENTRADA) GSTATUS[s].ENTRADA();
     GJOGO.STATUS = s;
 }
 
 bool QUADRO() {
     GJOGO.STATUSINICIO = GJOGO.STATUS;
-    SILENCIA();
-    if (LETECLA() == "\xFFk" || GPEDIUFECHAR) {
+    if (GINICIOQUADRO) GINICIOQUADRO();
+    if (LETECLA() == sc::CLOSE_REQUEST || GPEDIUFECHAR) {
         GJOGO.SAIR = 1;
         return false;
     }
@@ -170,15 +149,4 @@ bool QUADRO() {
     EXECUTASTATUS(GJOGO.STATUS);
     TROCATELAS();
     return true;
-}
-
-void JOGA() {
-    LOGLN("JOGA: entrada", 0);
-    if (GRED + GGREEN + GBLUE == 0) GBLUE = 1;
-    TECLASDEMO = ROTEIRODEMO();
-    OPCAOMENU = 0;  // the main menu opens on its first entry
-    GKEY = "";
-    while (GJOGO.SAIR == 0 && QUADRO()) {
-    }
-    LOGLN("JOGA: saida", 0);
 }

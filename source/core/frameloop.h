@@ -9,7 +9,6 @@ extern int64_t GMX, GMY, GMB, GMBDOWN, GMBUP, GMMOVE, MOUSEWDIR;
 extern int64_t SCRATIVA;
 extern uint64_t ATIMER, NTIMER;
 
-void JOGA();
 // One frame of JOGA: false when it ended on the window's close request (no
 // handler ran and no page was shown). The tests run frames through it too.
 bool QUADRO();
@@ -27,7 +26,19 @@ void TROCATELAS();
 // The token of the keys held now ("" when none).
 std::string LETECLAS();
 
-// The handler of a status; the frame loop runs the one of GJOGO.STATUS.
+// The status table: for each status (the STATUS... numbers of core/world.h), its
+// screen, run once a frame by QUADRO, and its entry action, run by MUDASTATUS
+// before the new status is stored. The app floor fills it at start-up; nothing
+// below it names a screen. A status without a screen shows a black page.
+struct TSTATUS {
+    void (*TELA)() = nullptr;
+    void (*ENTRADA)() = nullptr;
+};
+constexpr int NSTATUS = 16;
+extern TSTATUS GSTATUS[NSTATUS];
+// Runs first in every frame (the app sets it to the sound's note-off scheduler).
+extern void (*GINICIOQUADRO)();
+// The screen of a status, through the table.
 void EXECUTASTATUS(int64_t status);
 
 // Back to the state before start-up (tests run several starts in one process).

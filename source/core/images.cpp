@@ -1,10 +1,10 @@
-#include "images.h"
+#include "core/images.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../platform/image_io.h"
-#include "screen.h"
+#include "platform/image_io.h"
+#include "core/screen.h"
 
 using raster::Image;
 using raster::Mode;

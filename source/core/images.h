@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "../platform/raster.h"
+#include "platform/raster.h"
 
 constexpr int NBITMAPS = 282;
 extern raster::Image GBITMAP[NBITMAPS];

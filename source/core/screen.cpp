@@ -1,9 +1,9 @@
-#include "screen.h"
+#include "core/screen.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "../platform/platform.h"
+#include "platform/platform.h"
 
 raster::Image PAGINA[2];
 int64_t PAGINATRABALHO = 0, PAGINAVISIVEL = 0;

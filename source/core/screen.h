@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../platform/raster.h"
+#include "platform/raster.h"
 
 extern raster::Image PAGINA[2];
 extern int64_t PAGINATRABALHO, PAGINAVISIVEL;

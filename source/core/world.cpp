@@ -1,4 +1,4 @@
-#include "world.h"
+#include "core/world.h"
 
 uint8_t GFUNDO[MAPH][MAPW];
 uint8_t GFRENTE[MAPH][MAPW];

@@ -1,13 +1,13 @@
-#include "boxes.h"
+#include "draw/boxes.h"
 
 #include <algorithm>
 
-#include "../core/frameloop.h"
-#include "../core/images.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../settings/language.h"
-#include "text.h"
+#include "core/frameloop.h"
+#include "core/images.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "settings/language.h"
+#include "draw/text.h"
 
 void DRAWBACKGROUND() {
     GGRAD = (GGRAD + 2) % 256;

@@ -1,17 +1,18 @@
-#include "scene.h"
+#include "draw/scene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "../core/frameloop.h"
-#include "../core/images.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../editor/editor.h"
-#include "../settings/language.h"
-#include "boxes.h"
-#include "text.h"
+#include "core/frameloop.h"
+#include "core/images.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "core/editorstate.h"
+#include "draw/palette.h"
+#include "settings/language.h"
+#include "draw/boxes.h"
+#include "draw/text.h"
 
 TVISTA GVISTA;
 

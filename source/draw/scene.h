@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../platform/raster.h"
+#include "platform/raster.h"
 
 // Draws the frame into the work page and advances the animations it owns (blast
 // frames, floating points, the demo's caption counter, the miner's sprite and

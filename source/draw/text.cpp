@@ -1,10 +1,10 @@
-#include "text.h"
+#include "draw/text.h"
 
 #include <algorithm>
 #include <array>
 
-#include "../core/images.h"
-#include "../core/screen.h"
+#include "core/images.h"
+#include "core/screen.h"
 
 namespace {
 

@@ -1,41 +1,20 @@
-#include "editor.h"
+#include "editor/editor.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../core/frameloop.h"
-#include "../core/images.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../draw/scene.h"
-#include "../draw/text.h"
-
-int64_t EDSHOW = 0, EDMON = 0, EDGRID = 0;
-int64_t POSMOUSE = 0;
-int64_t PRIMEIROITEM = 0, ITEMSEL = 0;
-int64_t EDX1 = 0, EDY1 = 0, EDX2 = 0, EDY2 = 0;
-int64_t EDXX1 = 0, EDYY1 = 0, EDXX2 = 0, EDYY2 = 0;
-int64_t EDMOVENDOUNDO = 0;
+#include "core/frameloop.h"
+#include "core/images.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "draw/scene.h"
+#include "draw/text.h"
 
 // The dialogs of modes 3, 8 and 9 (save.cpp).
 void SAIPARALISTA();
 bool PERGUNTAEDITOR(int64_t modo);
 
 namespace {
-
-// The "nothing in this layer" items: a white square, the layer's name over "vz"
-// (vazio, empty) and a diagonal.
-void ITEMVAZIO(int64_t x, int64_t y, const char* nome, int64_t xnome) {
-    raster::Image& tela = TELA();
-    raster::box(tela, x, y, x + 31, y + 31, 0xFFFFFFFFu);
-    ESCREVE(nome, x + xnome, y - 1, 0, 0);
-    ESCREVE("vz", x + 7, y + 13, 0, 0);
-    raster::line(tela, x, y + 31, x + 31, y, 0xFFFFFFFFu);
-}
-
-void IMAGEM(int64_t x, int64_t y, int64_t n, raster::Mode modo) {
-    if (n >= 0 && n < NBITMAPS) raster::put(TELA(), x, y, GBITMAP[n], modo);
-}
 
 bool teclanova(const char* t) { return GKEY == t && GKEY != GKEYBEFORE; }
 
@@ -225,30 +204,6 @@ void LIMPANDO() {
 
 }  // namespace
 
-void DESENHAITEM(int64_t x, int64_t y, int64_t item) {
-    using raster::Mode;
-    if (item == 0)
-        IMAGEM(x, y, 116, Mode::Key);
-    else if (item == 1)
-        IMAGEM(x, y, 213, Mode::Copy);
-    else if (item == 2)
-        ITEMVAZIO(x, y, "Fu", 7);
-    else if (item >= 3 && item <= 25)
-        IMAGEM(x, y, item - 1, Mode::Copy);
-    else if (item == 26)
-        ITEMVAZIO(x, y, "Fr", 7);
-    else if (item >= 27 && item <= 37)
-        IMAGEM(x, y, item - 2, Mode::Key);
-    else if (item == 38)
-        ITEMVAZIO(x, y, "Obj", 3);
-    else if (item >= 39 && item <= 114)
-        IMAGEM(x, y, GOBJECTDATA[item - 38].IMAGEM, Mode::Key);
-    else if (item >= 115 && item <= 117)
-        IMAGEM(x, y, GOBJECTDATA[item - 33].IMAGEM, Mode::Key);
-    else
-        ESCREVE("?", x + 10, y + 7, 0, 0);
-}
-
 void APLICAITEM(int64_t item, int64_t x, int64_t y) {
     if (item == 1)
         FUNDO(x, y) = 0;
@@ -298,19 +253,6 @@ int64_t CONTATESOUROS() {
     return n;
 }
 
-void CLEAREDITORMINE() {
-    LIMPAUNDO();
-    EDMOVENDOUNDO = 0;
-    GMINA.ALTERADA = 0;
-    GLMKEY.clear();
-    PRIMEIROITEM = ITEMSEL = 0;
-    EDSHOW = 2;
-    EDGRID = 0;
-    GMINA.TEMPOLIMITE = 0;
-    GMINA.NUMERO = 0;
-    GMINA.ESCURA = 0;
-}
-
 void EDITA() {
     POSMOUSE = POSMOUSEED();
     switch (GJOGO.EDMODO) {
@@ -342,4 +284,11 @@ void EDITA() {
 void TELAEDITOR() {
     EDITA();
     if (GJOGO.STATUS == STATUSEDITOR) DESENHA();
+}
+
+void ENTRAEDITOR() {
+    GJOGO.EDMODO = 0;
+    EDSHOW = 2;
+    EDMON = 0;
+    EDGRID = 0;
 }

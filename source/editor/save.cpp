@@ -7,17 +7,18 @@
 #include <cstdio>
 #include <string>
 
-#include "../core/frameloop.h"
-#include "../core/menu.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../draw/boxes.h"
-#include "../mines/custom.h"
-#include "../mines/pack.h"
-#include "../platform/platform.h"
-#include "../play/lives.h"
-#include "../settings/language.h"
-#include "editor.h"
+#include "core/frameloop.h"
+#include "core/menustate.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "draw/boxes.h"
+#include "draw/dialog.h"
+#include "mines/custom.h"
+#include "mines/pack.h"
+#include "platform/platform.h"
+#include "play/lives.h"
+#include "settings/language.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr uint32_t PRETO = 0xFF000000u;
 const std::string ENTER = "\r", ESC = "\x1b";
 
 void LIMPA() { raster::clear(TELA(), PRETO); }
-
-bool SETA(const std::string& k) { return k == "\xFFH" || k == "\xFFP" || k == "\xFFK" || k == "\xFFM"; }
 
 // Waits for a key (or a close request), checking every millisecond; with
 // `esvazia` the keys already queued are thrown away first.
@@ -43,25 +42,6 @@ void AVISO(int64_t estilo, int64_t tipo, const std::string& linha, bool esvazia)
     TROCATELAS();
     LIMPA();
     ESPERATECLA(esvazia);
-}
-
-// The loop of a yes/no dialog: until Space, Enter or Esc (a click on a button
-// gives Space), the arrows and the mouse choose OPCAO1. GLMKEY holds the key
-// that closed it.
-void SIMNAO(int64_t estilo, const std::string& l1, const std::string& l2, bool contaciclo) {
-    GLMKEY.clear();
-    while (GLMKEY != " " && GLMKEY != ENTER && GLMKEY != ESC && !GPEDIUFECHAR) {
-        LIMPA();
-        MENSAGEM(estilo, 5, l1, l2, "", 400, 300, OPCAO1);
-        GLMKEY = LETECLA();
-        GETMOUSESTATE();
-        if (MOUSESIMNAO > 0 && (GMMOVE == 1 || GMBDOWN == 1)) OPCAO1 = MOUSESIMNAO - 1;
-        if (GMBDOWN == 1 && MOUSESIMNAO > 0) GLMKEY = " ";
-        if (SETA(GLMKEY)) OPCAO1 = 1 - OPCAO1;
-        TROCATELAS();
-        if (contaciclo) GJOGO.CICLO = (GJOGO.CICLO + 1) % 360;
-    }
-    LIMPA();
 }
 
 // A text of digits typed into a prompt: Enter or Esc ends it (a close request
@@ -218,35 +198,4 @@ void COMECATESTE() {
     LOADCUSTOMMINE(-1, 0);
     if (GFALHAMINA != 0) return;
     INICIAVIDA();
-}
-
-int64_t ENDOFTESTCONFIRMATION() {
-    MENSAGEM(0, 5, GTEXT[95], "", "", 400, 300, OPCAO1);
-    const bool nova = GKEY != GKEYBEFORE;
-    if (nova && (GKEY == "R" || GKEY == "U" || GKEY == "D" || GKEY == "L")) OPCAO1 = 1 - OPCAO1;
-    if (MOUSESIMNAO > 0 && (GMMOVE == 1 || GMBDOWN == 1)) OPCAO1 = MOUSESIMNAO - 1;
-    const bool confirma = (nova && (GKEY == "[" || GKEY == "]")) || GMBDOWN == 1;
-    if ((OPCAO1 == 1 && confirma) || (nova && GKEY == "ESC")) {
-        MUDASTATUS(STATUSTESTE);
-        LOADCUSTOMMINE(-1, 0);
-        if (GFALHAMINA == 0) {
-            INICIADO = 0;
-            INICIAVIDA();
-        }
-        return 1;
-    }
-    if (OPCAO1 == 0 && confirma) {
-        ENCERRATESTE();
-        return 2;
-    }
-    return 0;
-}
-
-void ENCERRATESTE() {
-    LOADCUSTOMMINE(-1, 1);
-    // A copy that cannot be read back leaves the main menu the loader went to;
-    // the file stays, the only place the mine is left in.
-    if (GFALHAMINA != 0) return;
-    MUDASTATUS(STATUSEDITOR);
-    std::remove(ARQUIVOMINA(-1).c_str());
 }

@@ -5,11 +5,8 @@
 // to MATRIZREDOLIMITE. None of this touches GMINA.ALTERADA.
 #include <cstring>
 
-#include "../core/world.h"
-#include "editor.h"
-
-int64_t MATRIZATUAL = 0, MATRIZUNDOLIMITE = 0, MATRIZREDOLIMITE = 0;
-int64_t BONECOX[NUNDO], BONECOY[NUNDO];
+#include "core/world.h"
+#include "editor/editor.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "custom.h"
+#include "mines/custom.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
-#include "../core/frameloop.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../draw/boxes.h"
-#include "../editor/editor.h"
-#include "../play/lives.h"
-#include "../settings/config.h"
-#include "minefile.h"
-#include "pack.h"
+#include "core/frameloop.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "draw/boxes.h"
+#include "core/editorstate.h"
+#include "core/reset.h"
+#include "settings/config.h"
+#include "mines/minefile.h"
+#include "mines/pack.h"
 
 int64_t MINAPERS[1000];
 int64_t QUANTPERS = 0;

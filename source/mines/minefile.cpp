@@ -1,4 +1,4 @@
-#include "minefile.h"
+#include "mines/minefile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "../core/arquivo.h"
+#include "platform/arquivo.h"
 
 namespace minefile {
 

@@ -1,29 +1,14 @@
-#include "pack.h"
+#include "mines/pack.h"
 
 #include <vector>
 
-#include "../core/frameloop.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../draw/boxes.h"
-#include "../settings/config.h"
+#include "core/frameloop.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "draw/boxes.h"
+#include "settings/config.h"
 
 int64_t GFALHAMINA = 0;
-
-void LIMPAMINA() {
-    for (int64_t y = MAPYMIN; y <= MAPYMAX; ++y) {
-        for (int64_t x = MAPXMIN; x <= MAPXMAX; ++x) {
-            FRENTE(x, y) = 0;
-            FUNDO(x, y) = 1;
-            GOBJECT(x, y) = TOBJECT{};
-        }
-    }
-    GMINA.LARGURA = 99;
-    GMINA.ALTURA = 59;
-    GMINA.XINICIAL = GMINA.YINICIAL = 0;
-    GBONECO.X = GBONECO.Y = 0;
-    MAPX = MAPY = 0;
-}
 
 bool VALIDMINESIZE() {
     return GMINA.ALTURA <= 60 && GMINA.ALTURA != 0 && GMINA.LARGURA != 0 && GMINA.LARGURA <= 100;

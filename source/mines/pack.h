@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-// Empties every layer and puts the mine bounds, the start cell and the view back
-// to their defaults.
-void LIMPAMINA();
+#include "core/reset.h"  // LIMPAMINA
 
 // Text index of the message shown by the last failed mine load (87 or 88 for the
 // pack, 50 for a custom mine); 0 when the last load succeeded. For the log and the

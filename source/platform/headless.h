@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "raster.h"
+#include "platform/raster.h"
 
 namespace headless {
 

@@ -1,4 +1,4 @@
-#include "image_io.h"
+#include "platform/image_io.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "raster.h"
+#include "platform/raster.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "raster.h"
+#include "platform/raster.h"
 
 namespace plat {
 

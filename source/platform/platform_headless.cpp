@@ -7,9 +7,9 @@
 #include <deque>
 #include <sstream>
 
-#include "headless.h"
-#include "platform.h"
-#include "scancodes.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void apply(const headless::Event& e) {
             if (e.buttons >= 0) s.mouse.buttons = e.buttons;
             if (e.wheel >= 0) s.mouse.wheel = e.wheel;
             break;
-        case headless::Event::Close: s.queue.push_back("\xFFk"); break;
+        case headless::Event::Close: s.queue.push_back(sc::CLOSE_REQUEST); break;
     }
 }
 

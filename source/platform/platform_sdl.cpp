@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <deque>
 
-#include "platform.h"
-#include "scancodes.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ void pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: f.queue.push_back("\xFFk"); break;
+            case SDL_QUIT: f.queue.push_back(sc::CLOSE_REQUEST); break;
             case SDL_KEYDOWN: {
                 const int code = set1(e.key.keysym.scancode);
                 if (code > 0) f.held[code] = true;

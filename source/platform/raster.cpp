@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "platform/raster.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +10,7 @@
 namespace raster {
 
 #if __has_include("builtin_font.inc")
-#include "builtin_font.inc"
+#include "platform/builtin_font.inc"
 #else
 static const unsigned char BUILTIN_FONT[256][16] = {};
 #endif

@@ -22,6 +22,10 @@ inline char letter_or_digit(int code) {
     return 0;
 }
 
+// What the key queue receives when the window is asked to close (its close
+// button, SIGTERM or SIGINT): character 255 and "k".
+inline const std::string CLOSE_REQUEST = "\xFFk";
+
 // What the key queue receives when the key goes down: "" for none.
 inline std::string queued_code(int code) {
     switch (code) {

@@ -1,8 +1,8 @@
-#include "demo.h"
+#include "play/demo.h"
 
 #include <cctype>
 
-#include "../core/world.h"
+#include "core/world.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
-#include "ending.h"
+#include "play/ending.h"
 
 #include <cmath>
 
-#include "../core/frameloop.h"
-#include "../core/images.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../draw/boxes.h"
-#include "../draw/scene.h"
-#include "../editor/editor.h"
-#include "../mines/pack.h"
-#include "../scores/top10.h"
-#include "../settings/config.h"
-#include "../sound/sound.h"
-#include "lives.h"
+#include "core/frameloop.h"
+#include "core/images.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "draw/boxes.h"
+#include "draw/scene.h"
+#include "mines/pack.h"
+#include "scores/screens.h"
+#include "scores/state.h"
+#include "settings/config.h"
+#include "sound/sound.h"
+#include "play/lives.h"
+#include "play/testplay.h"
 
 namespace {
 
@@ -139,4 +140,11 @@ void TELAVITORIA() {
     GDEMOTIMER = CLOCK();
     novascores();
     GJOGO.CICLO = 0;
+}
+
+void ENTRAMINACONCLUIDA() { OPCAO1 = 0; }
+
+void ENTRAFIMJOGO() {
+    PLAYSOUNDGAMEOVER();
+    XM = 0;
 }

@@ -9,3 +9,8 @@ void TELAVITORIA();
 
 // The lines of the mine-completed message, as the screen shows them.
 void LINHASMINACONCLUIDA(std::string& l1, std::string& l2, std::string& l3);
+
+// Entering status 9 (the question of a test starts on its first answer) and
+// status 6 (the game-over tune, the animation from its start).
+void ENTRAMINACONCLUIDA();
+void ENTRAFIMJOGO();

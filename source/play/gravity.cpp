@@ -1,12 +1,12 @@
 // The gravity pass. Columns run against the miner's walking direction and rows
 // from the bottom up, so an object that moves down lands in a cell already
 // visited and moves again only in the next frame.
-#include "gravity.h"
+#include "play/gravity.h"
 
 #include <cmath>
 
-#include "../core/world.h"
-#include "tools.h"
+#include "core/world.h"
+#include "play/tools.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
-// The start of a game and of a life, and the miner's death.
+// The miner's death and what follows it.
 #pragma once
-
-void INICIAJOGO();
-void INICIAVIDA();
+#include "core/reset.h"
 
 // Step 7 of the play frame while the miner is dying or dead: he blows up, then
 // the game waits for a key to start the next life, the test again, or game over.

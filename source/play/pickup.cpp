@@ -1,11 +1,11 @@
-#include "pickup.h"
+#include "play/pickup.h"
 
 #include <cmath>
 
-#include "../core/frameloop.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../sound/sound.h"
+#include "core/frameloop.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "sound/sound.h"
 
 void PEGAOBJ(int64_t x, int64_t y) {
     TOBJECT& c = GOBJECT(x, y);

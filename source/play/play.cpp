@@ -1,31 +1,30 @@
 // The play frame: statuses 2 (play), 3 (demo) and 4 (test play) run the same
 // steps in the same order every frame; the three differ only where noted.
-#include "play.h"
+#include "play/play.h"
 
 #include <cmath>
 
-#include "../core/frameloop.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../draw/boxes.h"
-#include "../draw/scene.h"
-#include "../editor/editor.h"
-#include "../mines/custom.h"
-#include "../mines/pack.h"
-#include "../platform/platform.h"
-#include "../settings/language.h"
-#include "../sound/sound.h"
-#include "demo.h"
-#include "gravity.h"
-#include "lives.h"
-#include "pickup.h"
-#include "push.h"
-#include "tape.h"
-#include "tools.h"
+#include "core/frameloop.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "draw/boxes.h"
+#include "draw/scene.h"
+#include "draw/dialog.h"
+#include "mines/custom.h"
+#include "mines/pack.h"
+#include "platform/platform.h"
+#include "settings/language.h"
+#include "sound/sound.h"
+#include "play/demo.h"
+#include "play/gravity.h"
+#include "play/lives.h"
+#include "play/pickup.h"
+#include "play/push.h"
+#include "play/tape.h"
+#include "play/testplay.h"
+#include "play/tools.h"
 
 namespace {
-
-constexpr uint32_t PRETO = 0xFF000000u;
 
 // Demo: any key the player holds ends it; otherwise the script steers the miner
 // whenever no tool is working.
@@ -54,7 +53,6 @@ void RELOGIOJOGO() {
         b.MORTE = 1;
 }
 
-bool SETA(const std::string& k) { return k == "\xFFH" || k == "\xFFP" || k == "\xFFK" || k == "\xFFM"; }
 
 void TECLAMAPA() {
     const TBONECO& b = GBONECO;
@@ -264,28 +262,6 @@ void DESENHAJOGO() {
 }
 
 }  // namespace
-
-bool PERGUNTASIMNAO(const std::string& pergunta, bool contaciclo) {
-    GLMKEY = "";
-    LIMPATECLADO(0);
-    OPCAO1 = 0;
-    while (GLMKEY != " " && GLMKEY != "\r" && GLMKEY != "\x1b" && !GPEDIUFECHAR) {
-        raster::clear(TELA(), PRETO);
-        MENSAGEM(4, 5, pergunta, "", "", 400, 300, OPCAO1);
-        GLMKEY = LETECLA();
-        GETMOUSESTATE();
-        if (MOUSESIMNAO > 0 && (GMMOVE == 1 || GMBDOWN == 1)) OPCAO1 = MOUSESIMNAO - 1;
-        if (GMBDOWN == 1 && MOUSESIMNAO > 0) GLMKEY = " ";
-        if (SETA(GLMKEY)) OPCAO1 = 1 - OPCAO1;
-        if (contaciclo) GJOGO.CICLO = (GJOGO.CICLO + 1) % 360;
-        TROCATELAS();
-    }
-    raster::clear(TELA(), PRETO);
-    // Closing the window is no answer: the frame loop ends at its next frame.
-    const bool sim = !GPEDIUFECHAR && GLMKEY != "\x1b" && OPCAO1 == 0;
-    LIMPATECLADO(1);
-    return sim;
-}
 
 void QUADROJOGO() {
     if (GJOGO.STATUS == STATUSDEMO) GANCHODEMO();

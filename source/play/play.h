@@ -2,17 +2,10 @@
 // command keys, the miner's moves and tools, breath, gravity and drawing.
 #pragma once
 #include <cstdint>
-#include <string>
 
 // The handler of statuses 2 (play), 3 (demo) and 4 (test play); the frame loop
 // runs it once per frame.
 void QUADROJOGO();
-
-// The yes/no question of the play screen (quit, leave the test). The game stands
-// still while it runs. `contaciclo` advances GJOGO.CICLO on every pass, as the
-// quit question does. True when the first answer was chosen; a close request of
-// the window counts as no answer.
-bool PERGUNTASIMNAO(const std::string& pergunta, bool contaciclo);
 
 // Starts a game at pack mine `numero` (personalizada 0) or at custom mine
 // `numero` (personalizada 1), as the mine selection screen does. A mine that

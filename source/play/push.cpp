@@ -1,8 +1,8 @@
 // Pushing. Only loose falling objects move: light ones in rows of any length,
 // a medium one with at most one more behind it, a heavy one alone.
-#include "push.h"
+#include "play/push.h"
 
-#include "../core/world.h"
+#include "core/world.h"
 
 namespace {
 

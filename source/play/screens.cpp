@@ -1,15 +1,15 @@
-#include "screens.h"
+#include "play/screens.h"
 
 #include <cmath>
 
-#include "../core/frameloop.h"
-#include "../core/images.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../draw/boxes.h"
-#include "../draw/scene.h"
-#include "../draw/text.h"
-#include "../settings/language.h"
+#include "core/frameloop.h"
+#include "core/images.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "draw/boxes.h"
+#include "draw/scene.h"
+#include "draw/text.h"
+#include "settings/language.h"
 
 namespace {
 

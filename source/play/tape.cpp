@@ -1,10 +1,10 @@
-#include "tape.h"
+#include "play/tape.h"
 
 #include <cctype>
 
-#include "../core/frameloop.h"
-#include "../core/world.h"
-#include "demo.h"
+#include "core/frameloop.h"
+#include "core/world.h"
+#include "play/demo.h"
 
 std::string GFITA;
 bool GFITAACABOU = false;

@@ -1,8 +1,8 @@
-#include "tools.h"
+#include "play/tools.h"
 
-#include "../core/frameloop.h"
-#include "../core/world.h"
-#include "../sound/sound.h"
+#include "core/frameloop.h"
+#include "core/world.h"
+#include "sound/sound.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "config.h"
+#include "settings/config.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "../core/arquivo.h"
-#include "../core/world.h"
-#include "fields.h"
+#include "platform/arquivo.h"
+#include "core/world.h"
+#include "settings/fields.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "language.h"
+#include "settings/language.h"
 
 // Start-up's reading of config.grt into GJOGO.VOLUME (low 8 bits), GJOGO.MAIORMINA
 // and GCURRLANGNAME; the defaults 64, 1 and "English" when the file cannot be read.

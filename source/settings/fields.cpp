@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "settings/fields.h"
 
 #include <limits>
 

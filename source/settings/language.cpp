@@ -1,11 +1,11 @@
-#include "language.h"
+#include "settings/language.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "fields.h"
+#include "settings/fields.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
-#include "sound.h"
+#include "sound/sound.h"
 
 #include <cmath>
 
-#include "../core/frameloop.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../platform/platform.h"
+#include "core/frameloop.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "platform/platform.h"
 
 TSOM SOM[7][5];
 TSOM SOMEX[8];

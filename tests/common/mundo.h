@@ -4,7 +4,7 @@
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
-#include "headless.h"
+#include "platform/headless.h"
 #include "sound/sound.h"
 
 inline void MUNDODETESTE() {

@@ -1,12 +1,15 @@
 // Key tokens, mouse state, page flips and their pacing, statuses.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
-#include "headless.h"
-#include "platform.h"
-#include "scancodes.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
 
 class FrameLoop : public ::testing::Test {
 protected:
@@ -137,18 +140,37 @@ TEST_F(FrameLoop, LimpaTecladoEmptiesQueueAndTurnsTheAnswerIntoAToken) {
     EXPECT_EQ(GKEY, "U");
 }
 
-TEST_F(FrameLoop, StatusChangesRunEntryActions) {
-    GJOGO.STATUS = STATUSJOGO;
-    OPCAO1 = 1;
-    MUDASTATUS(STATUSMINACONCLUIDA);
-    EXPECT_EQ(GJOGO.STATUSANTERIOR, STATUSJOGO);
-    EXPECT_EQ(OPCAO1, 0);
-    XM = 7;
-    MUDASTATUS(STATUSFIMJOGO);
-    EXPECT_EQ(XM, 0);
-    EXPECT_EQ(GJOGO.STATUSANTERIOR, STATUSMINACONCLUIDA);
-    headless::advance_clock(3000);
-    MUDASTATUS(STATUSMENU);
-    EXPECT_NEAR(GDEMOTIMER, 3.0, 0.01);
-    EXPECT_EQ(GJOGO.STATUS, STATUSMENU);
+// The status table: MUDASTATUS runs the entry action of the new status before
+// storing it, and QUADRO runs the screen of the status it starts in; a status
+// with no screen, or none in the table, shows a black page.
+namespace registro {
+std::vector<std::string> vistos;
+void tela2() { vistos.push_back("tela2 em " + std::to_string(GJOGO.STATUS)); }
+void entra2() { vistos.push_back("entra2 de " + std::to_string(GJOGO.STATUS)); }
+void inicio() { vistos.push_back("inicio"); }
+}  // namespace registro
+
+TEST_F(FrameLoop, TheStatusTableRunsEntryActionsAndScreens) {
+    using namespace registro;
+    vistos.clear();
+    for (auto& e : GSTATUS) e = TSTATUS{};
+    GSTATUS[2] = {tela2, entra2};
+    GINICIOQUADRO = inicio;
+    GJOGO.STATUS = 7;
+    MUDASTATUS(2);
+    EXPECT_EQ(GJOGO.STATUSANTERIOR, 7);
+    EXPECT_EQ(GJOGO.STATUS, 2);
+    ASSERT_TRUE(QUADRO());
+    EXPECT_EQ(vistos, (std::vector<std::string>{"entra2 de 7", "inicio", "tela2 em 2"}));
+
+    for (int64_t semtela : {int64_t{5}, int64_t{NSTATUS}, int64_t{-1}}) {
+        SCOPED_TRACE(semtela);
+        raster::clear(TELA(), 0xFFFFFFFFu);
+        MUDASTATUS(semtela);  // no entry action: nothing runs
+        EXECUTASTATUS(semtela);
+        EXPECT_EQ(TELA().px[0], 0xFF000000u);
+    }
+    EXPECT_EQ(vistos.size(), 3u);
+    for (auto& e : GSTATUS) e = TSTATUS{};
+    GINICIOQUADRO = nullptr;
 }

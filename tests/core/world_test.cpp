@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/world.h"
-#include "mines/pack.h"
+#include "core/reset.h"
 
 class World : public ::testing::Test {
 protected:

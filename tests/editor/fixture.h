@@ -9,13 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "common/mundo.h"
-#include "common/pasta_temp.h"
+#include "common/telas.h"
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
 #include "editor/editor.h"
-#include "headless.h"
+#include "platform/headless.h"
 #include "mines/custom.h"
 #include "mines/pack.h"
 #include "platform/scancodes.h"
@@ -23,11 +22,10 @@
 #include "settings/language.h"
 #include "sound/sound.h"
 
-class Editor : public PastaTemp {
+class Editor : public TelasDoJogo {
 protected:
     void SetUp() override {
-        PastaTemp::SetUp();
-        MUNDODETESTE();
+        TelasDoJogo::SetUp();
         headless::set_stall_limit_ms(5000);  // a dialog left waiting fails the test
         for (int i = 0; i < 160; ++i) GTEXT[i] = "text " + std::to_string(i);
         INICIAJOGO();
@@ -37,16 +35,6 @@ protected:
         MUDASTATUS(STATUSEDITOR);
         GJOGO.STATUSINICIO = GJOGO.STATUS;
         headless::set_mouse(-1, -1, 0, 0);
-    }
-    void TearDown() override {
-        FREESOUND();
-        PastaTemp::TearDown();
-    }
-
-    // One frame exactly as the frame loop runs it.
-    static void quadro() { QUADRO(); }
-    static void quadros(int n) {
-        for (int i = 0; i < n; ++i) quadro();
     }
     // A frame with the mouse at (x, y) and the left button down or up.
     static void mouse(int64_t x, int64_t y, bool botao) {

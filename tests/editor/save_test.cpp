@@ -1,6 +1,7 @@
 // Saving with its prompts, the refusals, and the test play round trip.
-#include "core/menu.h"
+#include "core/app/menu.h"
 #include "fixture.h"
+#include "play/testplay.h"
 
 namespace {
 

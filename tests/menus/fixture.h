@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "common/mundo.h"
-#include "common/pasta_temp.h"
+#include "common/telas.h"
 #include "core/frameloop.h"
-#include "core/menu.h"
+#include "core/app/menu.h"
 #include "core/screen.h"
 #include "core/world.h"
-#include "headless.h"
+#include "platform/headless.h"
 #include "mines/custom.h"
 #include "mines/pack.h"
 #include "platform/scancodes.h"
@@ -21,11 +20,10 @@
 #include "settings/language.h"
 #include "sound/sound.h"
 
-class Telas : public PastaTemp {
+class Telas : public TelasDoJogo {
 protected:
     void SetUp() override {
-        PastaTemp::SetUp();
-        MUNDODETESTE();
+        TelasDoJogo::SetUp();
         for (auto& t : GTEXT) t.clear();
         GJOGO.MAIORMINA = 1;
         GJOGO.VOLUME = 64;
@@ -37,16 +35,6 @@ protected:
         QUANTPERS = 0;
         LIMPAMINA();
         MUDASTATUS(STATUSMENU);
-    }
-    void TearDown() override {
-        FREESOUND();
-        PastaTemp::TearDown();
-    }
-
-    // One frame exactly as the frame loop runs it.
-    static void quadro() { QUADRO(); }
-    static void quadros(int n) {
-        for (int i = 0; i < n; ++i) quadro();
     }
     // A key held through one frame and let go after it (also when the frame
     // waits inside for the keyboard to go quiet).

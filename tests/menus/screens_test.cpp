@@ -5,6 +5,27 @@
 namespace {
 
 using Pause = Telas;
+using Estados = Telas;
+
+// The entry actions the app's status table gives: the end-of-mine question on its
+// first answer, the game-over animation from its start, the idle demo counted
+// from the return to the menu.
+TEST_F(Estados, StatusChangesRunTheirEntryActions) {
+    GJOGO.STATUS = STATUSJOGO;
+    OPCAO1 = 1;
+    MUDASTATUS(STATUSMINACONCLUIDA);
+    EXPECT_EQ(GJOGO.STATUSANTERIOR, STATUSJOGO);
+    EXPECT_EQ(OPCAO1, 0);
+    XM = 7;
+    MUDASTATUS(STATUSFIMJOGO);
+    EXPECT_EQ(XM, 0);
+    EXPECT_EQ(GJOGO.STATUSANTERIOR, STATUSMINACONCLUIDA);
+    headless::advance_clock(3000);
+    const double agora = CLOCK();
+    MUDASTATUS(STATUSMENU);
+    EXPECT_NEAR(GDEMOTIMER, agora, 0.01);
+    EXPECT_EQ(GJOGO.STATUS, STATUSMENU);
+}
 
 TEST_F(Pause, TheHeldPDoesNotLeaveANewKeyDoesWithoutReenteringPlay) {
     for (int64_t de : {STATUSJOGO, STATUSTESTE}) {

@@ -9,7 +9,7 @@
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
-#include "headless.h"
+#include "platform/headless.h"
 #include "mines/minefile.h"
 #include "mines/pack.h"
 #include "common/pasta_temp.h"

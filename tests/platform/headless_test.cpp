@@ -2,9 +2,9 @@
 // virtual clock.
 #include <gtest/gtest.h>
 
-#include "headless.h"
-#include "platform.h"
-#include "scancodes.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
 
 TEST(HeadlessScript, ParsesEveryVerb) {
     std::vector<headless::Event> ev;

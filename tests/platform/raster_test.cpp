@@ -1,7 +1,7 @@
 // The raster: the four put modes with their exact blend formula, and clipping.
 #include <gtest/gtest.h>
 
-#include "raster.h"
+#include "platform/raster.h"
 
 using raster::Image;
 using raster::Mode;

@@ -10,10 +10,13 @@
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
-#include "headless.h"
+#include "platform/headless.h"
 #include "mines/minefile.h"
 #include "mines/pack.h"
+#include "play/ending.h"
 #include "play/lives.h"
+#include "play/screens.h"
+#include "scores/screens.h"
 #include "play/play.h"
 #include "play/gravity.h"
 #include "play/pickup.h"
@@ -23,10 +26,26 @@
 #include "settings/language.h"
 #include "sound/sound.h"
 
+// The status table as far as play reaches: its own screens, the top-10 screen a
+// game ends on, and the sound's per-frame scheduler. The menus are not linked.
+inline void ESTADOSDOJOGO() {
+    for (auto& e : GSTATUS) e = TSTATUS{};
+    GSTATUS[STATUSJOGO] = GSTATUS[STATUSDEMO] = GSTATUS[STATUSTESTE] = {QUADROJOGO, nullptr};
+    GSTATUS[STATUSPAUSA] = {TELAPAUSA, nullptr};
+    GSTATUS[STATUSMAPA] = {TELAMAPA, nullptr};
+    GSTATUS[STATUSAJUDA] = {TELAAJUDA, nullptr};
+    GSTATUS[STATUSFIMJOGO] = {TELAFIMJOGO, ENTRAFIMJOGO};
+    GSTATUS[STATUSMINACONCLUIDA] = {TELAMINACONCLUIDA, ENTRAMINACONCLUIDA};
+    GSTATUS[STATUSVITORIA] = {TELAVITORIA, nullptr};
+    GSTATUS[STATUSTOP10] = {TELATOPDEZ, ENTRATOPDEZ};
+    GINICIOQUADRO = SILENCIA;
+}
+
 class Jogo : public ::testing::Test {
 protected:
     void SetUp() override {
         MUNDODETESTE();
+        ESTADOSDOJOGO();
         headless::set_stall_limit_ms(5000);  // a dialog that never ends fails the test
         for (auto& s : SOMEX) s.DURACAO = 0;
         for (int i = 0; i < 160; ++i) GTEXT[i] = "text " + std::to_string(i);

@@ -5,7 +5,8 @@
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
-#include "headless.h"
+#include "platform/headless.h"
+#include "scores/screens.h"
 #include "scores/top10.h"
 #include "settings/config.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "minefile.h"
+#include "mines/minefile.h"
 
 namespace fs = std::filesystem;
 using minefile::Mine;

@@ -1,19 +1,20 @@
-#include "startup.h"
+#include "core/app/startup.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "../draw/boxes.h"
-#include "../mines/pack.h"
-#include "../platform/platform.h"
-#include "../play/lives.h"
-#include "../scores/top10.h"
-#include "../settings/config.h"
-#include "../sound/sound.h"
-#include "frameloop.h"
-#include "images.h"
-#include "screen.h"
-#include "world.h"
+#include "core/app/app.h"
+#include "draw/boxes.h"
+#include "mines/pack.h"
+#include "platform/platform.h"
+#include "play/lives.h"
+#include "scores/top10.h"
+#include "settings/config.h"
+#include "sound/sound.h"
+#include "core/frameloop.h"
+#include "core/images.h"
+#include "core/screen.h"
+#include "core/world.h"
 
 const char* const VERSAO = "0.1";
 void (*GAPOSINICIO)() = nullptr;
@@ -48,6 +49,7 @@ static void AVISOSEMSOM() {
 int GRUTALHA() {
     // Everything starts empty, also when a test runs the game twice in one process.
     REINICIAQUADRO();
+    REGISTRASTATUS();
     GJOGO = TJOGO{};
     GMINA = TMINA{};
     GBONECO = TBONECO{};

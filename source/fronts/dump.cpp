@@ -1,12 +1,13 @@
-#include "dump.h"
+#include "fronts/dump.h"
 
 #include <sstream>
 
-#include "../editor/editor.h"
-#include "../scores/top10.h"
-#include "../settings/config.h"
-#include "frameloop.h"
-#include "world.h"
+#include "core/editorstate.h"
+#include "core/menustate.h"
+#include "scores/state.h"
+#include "settings/language.h"
+#include "core/frameloop.h"
+#include "core/world.h"
 
 namespace {
 

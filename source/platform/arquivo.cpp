@@ -1,4 +1,4 @@
-#include "arquivo.h"
+#include "platform/arquivo.h"
 
 #include <unistd.h>
 

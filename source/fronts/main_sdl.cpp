@@ -1,4 +1,4 @@
 // grutalha: the game in a real window.
-#include "../core/startup.h"
+#include "core/app/startup.h"
 
 int main(int, char**) { return GRUTALHA(); }

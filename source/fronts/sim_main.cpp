@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "../core/dump.h"
-#include "../core/startup.h"
-#include "../core/world.h"
-#include "../play/tape.h"
-#include "../play/play.h"
-#include "headless.h"
-#include "image_io.h"
+#include "fronts/dump.h"
+#include "core/app/startup.h"
+#include "core/world.h"
+#include "play/tape.h"
+#include "play/play.h"
+#include "platform/headless.h"
+#include "platform/image_io.h"
 
 namespace fs = std::filesystem;
 

@@ -1,22 +1,22 @@
-#include "selection.h"
+#include "core/app/selection.h"
 
 #include <algorithm>
 #include <string>
 
-#include "../core/frameloop.h"
-#include "../core/images.h"
-#include "../core/menu.h"
-#include "../core/screen.h"
-#include "../core/world.h"
-#include "../draw/boxes.h"
-#include "../draw/text.h"
-#include "../editor/editor.h"
-#include "../platform/platform.h"
-#include "../play/lives.h"
-#include "../play/play.h"
-#include "../settings/config.h"
-#include "custom.h"
-#include "pack.h"
+#include "core/frameloop.h"
+#include "core/images.h"
+#include "core/app/menu.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "draw/boxes.h"
+#include "draw/text.h"
+#include "editor/editor.h"
+#include "platform/platform.h"
+#include "play/lives.h"
+#include "play/play.h"
+#include "settings/config.h"
+#include "mines/custom.h"
+#include "mines/pack.h"
 
 namespace {
 

@@ -1,22 +1,19 @@
-#include "menu.h"
+#include "core/app/menu.h"
 
 #include <string>
 
-#include "../draw/boxes.h"
-#include "../draw/text.h"
-#include "../mines/custom.h"
-#include "../mines/pack.h"
-#include "../play/lives.h"
-#include "../scores/top10.h"
-#include "../settings/config.h"
-#include "../sound/sound.h"
-#include "frameloop.h"
-#include "images.h"
-#include "screen.h"
-#include "world.h"
-
-int64_t OPCAOMENU = 0;
-int64_t GAVISOMENU = 0;
+#include "draw/boxes.h"
+#include "draw/text.h"
+#include "mines/custom.h"
+#include "mines/pack.h"
+#include "play/lives.h"
+#include "scores/top10.h"
+#include "settings/config.h"
+#include "sound/sound.h"
+#include "core/frameloop.h"
+#include "core/images.h"
+#include "core/screen.h"
+#include "core/world.h"
 
 // "Só há o idioma português instalado." in Latin-1, the bytes the font draws.
 const char* const AVISOUMIDIOMA = "S\xF3 h\xE1 o idioma portugu\xEAs instalado.";
@@ -204,4 +201,10 @@ void TELAIDIOMA() {
     } else if (GKEY == "ESC") {
         MUDASTATUS(STATUSMENU);
     }
+}
+
+// Entering status 0: the keys let go first, and the idle demo counts from now.
+void ENTRAMENU() {
+    LIMPATECLADO(0);
+    GDEMOTIMER = CLOCK();  // the demo starts after 8 idle seconds
 }

@@ -1,0 +1,49 @@
+// The status table and the frame loop. This is the one place that knows every
+// screen: a new screen gets its status number in core/world.h and its line here.
+#include "core/app/app.h"
+
+#include "core/app/menu.h"
+#include "core/app/selection.h"
+#include "core/editorstate.h"
+#include "core/frameloop.h"
+#include "core/menustate.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "editor/editor.h"
+#include "play/demo.h"
+#include "play/ending.h"
+#include "play/play.h"
+#include "play/screens.h"
+#include "scores/screens.h"
+#include "sound/sound.h"
+
+void REGISTRASTATUS() {
+    for (auto& e : GSTATUS) e = TSTATUS{};
+    //                              screen               entry action
+    GSTATUS[STATUSMENU] =          {TELAMENU,           ENTRAMENU};
+    GSTATUS[STATUSESCOLHA] =       {TELAESCOLHA,        nullptr};
+    GSTATUS[STATUSJOGO] =          {QUADROJOGO,         nullptr};
+    GSTATUS[STATUSDEMO] =          {QUADROJOGO,         nullptr};
+    GSTATUS[STATUSTESTE] =         {QUADROJOGO,         nullptr};
+    GSTATUS[STATUSPAUSA] =         {TELAPAUSA,          nullptr};
+    GSTATUS[STATUSFIMJOGO] =       {TELAFIMJOGO,        ENTRAFIMJOGO};
+    GSTATUS[STATUSMAPA] =          {TELAMAPA,           nullptr};
+    GSTATUS[STATUSAJUDA] =         {TELAAJUDA,          nullptr};
+    GSTATUS[STATUSMINACONCLUIDA] = {TELAMINACONCLUIDA,  ENTRAMINACONCLUIDA};
+    GSTATUS[STATUSVITORIA] =       {TELAVITORIA,        nullptr};
+    GSTATUS[STATUSTOP10] =         {TELATOPDEZ,         ENTRATOPDEZ};
+    GSTATUS[STATUSIDIOMA] =        {TELAIDIOMA,         nullptr};
+    GSTATUS[STATUSEDITOR] =        {TELAEDITOR,         ENTRAEDITOR};
+    GINICIOQUADRO = SILENCIA;
+}
+
+void JOGA() {
+    LOGLN("JOGA: entrada", 0);
+    if (GRED + GGREEN + GBLUE == 0) GBLUE = 1;
+    TECLASDEMO = ROTEIRODEMO();
+    OPCAOMENU = 0;  // the main menu opens on its first entry
+    GKEY = "";
+    while (GJOGO.SAIR == 0 && QUADRO()) {
+    }
+    LOGLN("JOGA: saida", 0);
+}

@@ -1,0 +1,11 @@
+// The start of a game and of a life: the game, miner and blast records put back
+// to how play begins. Play, the menus, the mine loaders and the editor's test
+// play all start from here.
+#pragma once
+
+void INICIAJOGO();
+void INICIAVIDA();
+
+// Empties every layer and puts the mine bounds, the start cell and the view back
+// to their defaults.
+void LIMPAMINA();

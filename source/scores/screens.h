@@ -1,0 +1,12 @@
+// Name entry after a game and the top-10 screen (status 11).
+#pragma once
+#include <cstdint>
+
+// After a game: inserts the score when it enters the table, takes the name on a
+// screen of its own and saves. Returns the place 1..10, or 0.
+int64_t ENTERSTOP10();
+
+// Entering status 11: the table read afresh, shown first with no question open.
+void ENTRATOPDEZ();
+// Status 11, one frame.
+void TELATOPDEZ();
