@@ -7,7 +7,14 @@
 #include "scores/state.h"
 #include "settings/language.h"
 #include "core/frameloop.h"
+#include "core/screen.h"
 #include "core/world.h"
+#include "draw/boxes.h"
+#include "draw/scene.h"
+#include "mines/custom.h"
+#include "mines/pack.h"
+#include "play/tape.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -114,6 +121,16 @@ std::string DUMPESTADO() {
     s("GMX", GMX);
     s("GMY", GMY);
     s("GMB", GMB);
+    s("GMBDOWN", GMBDOWN);
+    s("GMBUP", GMBUP);
+    s("GMMOVE", GMMOVE);
+    s("MOUSEWDIR", MOUSEWDIR);
+    s("MOUSESIMNAO", MOUSESIMNAO);
+    s("GPEDIUFECHAR", GPEDIUFECHAR ? 1 : 0);
+    s("ATIMER", ATIMER);
+    s("NTIMER", NTIMER);
+    s("PAGINATRABALHO", PAGINATRABALHO);
+    s("PAGINAVISIVEL", PAGINAVISIVEL);
     s("SCRATIVA", SCRATIVA);
     s("POSITDEMO", POSITDEMO);
     s("DEMOW1", DEMOW1);
@@ -130,6 +147,8 @@ std::string DUMPESTADO() {
     s("ITEMSEL", ITEMSEL);
     s("EDX1", EDX1);
     s("EDY1", EDY1);
+    s("EDX2", EDX2);
+    s("EDY2", EDY2);
     s("EDXX1", EDXX1);
     s("EDYY1", EDYY1);
     s("EDXX2", EDXX2);
@@ -139,6 +158,23 @@ std::string DUMPESTADO() {
     s("MATRIZUNDOLIMITE", MATRIZUNDOLIMITE);
     s("MATRIZREDOLIMITE", MATRIZREDOLIMITE);
     s("GCURRLANGNAME", GCURRLANGNAME);
+    s("GCURRLANGINDEX", GCURRLANGINDEX);
+    s("GLANGCOUNT", GLANGCOUNT);
+    for (int i = 0; i < MAXIDIOMAS; ++i)
+        if (!GLANGNAME[i].empty()) s.o << "GLANGNAME(" << i << ")=" << GLANGNAME[i] << '\n';
+    s("OPCAOMENU", OPCAOMENU);
+    s("GAVISOMENU", GAVISOMENU);
+    s("GFALHAMINA", GFALHAMINA);
+    s("QUANTPERS", QUANTPERS);
+    for (int64_t i = 0; i < QUANTPERS && i < 1000; ++i) s.o << "MINAPERS(" << i << ")=" << MINAPERS[i] << '\n';
+    s("GFITA", GFITA);
+    s("GFITAACABOU", GFITAACABOU ? 1 : 0);
+    s("ULTNOTAGAMEOVER", ULTNOTAGAMEOVER);
+    s("QTDNOTASVENCEU", QTDNOTASVENCEU);
+    s("TIMERNOTAVENCEU", TIMERNOTAVENCEU);
+    const TVISTA& v = GVISTA;
+    s.o << "GVISTA=" << v.CX << ',' << v.CY << ',' << v.OX << ',' << v.OY << ',' << v.C0 << ',' << v.C1 << ','
+        << v.R0 << ',' << v.R1 << '\n';
     s("GTOP10LUGAR", GTOP10LUGAR);
     s("GTOP10PASSO", GTOP10PASSO);
 

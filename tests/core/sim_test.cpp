@@ -1,12 +1,16 @@
 // The real game, headless, through grutalha-sim: start-up, the frame loop and
 // the runner's own options.
-#include <gtest/gtest.h>
 #include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "common/dump.h"
+#include "common/sim.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +29,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     int run(const std::string& args) {
-        const std::string cmd = std::string(GRUTALHA_SIM) + " " + args + " >" + (dir / "out.txt").string() +
-                                " 2>&1";
-        const int st = std::system(cmd.c_str());
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return RODASIM(args, dir / "out.txt");
     }
     std::string read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -52,6 +53,27 @@ TEST_F(Sim, StartsIntoTheMainMenu) {
     EXPECT_NE(d.find("OBJETO(-1)="), std::string::npos);
     EXPECT_NE(d.find("CONTADOR(60)="), std::string::npos);
     EXPECT_NE(d.find("EXPLOSAO(10)=0,0,0,0\n"), std::string::npos);
+}
+
+// The menu cursor and the language menu's state can be checked from outside: five
+// steps right to the language entry, Enter, one step down the list.
+TEST_F(Sim, TheDumpShowsTheMenuAndLanguageMenuState) {
+    write(dir / "in.txt", "205 tap 77 1\n210 tap 77 1\n215 tap 77 1\n220 tap 77 1\n225 tap 77 1\n"
+                          "235 tap 28 1\n250 tap 80 1\n");
+    ASSERT_EQ(run(run_dir() + " --frames 270 --input " + (dir / "in.txt").string() + " --dump 200:" +
+                  (dir / "menu.txt").string() + " --dump 270:" + (dir / "idioma.txt").string()),
+              0)
+        << read(dir / "out.txt");
+    const auto menu = campos(read(dir / "menu.txt")), idioma = campos(read(dir / "idioma.txt"));
+    EXPECT_EQ(menu.at("OPCAOMENU"), "0");
+    EXPECT_EQ(menu.at("GLANGCOUNT"), "-1");  // no list read before the language menu
+    EXPECT_EQ(idioma.at("GJOGO.STATUS"), "12");
+    EXPECT_EQ(idioma.at("OPCAOMENU"), "5");
+    EXPECT_EQ(idioma.at("GLANGCOUNT"), "1");
+    EXPECT_EQ(idioma.at("GLANGNAME(0)"), "English");
+    EXPECT_EQ(idioma.at("GLANGNAME(1)"), "Portugu\xEAs");  // Latin-1, as the font draws it
+    EXPECT_EQ(idioma.at("GCURRLANGINDEX"), "1");
+    EXPECT_EQ(idioma.count("GLANGNAME(2)"), 0u);
 }
 
 TEST_F(Sim, CloseEndsTheRunWithoutAnotherFlip) {
@@ -96,9 +118,7 @@ TEST_F(Sim, SameScriptSameFrames) {
 }
 
 TEST_F(Sim, RelativePathsAreTakenFromTheStartingFolder) {
-    const std::string cmd = "cd " + dir.string() + " && " + GRUTALHA_SIM + " --data " + GRUTALHA_RUN_DIR +
-                            " --frames 2 --dump 2:rel.txt > /dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --frames 2 --dump 2:rel.txt", "/dev/null", dir), 0);
     EXPECT_TRUE(fs::exists(dir / "rel.txt"));
 }
 

@@ -2,17 +2,19 @@
 // drawn with the mouse, saved as mine 42, test-played to the end with the
 // keyboard, the editor left for the main menu, and mine 42 played from the
 // custom-mine grid. The script is session.txt beside this file.
-#include <gtest/gtest.h>
-
-#include "common/dump.h"
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "common/dump.h"
+#include "common/sim.h"
 
 namespace fs = std::filesystem;
 
@@ -50,9 +52,7 @@ TEST(SessaoEditor, DrawSaveTestPlayLeaveAndPlayTheSavedMine) {
 
     std::string args = " --data " + (dir / "run").string() + " --frames 360 --input " + roteiro.string();
     for (int f : {50, 165, 180, 272, 285, 300, 340}) args += " --dump " + std::to_string(f) + ":" + (dir / std::to_string(f)).string();
-    const std::string cmd = std::string(GRUTALHA_SIM) + args + " >" + (dir / "out.txt").string() + " 2>&1";
-    const int st = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << le(dir / "out.txt");
+    ASSERT_EQ(RODASIM(args, dir / "out.txt"), 0) << le(dir / "out.txt");
 
     auto d = [&](int f) { return campos(le(dir / std::to_string(f))); };
     EXPECT_EQ(d(50)["GJOGO.STATUS"], "13");  // the new mine in the editor

@@ -1,7 +1,8 @@
 // grutalha-mines as a mine builder runs it, the shipped mines, and the pack that
 // the build puts in the runtime folder.
-#include <gtest/gtest.h>
 #include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/sim.h"
 #include "mines/minefile.h"
 
 namespace fs = std::filesystem;
@@ -214,9 +216,7 @@ TEST(MineSim, StartUpCountsThePlayableMinesOfTheShippedPack) {
     const fs::path d = fs::temp_directory_path() / "grutalha-mines-sim";
     fs::create_directories(d);
     const fs::path dump = d / "d.txt";
-    const std::string cmd = std::string("'") + GRUTALHA_SIM + "' --data '" + GRUTALHA_RUN_DIR +
-                            "' --frames 20 --dump 20:'" + dump.string() + "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_EQ(RODASIM(std::string("--data '") + GRUTALHA_RUN_DIR + "' --frames 20 --dump 20:'" + dump.string() + "'"), 0);
     std::ifstream f(dump);
     std::stringstream ss;
     ss << f.rdbuf();

@@ -1,7 +1,8 @@
 // A whole game through grutalha-sim: a treasure, three lives given up, game over,
 // a name typed into the table and the top-10 screen with that row highlighted.
-#include <gtest/gtest.h>
 #include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "common/pasta_temp.h"
+#include "common/sim.h"
 
 class JogoInteiro : public PastaTemp {};
 
@@ -21,11 +23,10 @@ TEST_F(JogoInteiro, ThreeLivesLostThenTheNameEntersTheTable) {
                                  "170 tap 57 1\n180 tap 1 1\n"
                                  "220 tap 57 1\n"                        // game over
                                  "260 tap 57 1\n270 type ANA\n280 tap 28 1\n";
-    const std::string cmd = std::string(GRUTALHA_SIM) +
-                            " --data . --play-mine 1 --input keys.txt --frames 320"
-                            " --dump 230:over.txt --dump 320:end.txt > out.txt 2>&1";
-    const int st = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << le("out.txt");
+    ASSERT_EQ(RODASIM("--data . --play-mine 1 --input keys.txt --frames 320 --dump 230:over.txt --dump 320:end.txt",
+                      "out.txt"),
+              0)
+        << le("out.txt");
     const std::string over = le("over.txt"), end = le("end.txt");
     EXPECT_NE(over.find("GJOGO.STATUS=6\n"), std::string::npos);
     EXPECT_NE(over.find("GBONECO.VIDAS=0\n"), std::string::npos);

@@ -1,10 +1,9 @@
 // grutalha-sim --play-mine / --play-custom: the real game from start-up straight
 // into play, steered by an input script.
-#include <gtest/gtest.h>
-
-#include "common/dump.h"
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,9 @@
 #include <map>
 #include <sstream>
 #include <vector>
+
+#include "common/dump.h"
+#include "common/sim.h"
 
 namespace fs = std::filesystem;
 
@@ -30,10 +32,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     int run(const std::string& args) {
-        const std::string cmd = std::string(GRUTALHA_SIM) + " --data " + GRUTALHA_RUN_DIR + " " + args + " >" +
-                                (dir / "out.txt").string() + " 2>&1";
-        const int st = std::system(cmd.c_str());
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " " + args, dir / "out.txt");
     }
     static std::string read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/pasta_temp.h"
+#include "common/sim.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ protected:
                 fs::copy(origem, pasta / sub, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
         grava("config.grt", config);
-        const std::string cmd = std::string("\"") + GRUTALHA_SIM + "\" --data \"" + pasta.string() +
-                                "\" --frames 1 --dump 1:\"" + (pasta / "dump.txt").string() + "\" > /dev/null 2>&1";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        EXPECT_EQ(RODASIM("--data '" + pasta.string() + "' --frames 1 --dump 1:'" + (pasta / "dump.txt").string() + "'"), 0);
         std::map<std::string, std::string> campos;
         std::istringstream in(le("dump.txt"));
         for (std::string linha; std::getline(in, linha);) {

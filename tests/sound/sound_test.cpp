@@ -3,10 +3,11 @@
 // read back from the headless front's MIDI log.
 #include "sound/sound.h"
 
+#include <sys/wait.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/sim.h"
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
@@ -271,10 +273,7 @@ class SemSom : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
     int run(const std::string& args) {
-        const std::string cmd = std::string(GRUTALHA_SIM) + " --data " + GRUTALHA_RUN_DIR + " " + args +
-                                " >" + (dir / "out.txt").string() + " 2>&1";
-        const int st = std::system(cmd.c_str());
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " " + args, dir / "out.txt");
     }
 };
 
