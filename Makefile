@@ -7,7 +7,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages the build, the game and the tests need.
 PACKAGES = cmake ninja-build g++ pkg-config \
            libsdl2-dev libsdl2-image-dev \
-           libfluidsynth-dev timgm6mb-soundfont \
+           libfluidsynth-dev timgm6mb-soundfont libcli11-dev \
            libgtest-dev libbenchmark-dev \
            xvfb xauth xdotool
 # Only the artwork generator needs these.

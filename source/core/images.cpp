@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/image_io.h"
 #include "core/screen.h"
@@ -255,4 +257,30 @@ void MONTAIMAGENS(const std::function<void(int)>& progresso) {
 
 void LIBERAIMAGENS() {
     for (Image& img : GBITMAP) img.destroy();
+}
+
+std::string VERIFICAIMAGENS() {
+    static const struct {
+        const char* arquivo;
+        int w, h;
+    } figuras[] = {{"res/sprites.bmp", 800, 440}, {"res/font.bmp", 838, 23}, {"res/menu.bmp", 723, 128}};
+    for (const auto& f : figuras) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(f.arquivo, ec)) return std::string(f.arquivo) + " is missing";
+        // The size from the header first, so that a damaged one declaring a huge
+        // picture is refused before anything is allocated for it.
+        std::ifstream in(f.arquivo, std::ios::binary);
+        unsigned char h[26] = {};
+        if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'B' || h[1] != 'M')
+            return std::string(f.arquivo) + " is not a BMP picture";
+        auto le32 = [&](int o) { return static_cast<int32_t>(h[o] | h[o + 1] << 8 | h[o + 2] << 16 | h[o + 3] << 24); };
+        const int32_t w = le32(18), alt = le32(22);
+        if (w != f.w || (alt != f.h && alt != -f.h))
+            return std::string(f.arquivo) + " is " + std::to_string(w) + " x " + std::to_string(alt < 0 ? -alt : alt) +
+                   " pixels, not " + std::to_string(f.w) + " x " + std::to_string(f.h);
+        Image img;
+        if (plat::load_bmp(f.arquivo, img) != 0) return std::string(f.arquivo) + " cannot be read";
+        if (img.w != f.w || img.h != f.h) return std::string(f.arquivo) + " has the wrong size";
+    }
+    return "";
 }

@@ -20,6 +20,11 @@ extern int64_t POSLETRA[101][2];
 void MONTAIMAGENS(const std::function<void(int)>& progresso);
 void LIBERAIMAGENS();
 
+// Checks the three picture files in the working folder before a window opens:
+// each must be a readable BMP of the size the image table is cut from. Returns
+// "" when all are sound, otherwise one line naming the file and what is wrong.
+std::string VERIFICAIMAGENS();
+
 // The pieces of that step, each from an image already in memory (the tests
 // feed them small made-up pictures).
 void MONTAMASCARA();                                 // 275

@@ -3,6 +3,8 @@
 // and benchmarks run the game through it.
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "fronts/dump.h"
+#include "fronts/folders.h"
 #include "core/app/startup.h"
 #include "core/world.h"
 #include "play/tape.h"
@@ -25,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const USO =
-    "usage: grutalha-sim [--data DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
+    "usage: grutalha-sim [--data DIR] [--user-dir DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
     "[--dump F:FILE]... [--no-midi] [--midi FILE]\n"
     "       [--play-mine N | --play-custom N]\n"
     "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up\n"
@@ -70,38 +73,48 @@ int64_t mina_personalizada = 0;
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dados = ".";
+    std::string dados, usuario;
     int64_t quadros = -1;
     std::string entrada;
     std::multimap<int64_t, std::string> fotos, despejos;
     bool sem_midi = false;
     std::string arquivo_midi;
     std::string arquivo_fita;
+    std::vector<std::string> pedidos_foto, pedidos_despejo;
+    std::string numero_quadros, mina_pack, mina_pers;
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto valor = [&]() -> std::string {
-            if (i + 1 >= argc) erro(a + " needs a value\n" + USO);
-            return argv[++i];
-        };
-        if (a == "--data") dados = valor();
-        else if (a == "--frames") quadros = numero(valor(), a);
-        else if (a == "--input") entrada = valor();
-        else if (a == "--shot") fotos.insert(quadro_e_arquivo(valor(), a));
-        else if (a == "--dump") despejos.insert(quadro_e_arquivo(valor(), a));
-        else if (a == "--no-midi") sem_midi = true;
-        else if (a == "--midi") arquivo_midi = fs::absolute(valor()).string();
-        else if (a == "--tape") arquivo_fita = valor();
-        else if (a == "--play-mine" || a == "--play-custom") {
-            if (mina_inicial >= 0) erro("give only one of --play-mine and --play-custom");
-            mina_inicial = numero(valor(), a);
-            mina_personalizada = a == "--play-custom" ? 1 : 0;
-        } else if (a == "--help" || a == "-h") {
-            std::puts(USO);
-            return 0;
-        } else erro("unknown option '" + a + "'\n" + USO);
+    CLI::App app("grutalha-sim: the real game, headless, driven by an input script.", "grutalha-sim");
+    app.set_help_flag("-h,--help");
+    app.add_option("--data", dados, "data folder (also GRUTALHA_DATA_DIR; default: the game's own search)");
+    app.add_option("--user-dir", usuario, "the player's files there instead of the data folder");
+    app.add_option("--frames", numero_quadros, "end after N page flips");
+    app.add_option("--input", entrada, "input script");
+    app.add_option("--shot", pedidos_foto, "F:FILE.png screenshot after flip F")->take_all()->allow_extra_args(false);
+    app.add_option("--dump", pedidos_despejo, "F:FILE state dump after flip F")->allow_extra_args(false);
+    app.add_flag("--no-midi", sem_midi, "act as if no MIDI output could be opened");
+    app.add_option("--midi", arquivo_midi, "log every MIDI message to FILE");
+    app.add_option("--tape", arquivo_fita, "play the mine from a solution tape");
+    auto* pm = app.add_option("--play-mine", mina_pack, "start at pack mine N");
+    auto* pc = app.add_option("--play-custom", mina_pers, "start at custom mine N");
+    pm->excludes(pc);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::puts(USO);
+        std::puts(DESCREVEPASTAS(dados, usuario, false).c_str());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        erro(e.what() + std::string("\n") + USO);
     }
-
+    if (app.count("--frames")) quadros = numero(numero_quadros, "--frames");
+    for (const auto& v : pedidos_foto) fotos.insert(quadro_e_arquivo(v, "--shot"));
+    for (const auto& v : pedidos_despejo) despejos.insert(quadro_e_arquivo(v, "--dump"));
+    if (!arquivo_midi.empty()) arquivo_midi = fs::absolute(arquivo_midi).string();
+    if (app.count("--play-mine")) mina_inicial = numero(mina_pack, "--play-mine");
+    if (app.count("--play-custom")) {
+        mina_inicial = numero(mina_pers, "--play-custom");
+        mina_personalizada = 1;
+    }
     headless::reset();
     if (!entrada.empty()) {
         const std::string texto = le_texto(entrada, "the input script");
@@ -198,9 +211,12 @@ int main(int argc, char** argv) {
         }
     });
 
+    // The data folder the game's own search finds; a folder named that does not
+    // exist is bad use.
     std::error_code ec;
-    fs::current_path(dados, ec);
-    if (ec) erro("cannot enter the data folder '" + dados + "': " + ec.message());
+    if (!dados.empty() && !fs::is_directory(dados, ec)) erro("cannot enter the data folder '" + dados + "'");
+    TPASTAS pastas;
+    if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return 2;
     if (mina_inicial >= 0) GAPOSINICIO = [] { COMECAMINA(mina_inicial, mina_personalizada); };
     const int codigo = GRUTALHA();
     escreve_midi(headless::flips());

@@ -6,6 +6,7 @@
 
 #include "core/frameloop.h"
 #include "core/screen.h"
+#include "core/userdirs.h"
 #include "core/world.h"
 #include "draw/boxes.h"
 #include "core/editorstate.h"
@@ -28,9 +29,9 @@ bool inicio(int64_t x, int64_t y) { return x == GBONECO.X && y == GBONECO.Y; }
 }  // namespace
 
 std::string ARQUIVOMINA(int64_t numero) {
-    if (numero == -1) return "minas/teste.map";
+    if (numero == -1) return ARQUIVOJOGADOR("minas/teste.map");
     const std::string digitos = "000" + std::to_string(numero);
-    return "minas/m" + digitos.substr(digitos.size() - 3) + ".map";
+    return ARQUIVOJOGADOR("minas/m" + digitos.substr(digitos.size() - 3) + ".map");
 }
 
 void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {

@@ -6,6 +6,7 @@
 #include "platform/arquivo.h"
 #include "core/frameloop.h"
 #include "core/screen.h"
+#include "core/userdirs.h"
 #include "core/world.h"
 #include "settings/config.h"
 #include "settings/fields.h"
@@ -14,7 +15,7 @@ TBESTSCORE GBESTSCORE[11];
 int64_t GTOP10LUGAR = 0, GTOP10PASSO = 0;
 
 namespace {
-const char* const ARQUIVO = "top10.grt";
+std::string ARQUIVO() { return ARQUIVOJOGADOR("top10.grt"); }
 }
 
 void MONTATOPDEZ() {
@@ -25,14 +26,14 @@ void SALVATOPDEZ() {
     std::string conteudo;
     for (int i = 0; i < 10; ++i)
         conteudo += GBESTSCORE[i].NOME + ", " + std::to_string(GBESTSCORE[i].PONTOS) + "\r\n";
-    GRAVAARQUIVO(ARQUIVO, conteudo);  // a failed write keeps the old table on disk
+    GRAVAARQUIVO(ARQUIVO(), conteudo);  // a failed write keeps the old table on disk
 }
 
 void LETOPDEZ() {
     std::error_code ec;
     std::ifstream in;
     // Only a plain file: a folder or a pipe by that name must not stall the game.
-    if (std::filesystem::is_regular_file(ARQUIVO, ec)) in.open(ARQUIVO, std::ios::binary);
+    if (std::filesystem::is_regular_file(ARQUIVO(), ec)) in.open(ARQUIVO(), std::ios::binary);
     if (!in.is_open()) {
         MONTATOPDEZ();
         return;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/arquivo.h"
+#include "core/userdirs.h"
 #include "core/world.h"
 #include "settings/fields.h"
 
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const ARQUIVO = "config.grt";
+std::string ARQUIVO() { return ARQUIVOCONFIG("config.grt"); }
 
 // A name that would not read back unchanged as a bare field (a comma ends it,
 // leading blanks are skipped) goes in quotes.
@@ -29,7 +30,7 @@ std::string campodonome(const std::string& nome) {
 void LECONFIG() {
     std::error_code ec;
     std::ifstream in;
-    if (fs::is_regular_file(ARQUIVO, ec)) in.open(ARQUIVO, std::ios::binary);
+    if (fs::is_regular_file(ARQUIVO(), ec)) in.open(ARQUIVO(), std::ios::binary);
     if (!in.is_open()) {
         GJOGO.VOLUME = 64;
         GJOGO.MAIORMINA = 1;
@@ -46,5 +47,5 @@ void REGRAVACONFIG() {
     const std::string conteudo = std::to_string(GJOGO.VOLUME) + "\r\n" +
                                  std::to_string(GJOGO.MAIORMINA) + "\r\n" +
                                  campodonome(GCURRLANGNAME) + "\r\n";
-    GRAVAARQUIVO(ARQUIVO, conteudo);
+    GRAVAARQUIVO(ARQUIVO(), conteudo);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,11 +123,71 @@ TEST_F(Sim, RelativePathsAreTakenFromTheStartingFolder) {
     EXPECT_TRUE(fs::exists(dir / "rel.txt"));
 }
 
-TEST_F(Sim, NoPicturesStillRuns) {
-    // An empty data folder: every picture is missing, the game still starts.
-    ASSERT_EQ(run("--data " + dir.string() + " --frames 5 --shot 5:" + (dir / "s.png").string()), 0)
-        << read(dir / "out.txt");
-    EXPECT_TRUE(fs::exists(dir / "s.png"));
+// A data folder whose pictures are missing or damaged stops the run before
+// anything is shown, with one line naming the file and the folders searched.
+TEST_F(Sim, MissingOrDamagedPicturesStopTheRunWithOneLine) {
+    const fs::path pronta(GRUTALHA_RUN_DIR);
+    const std::string sprites = read(pronta / "res/sprites.bmp");
+    std::string enorme = read(pronta / "res/menu.bmp");
+    enorme[18] = enorme[22] = '\x30';  // 30000 x 30000 declared
+    enorme[19] = enorme[23] = '\x75';
+    const struct {
+        const char* nome;
+        const char* arquivo;  // written over the good copy; nullptr: empty folder
+        std::string bytes;
+        const char* linha;
+    } casos[] = {
+        {"empty folder", nullptr, "", "cannot find the game's pictures (res/sprites.bmp); searched "},
+        {"cut short", "res/font.bmp", sprites.substr(0, 100), "res/font.bmp "},
+        {"not a picture", "res/menu.bmp", "hello", "res/menu.bmp is not a BMP picture"},
+        {"wrong size", "res/menu.bmp", sprites, "res/menu.bmp is 800 x 440 pixels, not 723 x 128"},
+        {"huge header", "res/menu.bmp", enorme, "res/menu.bmp is 30000 x 30000 pixels, not 723 x 128"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const fs::path d = dir / "dados";
+        fs::remove_all(d);
+        fs::create_directories(d);
+        if (c.arquivo) {
+            fs::copy(pronta / "res", d / "res", fs::copy_options::recursive);
+            write(d / c.arquivo, c.bytes);
+        }
+        const fs::path shot = dir / "s.png";
+        EXPECT_EQ(run("--data " + d.string() + " --frames 5 --shot 0:" + shot.string()), 2);
+        const std::string saida = read(dir / "out.txt");
+        EXPECT_NE(saida.find(c.linha), std::string::npos) << saida;
+        EXPECT_NE(saida.find(d.string() + " (--data)"), std::string::npos) << saida;
+        EXPECT_EQ(std::count(saida.begin(), saida.end(), '\n'), 1) << saida;
+        EXPECT_FALSE(fs::exists(shot));
+    }
+}
+
+// With --user-dir the player's files live there: what an older build left in the
+// data folder is copied over once, with one line each, and the data folder is
+// never written.
+TEST_F(Sim, AUserFolderTakesOverThePlayersFilesOnce) {
+    const fs::path d = dir / "dados", u = dir / "jogador";
+    fs::copy(GRUTALHA_RUN_DIR, d, fs::copy_options::recursive);
+    write(d / "config.grt", "64, 3, English\r\n");
+    write(d / "top10.grt", "ANA, 50\r\n");
+    const auto antes = fs::last_write_time(d / "config.grt");
+    const std::string args = "--data " + d.string() + " --user-dir " + u.string() + " --frames 3 --dump 3:" +
+                             (dir / "d.txt").string();
+    ASSERT_EQ(run(args), 0) << read(dir / "out.txt");
+    const std::string saida = read(dir / "out.txt");
+    for (const char* nome : {"config.grt", "top10.grt", "minas"})
+        EXPECT_NE(saida.find(std::string("copied ") + nome + " from "), std::string::npos) << nome << saida;
+    EXPECT_EQ(read(u / "config.grt"), "64, 3, English\r\n");
+    EXPECT_EQ(read(u / "top10.grt").substr(0, 9), "ANA, 50\r\n");
+    EXPECT_TRUE(fs::exists(u / "minas" / "m000.map"));
+    EXPECT_EQ(campos(read(dir / "d.txt")).at("GJOGO.MAIORMINA"), "3");
+
+    write(u / "config.grt", "64, 7, English\r\n");  // the player's own from now on
+    ASSERT_EQ(run(args), 0);
+    EXPECT_EQ(read(dir / "out.txt").find("copied"), std::string::npos) << read(dir / "out.txt");
+    EXPECT_EQ(campos(read(dir / "d.txt")).at("GJOGO.MAIORMINA"), "7");
+    EXPECT_EQ(fs::last_write_time(d / "config.grt"), antes);
+    EXPECT_FALSE(fs::exists(d / "config.grt.tmp"));
 }
 
 TEST_F(Sim, BadUseExitsWith2) {

@@ -1,0 +1,21 @@
+// The folders a run of the game uses, settled before start-up: the data folder
+// (found by the search of platform/folders.h, then made the working folder, its
+// pictures checked) and the player's folders (created, and given what an older
+// build left in the data folder).
+#pragma once
+#include <string>
+
+struct TPASTAS {
+    std::string dados, config, jogador;  // config and jogador "" = the data folder
+};
+
+// `dados` and `usuario` are the --data and --user-dir values ("" when not
+// given). With `xdg` (the game) the player's files go to the XDG folders unless
+// a user folder is given; without it (grutalha-sim) they stay in the data
+// folder unless --user-dir is given. On failure prints one line, prefixed with
+// `programa`, naming what is missing and the folders searched, and returns false.
+bool PREPARAPASTAS(const char* programa, const std::string& dados, const std::string& usuario, bool xdg,
+                   TPASTAS& saida);
+
+// The folders a run would use, for --help ("" options: the search as it stands).
+std::string DESCREVEPASTAS(const std::string& dados, const std::string& usuario, bool xdg);

@@ -1,0 +1,61 @@
+// Finding a program's data folder and a player's own folders (XDG Base
+// Directory), and copying a player's files over from an older place once.
+// Nothing here knows the game: the caller names the file that marks a data
+// folder and the files to carry over.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace pastas {
+
+// A data folder to try and where the idea came from ("--data", an environment
+// variable, "beside the program", "installed", "built in").
+struct Candidata {
+    std::string pasta, origem;
+};
+
+// What the search starts from. An option or environment value that is set is
+// the only folder tried: a player who names a folder means that one.
+struct Busca {
+    std::string opcao;         // --data DIR, "" when not given
+    std::string ambiente;      // GRUTALHA_DATA_DIR, "" when unset
+    std::string pasta_exe;     // the running program's folder
+    std::string compilada;     // the data folder the build was configured with
+};
+
+// The folders to try, in order: option, environment, <exe>/run (the build
+// tree), <exe>/../share/games/grutalha and <exe>/../share/grutalha (installed),
+// the built-in one.
+std::vector<Candidata> candidatas(const Busca& b);
+
+// The first candidate holding the regular file `marca` (a path inside it), as
+// an absolute path; "" when none does.
+std::string escolhe(const std::vector<Candidata>& c, const std::string& marca);
+
+// The list of candidates for a message: "A (origin), B (origin)".
+std::string descreve(const std::vector<Candidata>& c);
+
+// A player's folders: settings, and saved data (scores, own mines, shots).
+struct Jogador {
+    std::string config, dados;
+};
+
+// --user-dir DIR, then GRUTALHA_USER_DIR: both in that one folder. Otherwise
+// $XDG_CONFIG_HOME/grutalha and $XDG_DATA_HOME/grutalha, each falling back to
+// ~/.config/grutalha and ~/.local/share/grutalha when unset or not absolute.
+// False (erro says why) when there is no folder to use: no HOME and nothing set.
+bool jogador(const std::string& opcao, const std::string& ambiente, const std::string& xdg_config,
+             const std::string& xdg_data, const std::string& home, Jogador& saida, std::string& erro);
+
+// The folder of the running program ("" when it cannot be told).
+std::string pasta_do_executavel();
+
+// The value of an environment variable, "" when unset.
+std::string ambiente(const char* nome);
+
+// Copies `nome` (a regular file, or a folder of regular files) from `de` to
+// `para` when `para` has no such entry and `de` has. True when it copied.
+// A copy that fails half way is removed again.
+bool copia_se_falta(const std::string& de, const std::string& para, const std::string& nome);
+
+}  // namespace pastas
