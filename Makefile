@@ -43,7 +43,7 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	cd $(BUILD)/run && ../grutalha
+	$(BUILD)/grutalha
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
