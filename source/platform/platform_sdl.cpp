@@ -3,6 +3,7 @@
 // goes to an embedded General MIDI synthesiser (FluidSynth) rendered in SDL's
 // audio callback.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <unistd.h>
@@ -208,6 +209,12 @@ bool open_screen(const std::string& title) {
     if (!f.window) {
         std::fprintf(stderr, "grutalha: cannot open the window: %s\n", SDL_GetError());
         return false;
+    }
+    // The miner's head from the data folder (the working directory); a missing
+    // file leaves the window manager's default icon.
+    if (SDL_Surface* icon = IMG_Load("res/icon.png")) {
+        SDL_SetWindowIcon(f.window, icon);
+        SDL_FreeSurface(icon);
     }
     f.renderer = SDL_CreateRenderer(f.window, -1, SDL_RENDERER_ACCELERATED);
     if (!f.renderer) f.renderer = SDL_CreateRenderer(f.window, -1, SDL_RENDERER_SOFTWARE);

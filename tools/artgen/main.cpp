@@ -7,11 +7,15 @@
 //   artgen --font-sample OUT.png  sample of the 8x16 text font
 //   artgen --previews DIR      the three pictures zoomed, as PNG files
 //   artgen --crop sprites,X,Y,W,H,ZOOM,OUT.png   a zoomed piece of a picture
+//   artgen --icons DIR         the application icon: DIR/hicolor/*/apps/*.png and
+//                              the scalable SVG (with DATA_DIR, also the
+//                              window icon DATA_DIR/res/icon.png)
 #include "builtin_font.h"
 #include "canvas.h"
 #include "contact.h"
 #include "draw.h"
 #include "font_strip.h"
+#include "icon.h"
 #include "menu_strip.h"
 #include "sprites.h"
 
@@ -23,7 +27,7 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    std::string dataDir, contactPng, fontSample, incPath, previewDir;
+    std::string dataDir, contactPng, fontSample, incPath, previewDir, iconDir;
     std::vector<std::string> crops;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -32,9 +36,10 @@ int main(int argc, char** argv) {
         else if (a == "--font-inc" && i + 1 < argc) incPath = argv[++i];
         else if (a == "--previews" && i + 1 < argc) previewDir = argv[++i];
         else if (a == "--crop" && i + 1 < argc) crops.push_back(argv[++i]);
+        else if (a == "--icons" && i + 1 < argc) iconDir = argv[++i];
         else if (!a.empty() && a[0] != '-') dataDir = a;
         else {
-            std::fprintf(stderr, "usage: artgen DATA_DIR [--contact OUT.png] [--font-sample OUT.png] [--font-inc PATH]\n");
+            std::fprintf(stderr, "usage: artgen DATA_DIR [--contact OUT.png] [--font-sample OUT.png] [--font-inc PATH] [--icons DIR]\n");
             return 2;
         }
     }
@@ -51,7 +56,8 @@ int main(int argc, char** argv) {
         fs::create_directories(res);
         bool ok = art::writeBmp(sprites, (res / "sprites.bmp").string()) &&
                   art::writeBmp(font, (res / "font.bmp").string()) &&
-                  art::writeBmp(menu, (res / "menu.bmp").string());
+                  art::writeBmp(menu, (res / "menu.bmp").string()) &&
+                  art::writeIconPng(64, (res / "icon.png").string());
         if (!ok) { std::fprintf(stderr, "artgen: cannot write into %s\n", res.string().c_str()); return 1; }
         if (incPath.empty()) {
             fs::path dir = fs::path(dataDir) / ".." / "source" / "platform";
@@ -60,6 +66,10 @@ int main(int argc, char** argv) {
     }
     if (!incPath.empty() && !art::writeBuiltinFont(ARTGEN_FONT_MONO, incPath)) {
         std::fprintf(stderr, "artgen: cannot write %s\n", incPath.c_str());
+        return 1;
+    }
+    if (!iconDir.empty() && !art::writeIcons(iconDir)) {
+        std::fprintf(stderr, "artgen: cannot write the icons into %s\n", iconDir.c_str());
         return 1;
     }
     if (!previewDir.empty()) {
