@@ -9,11 +9,14 @@ PACKAGES = cmake ninja-build g++ pkg-config \
            libsdl2-dev libsdl2-image-dev \
            libfluidsynth-dev timgm6mb-soundfont libcli11-dev \
            libgtest-dev libbenchmark-dev \
-           xvfb xauth xdotool
+           xvfb xauth xdotool \
+           desktop-file-utils appstream
+# `make deb` also needs these.
+DEB_PACKAGES = dpkg-dev file fakeroot lintian
 # Only the artwork generator needs these.
 ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 
-.PHONY: all deps art-deps build run test bench art clean
+.PHONY: all deps art-deps deb-deps build run test bench art install deb clean
 
 all: build
 
@@ -36,6 +39,9 @@ deps:
 art-deps:
 	$(call install_missing,$(PACKAGES) $(ART_PACKAGES))
 
+deb-deps:
+	$(call install_missing,$(PACKAGES) $(DEB_PACKAGES))
+
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -54,11 +60,35 @@ bench: deps
 	cmake --build $(BUILD)-bench -j $(JOBS) --target scene_bench
 	$(BUILD)-bench/bench/scene_bench
 
-# Regenerates the pictures in data/res from tools/artgen.
+# Regenerates the pictures in data/res and the icons in packaging/icons from
+# tools/artgen.
 art: art-deps $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) -DGRUTALHA_ARTGEN=ON
 	cmake --build $(BUILD) --target artgen
-	$(BUILD)/tools/artgen/artgen data
+	$(BUILD)/tools/artgen/artgen data --icons packaging/icons
+
+# Installs the build under PREFIX (default /usr/local), inside DESTDIR when set:
+#   make install PREFIX=$$HOME/.local     make install DESTDIR=/tmp/stage
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, from a Release build of its own with the Debian layout
+# (programs in /usr/games, data in /usr/share/games/grutalha) and Debian's
+# hardening flags; lintian's report follows. Not part of `make test`.
+DEB_BUILD = $(BUILD)-deb
+deb: deb-deps
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all \
+	CFLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	CXXFLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	      -DGRUTALHA_DEBIAN_LAYOUT=ON -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	rm -rf $(DEB_BUILD)/deb
+	cd $(DEB_BUILD) && cpack -G DEB
+	@echo "== lintian $$(ls $(DEB_BUILD)/deb/*.deb)"
+	lintian --info $(DEB_BUILD)/deb/*.deb; echo "lintian exit code $$?"
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-deb

@@ -1,1 +1,92 @@
-# Install rules and the Debian package (filled in by the packaging work).
+# Install rules and the Debian package.
+#
+#   <bindir>                          grutalha, grutalha-mines  (bin/, or games/
+#                                     with GRUTALHA_DEBIAN_LAYOUT)
+#   <datadir>                         res/, lang/, minas.bin, minas/ (sample mines)
+#                                     (share/grutalha, or share/games/grutalha)
+#   share/applications                the launcher
+#   share/metainfo                    the AppStream metainfo
+#   share/icons/hicolor/*/apps        the icon, 16..256 px and scalable
+#   share/man/man6                    grutalha.6.gz, grutalha-mines.6.gz
+#   share/doc/grutalha                copyright (and the Debian changelog)
+#
+# The data comes from data/ and the built mine pack, never from build/run, where
+# test runs leave settings and scores.
+set(GRUTALHA_APP_ID io.github.grutalha.Grutalha)
+set(GRUTALHA_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+
+install(TARGETS grutalha grutalha-mines RUNTIME DESTINATION ${GRUTALHA_INSTALL_BINDIR})
+
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/res DESTINATION ${GRUTALHA_INSTALL_DATADIR}
+        FILES_MATCHING PATTERN "*.bmp" PATTERN "*.png")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/lang DESTINATION ${GRUTALHA_INSTALL_DATADIR}
+        FILES_MATCHING PATTERN "*.lng")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/minas DESTINATION ${GRUTALHA_INSTALL_DATADIR}
+        FILES_MATCHING PATTERN "*.map")
+install(FILES ${GRUTALHA_RUN_DIR}/minas.bin DESTINATION ${GRUTALHA_INSTALL_DATADIR})
+
+install(FILES ${GRUTALHA_PACKAGING_DIR}/${GRUTALHA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${GRUTALHA_PACKAGING_DIR}/${GRUTALHA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${GRUTALHA_PACKAGING_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# Manual pages and the changelog go compressed, without a time stamp in the
+# gzip header, so the same sources give the same package.
+find_program(GRUTALHA_GZIP gzip REQUIRED)
+set(GRUTALHA_GZIPPED)
+foreach(pair "man/grutalha.6|grutalha.6.gz" "man/grutalha-mines.6|grutalha-mines.6.gz"
+             "changelog|changelog.Debian.gz")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 src)
+  list(GET pair 1 out)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/packaging/${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+    COMMAND sh -c "${GRUTALHA_GZIP} -n9 -c '${GRUTALHA_PACKAGING_DIR}/${src}' > '${out}'"
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/packaging
+    DEPENDS ${GRUTALHA_PACKAGING_DIR}/${src}
+    VERBATIM)
+  list(APPEND GRUTALHA_GZIPPED ${CMAKE_BINARY_DIR}/packaging/${out})
+endforeach()
+add_custom_target(packaging_files ALL DEPENDS ${GRUTALHA_GZIPPED})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/grutalha.6.gz ${CMAKE_BINARY_DIR}/packaging/grutalha-mines.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${GRUTALHA_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(GRUTALHA_DEBIAN_LAYOUT)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+# ---------------------------------------------------------------- the .deb
+# `make deb` configures a Release build with the Debian layout and prefix /usr
+# and runs `cpack -G DEB` in it.
+set(GRUTALHA_MAINTAINER "Grutalha developers <grutalha@users.noreply.github.com>"
+    CACHE STRING "Maintainer named in the Debian package")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME grutalha)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${GRUTALHA_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mining game: dig, climb and collect every treasure")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "mining game: dig, climb and collect every treasure
+Grutalha is a single-player mining game. You steer a miner through mines
+laid out on a grid: dig through soil, climb ladders, push loose rocks and
+blast your way through stone to collect every treasure. Falling rocks crush
+you, water drains your breath, some mines are dark and some have a time
+limit.
+
+Thirty mines ship with the game, and a built-in editor builds your own.
+A top-10 table keeps the best scores. Sound is General MIDI; English and
+Portuguese texts are included.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/grutalha/grutalha)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Shared libraries from dpkg-shlibdeps, plus any General MIDI soundfont the game
+# knows (it looks for each of these).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/deb)
+include(CPack)
