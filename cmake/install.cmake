@@ -67,8 +67,8 @@ set(CPACK_PACKAGE_NAME grutalha)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${GRUTALHA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mining game: dig, climb and collect every treasure")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "mining game: dig, climb and collect every treasure
-Grutalha is a single-player mining game. You steer a miner through mines
+# CPack puts the summary above this as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Grutalha is a single-player mining game. You steer a miner through mines
 laid out on a grid: dig through soil, climb ladders, push loose rocks and
 blast your way through stone to collect every treasure. Falling rocks crush
 you, water drains your breath, some mines are dark and some have a time

@@ -70,6 +70,10 @@ if [ "$mode" = tree ]; then
     grep -q "<launchable type=\"desktop-id\">$appid.desktop</launchable>" "$root/share/metainfo/$appid.metainfo.xml" ||
         fail "the metainfo does not launch $appid.desktop"
 
+    # The installed metainfo, launcher and icons as software centres read them.
+    appstreamcli validate-tree --no-net --pedantic "$root" >"$tmp/tree.log" 2>&1 ||
+        { fail "appstreamcli validate-tree:"; cat "$tmp/tree.log"; }
+
     # Manual pages: whole gzip files without a time stamp, roff inside.
     for m in grutalha grutalha-mines; do
         f=$root/share/man/man6/$m.6.gz
