@@ -8,9 +8,17 @@
 #         frame loop and ends with exit code 0 on SIGTERM; it wrote nothing into
 #         the install tree or the working folder, and its files are in the XDG
 #         folders under HOME.
-# Usage: installed_tree.sh tree|run BUILD SOURCE PREFIX BINDIR DATADIR DEBIAN(ON/OFF) APPID
+#   window  the installed game on a virtual X server shows the miner icon from
+#         its data folder, and its window class is the launcher's StartupWMClass
+#         (how a desktop ties the window to the launcher and its icon).
+# Usage: installed_tree.sh tree|run|window BUILD SOURCE PREFIX BINDIR DATADIR DEBIAN(ON/OFF) APPID
 set -u
 mode=$1 build=$2 src=$3 prefix=$4 bindir=$5 datadir=$6 debian=$7 appid=$8
+if [ "$mode" = window ]; then
+    for t in xvfb-run xdotool xprop; do
+        command -v $t >/dev/null || { echo "no $t: skipped"; exit 77; }
+    done
+fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -19,7 +27,7 @@ root=$dest$prefix
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
-DESTDIR=$dest cmake --install "$build" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; echo "cmake --install failed"; exit 1; }
+DESTDIR=$dest "${CMAKE:-cmake}" --install "$build" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; echo "cmake --install failed"; exit 1; }
 
 if [ "$mode" = tree ]; then
     # What must be there, and nothing more.
@@ -130,8 +138,35 @@ elif [ "$mode" = run ]; then
     # caches in ~/.cache).
     stray=$(cd "$home" && find . -mindepth 1 -not -type d | grep -v -e '^\./\.config/grutalha/' -e '^\./\.local/share/grutalha/' -e '^\./\.cache/')
     [ -z "$stray" ] || fail "files outside the XDG folders: $stray"
+elif [ "$mode" = window ]; then
+    mkdir -p "$tmp/work" "$tmp/home"
+    cat >"$tmp/inner.sh" <<'INNER'
+set -u
+cd "$2"
+HOME="$3" SDL_AUDIODRIVER=dummy "$1" 2>/dev/null &
+pid=$!
+w=
+for i in $(seq 200); do
+    w=$(xdotool search --name '^Grutalha$' 2>/dev/null | head -1)
+    [ -n "$w" ] && break
+    sleep 0.1
+done
+if [ -z "$w" ]; then echo "the window never appeared"; kill -9 $pid; exit 1; fi
+sleep 0.5
+xprop -id "$w" _NET_WM_ICON | head -1
+xprop -id "$w" WM_CLASS
+kill -TERM $pid
+wait $pid
+INNER
+    xvfb-run -a -s "-screen 0 800x600x24" bash "$tmp/inner.sh" "$root/$bindir/grutalha" "$tmp/work" "$tmp/home" >"$tmp/x.log" 2>&1
+    cat "$tmp/x.log"
+    want=$(od -An -tu1 -j16 -N8 "$root/$datadir/res/icon.png" | awk '{print $3*256+$4 " x " $7*256+$8}')
+    grep -q "Icon ($want)" "$tmp/x.log" || fail "the window has no $want icon"
+    class=$(sed -n 's/^StartupWMClass=//p' "$root/share/applications/$appid.desktop")
+    grep -q "WM_CLASS(STRING) = \"$class\", \"$class\"" "$tmp/x.log" ||
+        fail "the window's class is not the launcher's StartupWMClass=$class"
 else
-    echo "usage: installed_tree.sh tree|run BUILD SOURCE PREFIX BINDIR DATADIR DEBIAN APPID"; exit 2
+    echo "usage: installed_tree.sh tree|run|window BUILD SOURCE PREFIX BINDIR DATADIR DEBIAN APPID"; exit 2
 fi
 
 [ $fails -eq 0 ] || { echo "$fails problem(s)"; exit 1; }
