@@ -1,0 +1,72 @@
+#include "platform/gamepad_map.h"
+
+#include <algorithm>
+
+#include "platform/scancodes.h"
+
+namespace pad {
+
+const Mapeamento TABELA[] = {
+    {DPAD_UP, sc::UP, "D-pad up"},
+    {DPAD_DOWN, sc::DOWN, "D-pad down"},
+    {DPAD_LEFT, sc::LEFT, "D-pad left"},
+    {DPAD_RIGHT, sc::RIGHT, "D-pad right"},
+    {STICK_UP, sc::UP, "Left stick up"},
+    {STICK_DOWN, sc::DOWN, "Left stick down"},
+    {STICK_LEFT, sc::LEFT, "Left stick left"},
+    {STICK_RIGHT, sc::RIGHT, "Left stick right"},
+    {A, sc::ENTER, "A button"},
+    {B, sc::ESC, "B button"},
+    {X, sc::Z, "X button"},
+    {Y, sc::X, "Y button"},
+    {TRIGGER_RIGHT, sc::C, "Right trigger"},
+    {LEFTSHOULDER, sc::V, "Left shoulder"},
+    {RIGHTSHOULDER, sc::B, "Right shoulder"},
+    {START, sc::P, "Start"},
+    {BACK, sc::M, "Back"},
+    {TRIGGER_LEFT, sc::LSHIFT, "Left trigger (held)"},
+};
+const int NTABELA = sizeof TABELA / sizeof TABELA[0];
+
+const char* nome_tecla(int scancode) {
+    switch (scancode) {
+        case sc::UP: return "Up arrow";
+        case sc::DOWN: return "Down arrow";
+        case sc::LEFT: return "Left arrow";
+        case sc::RIGHT: return "Right arrow";
+        case sc::ENTER: return "Enter";
+        case sc::ESC: return "Esc";
+        case sc::LSHIFT: return "Shift";
+        case sc::Z: return "Z";
+        case sc::X: return "X";
+        case sc::C: return "C";
+        case sc::V: return "V";
+        case sc::B: return "B";
+        case sc::P: return "P";
+        case sc::M: return "M";
+        default: return "";
+    }
+}
+
+void segura(const EstadoPad& p, int zona_morta, bool held[128]) {
+    constexpr int METADE = 16384;  // a trigger counts past half way
+    zona_morta = std::clamp(zona_morta, 0, 32767);
+    // -32768 counts as -32767, so that both directions of an axis reach the same distance.
+    const int ex = std::max(p.eixo_x, -32767), ey = std::max(p.eixo_y, -32767);
+    for (int i = 0; i < NTABELA; ++i) {
+        const Mapeamento& m = TABELA[i];
+        bool ativo = false;
+        switch (m.entrada) {
+            case STICK_UP: ativo = ey < -zona_morta; break;  // y grows downwards
+            case STICK_DOWN: ativo = ey > zona_morta; break;
+            case STICK_LEFT: ativo = ex < -zona_morta; break;
+            case STICK_RIGHT: ativo = ex > zona_morta; break;
+            case TRIGGER_LEFT: ativo = p.gatilho_esq > METADE; break;
+            case TRIGGER_RIGHT: ativo = p.gatilho_dir > METADE; break;
+            default: ativo = m.entrada >= 0 && m.entrada < NBOTOES && p.botao[m.entrada]; break;
+        }
+        if (ativo && m.scancode >= 0 && m.scancode < 128) held[m.scancode] = true;
+    }
+}
+
+}  // namespace pad
