@@ -136,8 +136,14 @@ bool QUADRO() {
     GJOGO.STATUSINICIO = GJOGO.STATUS;
     if (GINICIOQUADRO) GINICIOQUADRO();
     if (LETECLA() == sc::CLOSE_REQUEST || GPEDIUFECHAR) {
-        GJOGO.SAIR = 1;
-        return false;
+        const int64_t st = GJOGO.STATUS;
+        bool (*fechar)() = nullptr;
+        if (st >= 0 && st < NSTATUS) fechar = GSTATUS[st].FECHAR;
+        if (!fechar || fechar()) {
+            GJOGO.SAIR = 1;
+            return false;
+        }
+        GPEDIUFECHAR = false;  // the status kept the game going
     }
     for (auto& linha : TOCA)
         for (auto& c : linha) c = 0;
@@ -145,6 +151,11 @@ bool QUADRO() {
     if (GJOGO.FASE == 0) GJOGO.CICLO = (GJOGO.CICLO + 1) % 1500;
     GKEYBEFORE = GKEY;
     GKEY = LETECLAS();
+    // The window losing the focus during play is the pause key, new in this frame.
+    if (plat::focus_lost() && (GJOGO.STATUS == STATUSJOGO || GJOGO.STATUS == STATUSTESTE)) {
+        GKEYBEFORE.clear();
+        GKEY = "P";
+    }
     GETMOUSESTATE();
     EXECUTASTATUS(GJOGO.STATUS);
     TROCATELAS();

@@ -30,9 +30,13 @@ std::string LETECLAS();
 // screen, run once a frame by QUADRO, and its entry action, run by MUDASTATUS
 // before the new status is stored. The app floor fills it at start-up; nothing
 // below it names a screen. A status without a screen shows a black page.
+// A status may also take the window's close request itself (FECHAR): true ends
+// the game, false keeps it going (the editor asks about unsaved changes first).
+// Without one a close request ends the game at once.
 struct TSTATUS {
     void (*TELA)() = nullptr;
     void (*ENTRADA)() = nullptr;
+    bool (*FECHAR)() = nullptr;
 };
 constexpr int NSTATUS = 16;
 extern TSTATUS GSTATUS[NSTATUS];

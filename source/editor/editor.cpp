@@ -292,3 +292,13 @@ void ENTRAEDITOR() {
     EDMON = 0;
     EDGRID = 0;
 }
+
+bool FECHAEDITOR() {
+    if (GMINA.ALTERADA == 0) return true;
+    // The editor's own question about leaving with unsaved changes; a second
+    // close request while it is open quits too.
+    GPEDIUFECHAR = false;
+    if (PERGUNTAEDITOR(EDSAIRMENU) || GPEDIUFECHAR) return true;
+    GJOGO.EDMODO = EDEDITANDO;
+    return false;
+}

@@ -41,3 +41,6 @@ void COMECATESTE();
 
 // Entering status 13: editing mode, the panel shown, the grid off.
 void ENTRAEDITOR();
+// A close request of the window in the editor: with unsaved changes the player
+// is asked first (true: the game ends).
+bool FECHAEDITOR();

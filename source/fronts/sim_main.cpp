@@ -30,7 +30,8 @@ namespace {
 const char* const USO =
     "usage: grutalha-sim [--data DIR] [--user-dir DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
     "[--dump F:FILE]... [--no-midi] [--midi FILE]\n"
-    "       [--play-mine N | --play-custom N]\n"
+    "       [--play-mine N | --play-custom N] [--tape FILE]";
+const char* const NOTAS =
     "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up\n"
     "  --play-mine N / --play-custom N start a game at pack mine N / custom mine N instead of the menu\n"
     "  --tape FILE (with --play-mine or --play-custom) plays the mine from a solution tape and prints\n"
@@ -85,27 +86,38 @@ int main(int argc, char** argv) {
 
     CLI::App app("grutalha-sim: the real game, headless, driven by an input script.", "grutalha-sim");
     app.set_help_flag("-h,--help");
-    app.add_option("--data", dados, "data folder (also GRUTALHA_DATA_DIR; default: the game's own search)");
-    app.add_option("--user-dir", usuario, "the player's files there instead of the data folder");
-    app.add_option("--frames", numero_quadros, "end after N page flips");
-    app.add_option("--input", entrada, "input script");
-    app.add_option("--shot", pedidos_foto, "F:FILE.png screenshot after flip F")->take_all()->allow_extra_args(false);
-    app.add_option("--dump", pedidos_despejo, "F:FILE state dump after flip F")->allow_extra_args(false);
-    app.add_flag("--no-midi", sem_midi, "act as if no MIDI output could be opened");
-    app.add_option("--midi", arquivo_midi, "log every MIDI message to FILE");
-    app.add_option("--tape", arquivo_fita, "play the mine from a solution tape");
-    auto* pm = app.add_option("--play-mine", mina_pack, "start at pack mine N");
-    auto* pc = app.add_option("--play-custom", mina_pers, "start at custom mine N");
+    app.add_option("--data", dados, "Read the game's data from DIR (also GRUTALHA_DATA_DIR; default: the game's own search)")
+        ->type_name("DIR");
+    app.add_option("--user-dir", usuario, "Keep the player's files in DIR instead of the data folder")->type_name("DIR");
+    app.add_option("--frames", numero_quadros, "End after N page flips")->type_name("N");
+    app.add_option("--input", entrada, "Play the input script FILE (lines F VERB ARGS)")->type_name("FILE");
+    app.add_option("--shot", pedidos_foto, "Write the page shown after flip F as a PNG (repeatable)")
+        ->type_name("F:FILE.png")
+        ->allow_extra_args(false);
+    app.add_option("--dump", pedidos_despejo, "Write the game state after flip F (repeatable)")
+        ->type_name("F:FILE")
+        ->allow_extra_args(false);
+    app.add_flag("--no-midi", sem_midi, "Run as if no MIDI output could be opened");
+    app.add_option("--midi", arquivo_midi, "Log every MIDI message to FILE as F HEX")->type_name("FILE");
+    app.add_option("--tape", arquivo_fita, "Play the mine from a solution tape (with --play-mine or --play-custom)")
+        ->type_name("FILE");
+    auto* pm = app.add_option("--play-mine", mina_pack, "Start a game at pack mine N")->type_name("N");
+    auto* pc = app.add_option("--play-custom", mina_pers, "Start a game at custom mine N")->type_name("N");
     pm->excludes(pc);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::puts(USO);
+        std::fputs(app.help().c_str(), stdout);
+        std::puts(NOTAS);
         std::puts(DESCREVEPASTAS(dados, usuario, false).c_str());
         return 0;
     } catch (const CLI::ParseError& e) {
         erro(e.what() + std::string("\n") + USO);
     }
+    // Without an end in sight (no flip count, no script, no tape, and a MIDI
+    // output that works) a run would go on for ever: say how to use it instead.
+    if (!app.count("--frames") && !app.count("--input") && !app.count("--tape") && !sem_midi)
+        erro(std::string("give --frames, --input or --tape\n") + USO);
     if (app.count("--frames")) quadros = numero(numero_quadros, "--frames");
     for (const auto& v : pedidos_foto) fotos.insert(quadro_e_arquivo(v, "--shot"));
     for (const auto& v : pedidos_despejo) despejos.insert(quadro_e_arquivo(v, "--dump"));

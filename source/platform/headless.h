@@ -12,7 +12,7 @@
 namespace headless {
 
 struct Event {
-    enum Kind { Press, Release, Type, Mouse, Close } kind = Press;
+    enum Kind { Press, Release, Type, Mouse, Close, Blur } kind = Press;
     int64_t flip = 0;     // applies before the first input read after this many flips
     int scancode = 0;     // Press, Release
     std::string text;     // Type: Latin-1 characters to queue
@@ -20,7 +20,8 @@ struct Event {
     int64_t buttons = -1, wheel = -1;  // Mouse: -1 keeps the current value
 };
 
-// Parses an input script ("F VERB ARGS" per line, '#' starts a comment).
+// Parses an input script ("F VERB ARGS" per line, '#' starts a comment except
+// in the text of a `type` line).
 // Returns false with a one-line message in err on a bad line.
 bool parse_script(const std::string& text, std::vector<Event>& out, std::string& err);
 

@@ -35,6 +35,10 @@ struct Mouse {
 };
 Mouse mouse();
 
+// True once after the window lost the keyboard focus to another window (the
+// real window reports it only when the player's options want play paused then).
+bool focus_lost();
+
 // Seconds since an arbitrary origin, millisecond resolution or better.
 double timer();
 // Blocks for that many milliseconds (the headless front only advances its clock).

@@ -31,6 +31,7 @@ struct State {
     std::vector<headless::MidiEntry> midi;
     int midi_volume = 127;
     raster::Image shown;
+    bool focus_lost = false;
 };
 
 State& S() {
@@ -53,6 +54,7 @@ void apply(const headless::Event& e) {
             if (e.wheel >= 0) s.mouse.wheel = e.wheel;
             break;
         case headless::Event::Close: s.queue.push_back(sc::CLOSE_REQUEST); break;
+        case headless::Event::Blur: s.focus_lost = true; break;
     }
 }
 
@@ -123,7 +125,14 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
     };
     while (std::getline(in, line)) {
         ++lineno;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        // A comment ends the line, except in the text a `type` line queues.
+        {
+            std::istringstream cabeca(line);
+            std::string f, v;
+            cabeca >> f >> v;
+            if (v != "type")
+                if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        }
         std::istringstream ls(line);
         std::string first;
         if (!(ls >> first)) continue;
@@ -170,6 +179,9 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
         } else if (verb == "close") {
             e.kind = Event::Close;
             out.push_back(e);
+        } else if (verb == "blur") {
+            e.kind = Event::Blur;  // the window loses the focus
+            out.push_back(e);
         } else {
             return fail("unknown verb '" + verb + "'");
         }
@@ -215,6 +227,14 @@ std::string next_key() {
 Mouse mouse() {
     apply_due();
     return S().mouse;
+}
+
+bool focus_lost() {
+    apply_due();
+    State& s = S();
+    const bool perdeu = s.focus_lost;
+    s.focus_lost = false;
+    return perdeu;
 }
 
 double timer() { return static_cast<double>(S().clock_ms) / 1000.0; }

@@ -11,23 +11,41 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/arquivo.h"
+#include "platform/gamepad_map.h"
+#include "platform/image_io.h"
+#include "platform/mouse_fold.h"
 #include "platform/platform.h"
 #include "platform/scancodes.h"
+#include "platform/sdl_front.h"
+#include "platform/window_layout.h"
 
 namespace {
 
 struct Front {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    bool held[128] = {};
+    SDL_Texture* texture = nullptr;   // the page, 800 x 600
+    SDL_Texture* ampliada = nullptr;  // the page blown up k times (sharp scaling)
+    int multiplo_ampliada = 0;
+    bool held[128] = {};       // by the keyboard
+    bool pad_held[128] = {};   // by the game controllers
     std::deque<std::string> queue;
     plat::Mouse mouse;
+    rato::Dobra dobra;
     Uint64 t0 = 0;
     Uint32 last_pump = 0;
     const raster::Image* shown = nullptr;
+    bool focus_lost = false;
+    sdlfront::Configuracao cfg;
+    int janela_w = 0, janela_h = 0, janela_x = -1, janela_y = -1;  // the last windowed size and place
+    std::vector<SDL_GameController*> controles;
 };
 
 Front& F() {
@@ -119,14 +137,148 @@ void queue_utf8(const char* s) {
     }
 }
 
+SDL_Rect sdl_rect(const janela::Retangulo& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
+
 void show(const raster::Image& page) {
     Front& f = F();
-    if (!f.texture || page.w != 800 || page.h != 600) return;
+    if (!f.texture || page.w != janela::PAGEW || page.h != janela::PAGEH) return;
     SDL_UpdateTexture(f.texture, nullptr, page.px.data(), page.w * 4);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(f.renderer, &ow, &oh);
+    const janela::Escala modo = f.cfg.opcoes.escala;
+    const janela::Disposicao d = janela::dispoe(ow, oh, modo);
+    const SDL_Rect destino = sdl_rect(d.destino);
+    SDL_SetRenderDrawColor(f.renderer, 0, 0, 0, 255);
     SDL_RenderClear(f.renderer);
-    SDL_RenderCopy(f.renderer, f.texture, nullptr, nullptr);
+    if (modo == janela::Escala::Sharp && d.linear && d.multiplo > 1) {
+        // Crisp pixels first (nearest neighbour to k times), then smooth to fill.
+        if (f.multiplo_ampliada != d.multiplo) {
+            if (f.ampliada) SDL_DestroyTexture(f.ampliada);
+            f.ampliada = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           janela::PAGEW * d.multiplo, janela::PAGEH * d.multiplo);
+            if (f.ampliada) SDL_SetTextureScaleMode(f.ampliada, SDL_ScaleModeLinear);
+            f.multiplo_ampliada = f.ampliada ? d.multiplo : 0;
+        }
+        if (f.ampliada && SDL_SetRenderTarget(f.renderer, f.ampliada) == 0) {
+            SDL_SetTextureScaleMode(f.texture, SDL_ScaleModeNearest);
+            SDL_RenderCopy(f.renderer, f.texture, nullptr, nullptr);
+            SDL_SetRenderTarget(f.renderer, nullptr);
+            SDL_RenderCopy(f.renderer, f.ampliada, nullptr, &destino);
+            SDL_RenderPresent(f.renderer);
+            f.shown = &page;
+            return;
+        }
+    }
+    SDL_SetTextureScaleMode(f.texture, d.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_RenderCopy(f.renderer, f.texture, nullptr, &destino);
     SDL_RenderPresent(f.renderer);
     f.shown = &page;
+}
+
+// The page pixel under a window position.
+void posiciona(int wx, int wy) {
+    Front& f = F();
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(f.window, &ww, &wh);
+    SDL_GetRendererOutputSize(f.renderer, &ow, &oh);
+    int px = 0, py = 0;
+    janela::mouse_na_pagina(wx, wy, ww, wh, ow, oh, janela::dispoe(ow, oh, f.cfg.opcoes.escala), px, py);
+    f.mouse.x = px;
+    f.mouse.y = py;
+}
+
+bool tela_cheia() { return (SDL_GetWindowFlags(F().window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+// The windowed size and place, remembered for options.ini.
+void lembra_janela() {
+    Front& f = F();
+    if (!f.window || tela_cheia()) return;
+    SDL_GetWindowSize(f.window, &f.janela_w, &f.janela_h);
+    SDL_GetWindowPosition(f.window, &f.janela_x, &f.janela_y);
+}
+
+void alterna_tela_cheia() {
+    Front& f = F();
+    lembra_janela();
+    SDL_SetWindowFullscreen(f.window, tela_cheia() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (f.shown) show(*f.shown);
+}
+
+// F12 / Print Screen: the page shown, as a PNG with a dated name in the player's
+// screenshots folder.
+void fotografa() {
+    Front& f = F();
+    if (!f.shown || f.cfg.pasta_fotos.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(f.cfg.pasta_fotos, ec);
+    char data[32];
+    const std::time_t agora = std::time(nullptr);
+    std::strftime(data, sizeof data, "%Y-%m-%d_%H-%M-%S", std::localtime(&agora));
+    std::string caminho;
+    for (int n = 0; n < 1000; ++n) {
+        caminho = f.cfg.pasta_fotos + "/grutalha_" + data + (n ? "_" + std::to_string(n) : "") + ".png";
+        if (!std::filesystem::exists(caminho, ec)) break;
+    }
+    raster::Image opaca = *f.shown;
+    for (uint32_t& p : opaca.px) p |= 0xFF000000u;
+    if (plat::save_png(caminho, opaca) == 0) std::printf("grutalha: screenshot saved to %s\n", caminho.c_str());
+    else std::fprintf(stderr, "grutalha: cannot write the screenshot %s\n", caminho.c_str());
+    std::fflush(stdout);
+}
+
+void abre_controle(int indice) {
+    if (!F().cfg.opcoes.controle || !SDL_IsGameController(indice)) return;
+    if (SDL_GameController* c = SDL_GameControllerOpen(indice)) F().controles.push_back(c);
+}
+
+void fecha_controle(SDL_JoystickID id) {
+    auto& cs = F().controles;
+    for (auto it = cs.begin(); it != cs.end(); ++it) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
+            SDL_GameControllerClose(*it);
+            cs.erase(it);
+            return;
+        }
+    }
+}
+
+// The keys the controllers hold now; a key they start holding is queued as the
+// keyboard would queue it, so dialogs and name entry work with the pad too.
+void le_controles() {
+    Front& f = F();
+    bool agora[128] = {};
+    for (SDL_GameController* c : f.controles) {
+        pad::EstadoPad p;
+        for (int b = 0; b < pad::NBOTOES && b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+            p.botao[b] = SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)) != 0;
+        p.eixo_x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+        p.eixo_y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+        p.gatilho_esq = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+        p.gatilho_dir = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+        pad::segura(p, f.cfg.opcoes.zona_morta, agora);
+    }
+    for (int k = 0; k < 128; ++k) {
+        if (agora[k] && !f.pad_held[k] && !f.held[k]) {
+            const std::string q = sc::queued_code(k);
+            if (!q.empty()) f.queue.push_back(q);
+        }
+        f.pad_held[k] = agora[k];
+    }
+}
+
+// F11 and Alt+Enter belong to the window, F12 and Print Screen to the
+// screenshots: none of them reaches the game.
+bool tecla_da_janela(const SDL_KeyboardEvent& k) {
+    const SDL_Scancode s = k.keysym.scancode;
+    const bool enter = s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER;
+    const bool alterna = s == SDL_SCANCODE_F11 || (enter && (k.keysym.mod & KMOD_ALT));
+    const bool foto = s == SDL_SCANCODE_F12 || s == SDL_SCANCODE_PRINTSCREEN;
+    if (!alterna && !foto) return false;
+    if (k.type == SDL_KEYDOWN && !k.repeat) {
+        if (alterna) alterna_tela_cheia();
+        else fotografa();
+    }
+    return true;
 }
 
 void pump() {
@@ -137,6 +289,7 @@ void pump() {
         switch (e.type) {
             case SDL_QUIT: f.queue.push_back(sc::CLOSE_REQUEST); break;
             case SDL_KEYDOWN: {
+                if (tecla_da_janela(e.key)) break;
                 const int code = set1(e.key.keysym.scancode);
                 if (code > 0) f.held[code] = true;
                 // Control keys come as key codes; printable ones arrive as text.
@@ -153,63 +306,103 @@ void pump() {
                 break;
             }
             case SDL_KEYUP: {
+                if (tecla_da_janela(e.key)) break;
                 const int code = set1(e.key.keysym.scancode);
                 if (code > 0) f.held[code] = false;
                 break;
             }
             case SDL_TEXTINPUT: queue_utf8(e.text.text); break;
-            case SDL_MOUSEMOTION:
-                f.mouse.x = e.motion.x;
-                f.mouse.y = e.motion.y;
-                break;
+            case SDL_MOUSEMOTION: posiciona(e.motion.x, e.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 int bit = 0;
                 if (e.button.button == SDL_BUTTON_LEFT) bit = 1;
                 if (e.button.button == SDL_BUTTON_RIGHT) bit = 2;
                 if (e.button.button == SDL_BUTTON_MIDDLE) bit = 4;
-                if (e.type == SDL_MOUSEBUTTONDOWN) f.mouse.buttons |= bit;
-                else f.mouse.buttons &= ~bit;
-                f.mouse.x = e.button.x;
-                f.mouse.y = e.button.y;
+                if (bit) f.dobra.botao(bit, e.type == SDL_MOUSEBUTTONDOWN);
+                posiciona(e.button.x, e.button.y);
                 break;
             }
             case SDL_MOUSEWHEEL:
-                f.mouse.wheel += (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) ? -e.wheel.y : e.wheel.y;
+                f.dobra.roda((e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) ? -e.wheel.y : e.wheel.y);
                 break;
+            case SDL_CONTROLLERDEVICEADDED: abre_controle(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: fecha_controle(e.cdevice.which); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Keys released while another window has the focus never come back up.
                     for (bool& h : f.held) h = false;
+                    if (f.cfg.opcoes.pausa_sem_foco) f.focus_lost = true;
                 }
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED && f.shown) show(*f.shown);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && f.shown) show(*f.shown);
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    lembra_janela();
                 break;
             default: break;
         }
     }
+    if (!f.controles.empty()) le_controles();
 }
 
 void pump_if_due() {
     if (SDL_GetTicks() != F().last_pump) pump();
 }
 
+// The window's state back into options.ini, through the safe writer.
+void grava_opcoes() {
+    Front& f = F();
+    if (f.cfg.arquivo_opcoes.empty() || !f.window) return;
+    lembra_janela();
+    opcoes::Opcoes o = f.cfg.opcoes;
+    o.tela_cheia = tela_cheia();
+    o.largura = f.janela_w;
+    o.altura = f.janela_h;
+    o.x = f.janela_x;
+    o.y = f.janela_y;
+    const std::string texto = opcoes::escreve(o);
+    if (!GRAVAARQUIVO(f.cfg.arquivo_opcoes, texto))
+        std::fprintf(stderr, "grutalha: cannot write %s\n", f.cfg.arquivo_opcoes.c_str());
+}
+
 }  // namespace
+
+namespace sdlfront {
+void configura(const Configuracao& c) { F().cfg = c; }
+}  // namespace sdlfront
 
 namespace plat {
 
 bool open_screen(const std::string& title) {
     Front& f = F();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "grutalha: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
     f.t0 = SDL_GetPerformanceCounter();
-    f.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
-                                SDL_WINDOW_RESIZABLE);
+    const opcoes::Opcoes& o = f.cfg.opcoes;
+    int w = o.largura, h = o.altura;
+    if (w <= 0 || h <= 0) {
+        // The largest whole multiple of the page that fits the desktop's usable area.
+        SDL_Rect area{0, 0, janela::PAGEW, janela::PAGEH};
+        SDL_GetDisplayUsableBounds(0, &area);
+        const int k = janela::multiplo_inicial(area.w, area.h);
+        w = janela::PAGEW * k;
+        h = janela::PAGEH * k;
+    }
+    const int x = o.x >= 0 ? o.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = o.y >= 0 ? o.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.tela_cheia) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    f.window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
     if (!f.window) {
         std::fprintf(stderr, "grutalha: cannot open the window: %s\n", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(f.window, janela::PAGEW / 2, janela::PAGEH / 2);
+    f.janela_w = w;
+    f.janela_h = h;
+    lembra_janela();
     // The miner's head from the data folder (the working directory); a missing
     // file leaves the window manager's default icon.
     if (SDL_Surface* icon = IMG_Load("res/icon.png")) {
@@ -222,10 +415,15 @@ bool open_screen(const std::string& title) {
         std::fprintf(stderr, "grutalha: cannot draw in the window: %s\n", SDL_GetError());
         return false;
     }
-    // The picture keeps its 800 x 600 proportions when the window is resized, and
-    // mouse positions come back in game pixels.
-    SDL_RenderSetLogicalSize(f.renderer, 800, 600);
-    f.texture = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+    f.texture = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, janela::PAGEW,
+                                  janela::PAGEH);
+    // Game controllers: SDL's own mappings, plus the player's file when there is one.
+    if (!f.cfg.mapas_controle.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(f.cfg.mapas_controle, ec))
+            SDL_GameControllerAddMappingsFromFile(f.cfg.mapas_controle.c_str());
+    }
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) abre_controle(i);
     SDL_StartTextInput();
     pump();
     return f.texture != nullptr;
@@ -233,9 +431,15 @@ bool open_screen(const std::string& title) {
 
 void close_screen() {
     Front& f = F();
+    grava_opcoes();
+    for (SDL_GameController* c : f.controles) SDL_GameControllerClose(c);
+    f.controles.clear();
+    if (f.ampliada) SDL_DestroyTexture(f.ampliada);
     if (f.texture) SDL_DestroyTexture(f.texture);
     if (f.renderer) SDL_DestroyRenderer(f.renderer);
     if (f.window) SDL_DestroyWindow(f.window);
+    f.ampliada = nullptr;
+    f.multiplo_ampliada = 0;
     f.texture = nullptr;
     f.renderer = nullptr;
     f.window = nullptr;
@@ -250,7 +454,7 @@ void present(const raster::Image& page, bool) {
 
 bool key_held(int scancode) {
     pump_if_due();
-    return scancode >= 0 && scancode < 128 && F().held[scancode];
+    return scancode >= 0 && scancode < 128 && (F().held[scancode] || F().pad_held[scancode]);
 }
 
 std::string next_key() {
@@ -264,7 +468,16 @@ std::string next_key() {
 
 Mouse mouse() {
     pump_if_due();
-    return F().mouse;
+    Front& f = F();
+    f.dobra.le(f.mouse.buttons, f.mouse.wheel);
+    return f.mouse;
+}
+
+bool focus_lost() {
+    pump_if_due();
+    const bool perdeu = F().focus_lost;
+    F().focus_lost = false;
+    return perdeu;
 }
 
 double timer() {
@@ -294,12 +507,33 @@ Som& A() {
     return a;
 }
 
+// Where the usual General MIDI soundfonts live on Debian, Fedora and Arch.
 const char* const SOUNDFONTS[] = {
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf3/default-GM.sf3",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",  "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/soundfonts/default.sf2",     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/soundfonts/FluidR3_GM.sf2",  "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/soundfonts/TimGM6mb.sf2",
 };
+
+// The soundfonts to try, in order: --soundfont, GRUTALHA_SOUNDFONT, options.ini,
+// FluidSynth's own default, then the usual places. Only files that exist.
+std::vector<std::string> soundfonts(fluid_settings_t* settings) {
+    std::vector<std::string> lista;
+    auto junta = [&](const std::string& p) {
+        std::error_code ec;
+        if (!p.empty() && std::filesystem::is_regular_file(p, ec)) lista.push_back(p);
+    };
+    junta(F().cfg.soundfont);
+    if (const char* e = std::getenv("GRUTALHA_SOUNDFONT")) junta(e);
+    junta(F().cfg.opcoes.soundfont);
+    char* padrao = nullptr;
+    if (fluid_settings_dupstr(settings, "synth.default-soundfont", &padrao) == FLUID_OK && padrao) {
+        junta(padrao);
+        fluid_free(padrao);
+    }
+    for (const char* sf : SOUNDFONTS) junta(sf);
+    return lista;
+}
 
 void SDLCALL render(void* dados, Uint8* stream, int len) {
     Som& a = *static_cast<Som*>(dados);
@@ -379,11 +613,11 @@ bool midi_open() {
         return false;
     }
     bool carregou = false;
-    for (const char* sf : SOUNDFONTS)
-        if (!carregou && fluid_synth_sfload(a.synth, sf, 1) != FLUID_FAILED) carregou = true;
+    for (const std::string& sf : soundfonts(a.settings))
+        if (!carregou && fluid_synth_sfload(a.synth, sf.c_str(), 1) != FLUID_FAILED) carregou = true;
     if (!carregou) {
-        std::fprintf(stderr, "grutalha: no General MIDI soundfont in /usr/share/sounds; install the "
-                             "Debian package timgm6mb-soundfont\n");
+        std::fprintf(stderr, "grutalha: no General MIDI soundfont found (give one with --soundfont FILE); "
+                             "install the Debian package timgm6mb-soundfont\n");
         libera_sinte();
         return false;
     }

@@ -190,6 +190,19 @@ TEST_F(Sim, AUserFolderTakesOverThePlayersFilesOnce) {
     EXPECT_FALSE(fs::exists(d / "config.grt.tmp"));
 }
 
+// With nothing to end the run (no --frames, --input or --tape) grutalha-sim
+// says how to use it instead of running for ever; --help goes to stdout with a
+// line for every option.
+TEST_F(Sim, ExplainsItself) {
+    EXPECT_EQ(run(""), 2);
+    EXPECT_NE(read(dir / "out.txt").find("usage: grutalha-sim"), std::string::npos) << read(dir / "out.txt");
+    EXPECT_EQ(RODASIM("--help", dir / "help.txt"), 0);
+    const std::string ajuda = read(dir / "help.txt");
+    for (const char* opcao : {"--data", "--user-dir", "--frames", "--input", "--shot", "--dump", "--no-midi", "--midi",
+                              "--tape", "--play-mine", "--play-custom", "--help"})
+        EXPECT_NE(ajuda.find(opcao), std::string::npos) << opcao;
+}
+
 TEST_F(Sim, BadUseExitsWith2) {
     write(dir / "bad.txt", "1 jump\n");
     const std::string cases[] = {

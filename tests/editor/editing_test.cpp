@@ -305,6 +305,56 @@ TEST_F(E, ACloseRequestEndsAQuestionWithNoAnswer) {
     EXPECT_EQ(GOBJECT(3, 3).OBJETO, 60);
 }
 
+// Closing the window in the editor: with unsaved changes the editor's own
+// question comes first; yes or a second close request ends the game, no keeps
+// the mine in the editor.
+TEST_F(E, ClosingTheWindowAsksFirstWhenChangesAreUnsaved) {
+    struct Caso {
+        const char* nome;
+        bool alterada;
+        std::vector<int> teclas;  // pressed while the question is open
+        bool segundo_fechar;
+        bool fica;
+    };
+    const Caso casos[] = {
+        {"nothing unsaved: it ends at once", false, {}, false, false},
+        {"no keeps the mine", true, {sc::ENTER}, false, true},
+        {"yes ends the game", true, {sc::LEFT, sc::ENTER}, false, false},
+        {"a second close ends the game", true, {}, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GJOGO.SAIR = 0;
+        GPEDIUFECHAR = false;
+        GJOGO.EDMODO = EDEDITANDO;
+        GMINA.ALTERADA = c.alterada ? 1 : 0;
+        GOBJECT(3, 3).OBJETO = 60;
+        headless::Event fecha;
+        fecha.kind = headless::Event::Close;
+        fecha.flip = headless::flips();
+        roteiro.push_back(fecha);
+        int64_t f = 3;
+        for (int t : c.teclas) {
+            aperta(f, t);
+            f += 3;
+        }
+        if (c.segundo_fechar) {
+            fecha.flip = headless::flips() + f;
+            roteiro.push_back(fecha);
+        }
+        vai();
+        EXPECT_EQ(QUADRO(), c.fica);
+        EXPECT_EQ(GJOGO.SAIR, c.fica ? 0 : 1);
+        if (c.fica) {
+            EXPECT_EQ(GJOGO.STATUS, STATUSEDITOR);
+            EXPECT_EQ(GMINA.ALTERADA, 1);
+            EXPECT_EQ(GOBJECT(3, 3).OBJETO, 60);
+            EXPECT_FALSE(GPEDIUFECHAR);
+        }
+        headless::set_script({});
+    }
+}
+
 TEST_F(E, CountingTreasuresSeesKinds40To55InTheMineOnly) {
     GOBJECT(0, 0).OBJETO = 40;
     GOBJECT(99, 59).OBJETO = 55;

@@ -17,10 +17,12 @@ TEST(HeadlessScript, ParsesEveryVerb) {
                                        "6 type Olá mundo\n"
                                        "7 mouse 10 20 1 3\n"
                                        "8 mouse 5 6\n"
-                                       "9 close\r\n",
+                                       "9 close\r\n"
+                                       "10 type #1, a name # with hashes\n"
+                                       "11 blur # the window loses the focus\n",
                                        ev, err))
         << err;
-    ASSERT_EQ(ev.size(), 8u);
+    ASSERT_EQ(ev.size(), 10u);
     EXPECT_EQ(ev[0].kind, headless::Event::Press);
     EXPECT_EQ(ev[0].scancode, 28);
     EXPECT_EQ(ev[1].kind, headless::Event::Release);
@@ -32,6 +34,8 @@ TEST(HeadlessScript, ParsesEveryVerb) {
     EXPECT_EQ(ev[5].wheel, 3);
     EXPECT_EQ(ev[6].buttons, -1);  // buttons kept as they were
     EXPECT_EQ(ev[7].kind, headless::Event::Close);
+    EXPECT_EQ(ev[8].text, "#1, a name # with hashes");  // a type line's text keeps its '#'
+    EXPECT_EQ(ev[9].kind, headless::Event::Blur);
 }
 
 TEST(HeadlessScript, RejectsBadLines) {

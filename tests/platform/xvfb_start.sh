@@ -10,11 +10,12 @@ errfile=${4:-/dev/stderr}
 command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool: skipped"; exit 77; }
 
 inner=$(mktemp)
-trap 'rm -f "$inner"' EXIT
+home=$(mktemp -d)  # the player's files of this run, never the tester's own
+trap 'rm -rf "$inner" "$home"' EXIT
 cat >"$inner" <<'INNER'
 set -u
 cd "$2"
-SDL_AUDIODRIVER="$3" "$1" 2>>"$4" &
+HOME="$5" XDG_CONFIG_HOME= XDG_DATA_HOME= GRUTALHA_USER_DIR= SDL_AUDIODRIVER="$3" "$1" 2>>"$4" &
 pid=$!
 if ! timeout 20 xdotool search --sync --name '^Grutalha$' >/dev/null; then
   echo "the window never appeared"; kill -9 $pid; exit 1
@@ -29,4 +30,4 @@ rc=$?
 echo "exit code $rc"
 exit $rc
 INNER
-xvfb-run -a -s "-screen 0 800x600x24" bash "$inner" "$game" "$rundir" "$audio" "$errfile"
+xvfb-run -a -s "-screen 0 800x600x24" bash "$inner" "$game" "$rundir" "$audio" "$errfile" "$home"

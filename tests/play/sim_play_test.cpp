@@ -135,4 +135,22 @@ TEST_F(SimJogo, CustomMinesAndMinesThatCannotBeLoaded) {
     EXPECT_EQ(run("--play-mine 1 --play-custom 1 --frames 5"), 2);
 }
 
+// The window losing the focus during play pauses the game as the pause key does;
+// in the menu it does nothing, and the game started after it is not paused.
+TEST_F(SimJogo, LosingTheFocusDuringPlayPauses) {
+    const fs::path a = dir / "a", b = dir / "b", c = dir / "c";
+    const fs::path in = script("10 press 77\n11 release 77\n40 blur\n60 press 57\n61 release 57\n");
+    ASSERT_EQ(run("--play-mine 1 --frames 70 --input " + in.string() + " --dump 39:" + a.string() + " --dump 45:" +
+                  b.string() + " --dump 70:" + c.string()),
+              0)
+        << read(dir / "out.txt");
+    EXPECT_EQ(campos(read(a))["GJOGO.STATUS"], "2");
+    EXPECT_EQ(campos(read(b))["GJOGO.STATUS"], "5");  // paused
+    EXPECT_EQ(campos(read(c))["GJOGO.STATUS"], "2");  // a new key goes back to play
+
+    const fs::path menu = script("5 blur\n");
+    ASSERT_EQ(run("--frames 20 --input " + menu.string() + " --dump 20:" + a.string()), 0);
+    EXPECT_EQ(campos(read(a))["GJOGO.STATUS"], "0");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@ trap 'rm -f "$err"' EXIT
 rc=$?
 echo "stderr:"; cat "$err"
 [ $rc -eq 0 ] || exit $rc
-lines=$(grep -c . "$err")
+# A first start in a fresh home also says which files it copied there.
+lines=$(grep -v ': copied ' "$err" | grep -c .)
 grep -q "no audio device" "$err" || { echo "no word of the missing audio device on stderr"; exit 1; }
 [ "$lines" -eq 1 ] || { echo "expected one line on stderr, got $lines"; exit 1; }

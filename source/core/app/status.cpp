@@ -19,7 +19,7 @@
 
 void REGISTRASTATUS() {
     for (auto& e : GSTATUS) e = TSTATUS{};
-    //                              screen               entry action
+    //                              screen               entry action         close request
     GSTATUS[STATUSMENU] =          {TELAMENU,           ENTRAMENU};
     GSTATUS[STATUSESCOLHA] =       {TELAESCOLHA,        nullptr};
     GSTATUS[STATUSJOGO] =          {QUADROJOGO,         nullptr};
@@ -33,7 +33,7 @@ void REGISTRASTATUS() {
     GSTATUS[STATUSVITORIA] =       {TELAVITORIA,        nullptr};
     GSTATUS[STATUSTOP10] =         {TELATOPDEZ,         ENTRATOPDEZ};
     GSTATUS[STATUSIDIOMA] =        {TELAIDIOMA,         nullptr};
-    GSTATUS[STATUSEDITOR] =        {TELAEDITOR,         ENTRAEDITOR};
+    GSTATUS[STATUSEDITOR] =        {TELAEDITOR,         ENTRAEDITOR,         FECHAEDITOR};
     GINICIOQUADRO = SILENCIA;
 }
 

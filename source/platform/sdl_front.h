@@ -1,0 +1,21 @@
+// What the real window's front is told before the window opens: the player's
+// window options and where its own files go. The game never sees any of this;
+// grutalha's main sets it from the command line and options.ini.
+#pragma once
+#include <string>
+
+#include "platform/options.h"
+
+namespace sdlfront {
+
+struct Configuracao {
+    opcoes::Opcoes opcoes;
+    std::string arquivo_opcoes;  // options.ini, rewritten with the window's state at the end; "" = not kept
+    std::string pasta_fotos;     // where F12 writes screenshots (made on first use)
+    std::string mapas_controle;  // an extra gamecontrollerdb.txt, used when it exists
+    std::string soundfont;       // --soundfont FILE, "" = none given
+};
+
+void configura(const Configuracao& c);
+
+}  // namespace sdlfront
