@@ -1,4 +1,4 @@
-; Mine 37 placed at column offset 3, row offset 2: the miner starts at (4, 3).
+; Mine 36 placed at column offset 3, row offset 2: the miner starts at (4, 3).
 R11   ; the drills, to the ladder
 D11   ; down to the bottom gallery
 L04   ; $ at the left end

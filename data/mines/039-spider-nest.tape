@@ -1,4 +1,4 @@
-; Mine 40 placed at column offset 0, row offset 2: the miner starts at (1, 8).
+; Mine 39 placed at column offset 0, row offset 2: the miner starts at (1, 8).
 R04   ; the charges
 R06   ; the ladder
 D09   ; down to the passage

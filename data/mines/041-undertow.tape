@@ -1,4 +1,4 @@
-; Mine 42 placed at column offset 0, row offset 3: the miner starts at (1, 4).
+; Mine 41 placed at column offset 0, row offset 3: the miner starts at (1, 4).
 R07   ; $ on the dry ledge
 L04   ; the ladder
 D08   ; into the water

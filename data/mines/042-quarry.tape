@@ -1,4 +1,4 @@
-; Mine 44 placed at column offset 0, row offset 0: the miner starts at (1, 3).
+; Mine 42 placed at column offset 0, row offset 0: the miner starts at (1, 3).
 R02   ; the ladder
 U01   ; up to the ledge
 R06   ; drop in behind the light load

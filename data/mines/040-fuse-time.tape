@@ -1,4 +1,4 @@
-; Mine 39 placed at column offset 0, row offset 4: the miner starts at (1, 9).
+; Mine 40 placed at column offset 0, row offset 4: the miner starts at (1, 9).
 R06   ; beside wall 1, the charge picked up on the way
 IV    ; light it
 L04   ; back to the ladder

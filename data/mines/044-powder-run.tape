@@ -1,4 +1,4 @@
-; Mine 43 placed at column offset 0, row offset 0: the miner starts at (1, 3).
+; Mine 44 placed at column offset 0, row offset 0: the miner starts at (1, 3).
 R03   ; two small charges
 R09   ; beside the first wall
 IV

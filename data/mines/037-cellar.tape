@@ -1,4 +1,4 @@
-; Mine 35 placed at column offset 3, row offset 5: the miner starts at (4, 6).
+; Mine 37 placed at column offset 3, row offset 5: the miner starts at (4, 6).
 R08   ; one of each tool
 R16   ; beside the cracked wall
 ICR   ; drill it

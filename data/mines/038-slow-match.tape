@@ -1,4 +1,4 @@
-; Mine 41 placed at column offset 0, row offset 6: the miner starts at (1, 9).
+; Mine 38 placed at column offset 0, row offset 6: the miner starts at (1, 9).
 R03   ; the ladder
 U07   ; up to the top gallery
 R06   ; $ over the first charge

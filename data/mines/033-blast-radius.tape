@@ -1,4 +1,4 @@
-; Mine 32 placed at column offset 4, row offset 5: the miner starts at (5, 8).
+; Mine 33 placed at column offset 4, row offset 5: the miner starts at (5, 8).
 R08   ; the charges
 R09   ; beside the first wall
 IV    ; a small charge

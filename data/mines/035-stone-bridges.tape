@@ -1,4 +1,4 @@
-; Mine 36 placed at column offset 3, row offset 5: the miner starts at (4, 8).
+; Mine 35 placed at column offset 3, row offset 5: the miner starts at (4, 8).
 R06   ; the charges
 R09   ; beside the first dirt
 IV

@@ -1,4 +1,4 @@
-; Mine 38 placed at column offset 0, row offset 2: the miner starts at (1, 3).
+; Mine 43 placed at column offset 0, row offset 2: the miner starts at (1, 3).
 R04   ; to the ladder
 D05   ; into the water
 R12   ; the first bottle
