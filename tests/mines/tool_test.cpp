@@ -101,12 +101,16 @@ TEST_F(MineTool, CheckPassesTheShippedMines) {
     EXPECT_EQ(p.count, p.records.size() - 1);
 }
 
-// What the pack promises a player: thirty mines or more, some dark, some timed,
+// What the pack promises a player: fifty mines, some dark, some timed, the last
 // one of the full size, and every object, background and decoration somewhere
 // (kind 31, the border, is the ring the game puts around every mine).
 TEST_F(MineTool, TheShippedPackShowsEveryPieceOfTheGame) {
     const auto p = minefile::decode_pack(le(fs::path(GRUTALHA_RUN_DIR) / "minas.bin"));
-    EXPECT_GE(p.count, 30u);
+    EXPECT_EQ(p.count, 50u);
+    ASSERT_FALSE(p.records.empty());
+    EXPECT_EQ(p.records.back().number, p.count);  // the finale closes the pack
+    EXPECT_EQ(p.records.back().w, minefile::MAXW);
+    EXPECT_EQ(p.records.back().h, minefile::MAXH);
     std::set<unsigned> kinds, fundos, frentes;
     unsigned escuras = 0, cronometradas = 0, maiores = 0;
     for (const auto& m : p.records) {

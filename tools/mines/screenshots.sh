@@ -20,9 +20,11 @@ shot() {
 shot 1 60 mine-01-first-steps
 shot 16 700 mine-16-flooded-gallery
 shot 23 400 mine-23-hazard-maze
-shot 30 900 mine-30-grutalha
+shot 41 330 mine-41-undertow
+shot 44 1100 mine-44-powder-run
+shot 50 900 mine-50-grutalha
 
-# The large mine in the map view: start the life with Space, open the map
+# The large mines in the map view: start the life with Space, open the map
 # with M, scroll right and down a while.
 keys=$(mktemp)
 trap 'rm -f "$keys"' EXIT
@@ -35,4 +37,14 @@ cat >"$keys" <<'KEYS'
 120 release 80
 KEYS
 "$sim" --data "$run" --play-mine 25 --input "$keys" --frames 130 --shot "128:$out/mine-25-old-workings-map.png"
+# Mine 49 further down, where the water ends beside the ladders to the bottom.
+cat >"$keys" <<'KEYS'
+20 tap 57 2
+40 tap 50 2
+60 press 80
+60 press 77
+95 release 77
+150 release 80
+KEYS
+"$sim" --data "$run" --play-mine 49 --input "$keys" --frames 160 --shot "158:$out/mine-49-mother-lode-map.png"
 echo "screenshots written to $out"

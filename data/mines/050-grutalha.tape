@@ -1,4 +1,4 @@
-; Mine 30 placed at column offset 0, row offset 0: the miner starts at (2, 3).
+; Mine 50 placed at column offset 0, row offset 0: the miner starts at (2, 3).
 ; -- the entrance
 R04   ; the first block
 R22   ; under the rock at 8, $1, push the heavy load into the pit, $2
