@@ -9,7 +9,7 @@ PACKAGES = cmake ninja-build g++ pkg-config \
            libsdl2-dev libsdl2-image-dev \
            libfluidsynth-dev timgm6mb-soundfont libcli11-dev libinih-dev \
            libgtest-dev libbenchmark-dev \
-           xvfb xauth xdotool x11-utils \
+           xvfb xauth xdotool x11-utils openbox \
            desktop-file-utils appstream
 # `make deb` also needs these.
 DEB_PACKAGES = dpkg-dev file fakeroot lintian
