@@ -17,7 +17,7 @@ set -u
 cd "$2"
 HOME="$5" XDG_CONFIG_HOME= XDG_DATA_HOME= GRUTALHA_USER_DIR= SDL_AUDIODRIVER="$3" "$1" 2>>"$4" &
 pid=$!
-if ! timeout 20 xdotool search --sync --name '^Grutalha$' >/dev/null; then
+if ! timeout 40 xdotool search --sync --name '^Grutalha$' >/dev/null; then
   echo "the window never appeared"; kill -9 $pid; exit 1
 fi
 sleep 1

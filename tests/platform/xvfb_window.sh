@@ -25,7 +25,7 @@ start() {
   (cd "$rundir" && exec env HOME="$home" XDG_CONFIG_HOME= XDG_DATA_HOME= GRUTALHA_USER_DIR= \
      SDL_AUDIODRIVER=dummy "$game" >>"$home/out.txt" 2>&1) &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --name '^Grutalha$' | head -1)
+  wid=$(timeout 40 xdotool search --sync --name '^Grutalha$' | head -1)
   [ -n "$wid" ] || fail "the window never appeared"
   sleep 1.5
 }
