@@ -214,6 +214,10 @@ TEST_F(MineTool, PackRefusesSourcesThatCannotMakeAPlayablePack) {
     }
     EXPECT_EQ(roda("").codigo, 2);
     EXPECT_EQ(roda("pack only-one-argument").codigo, 2);
+    const auto ajuda = roda("--help");
+    EXPECT_EQ(ajuda.codigo, 0);
+    for (const char* c : {"pack OUT.bin", "unpack PACK.bin", "map SOURCE", "text IN.map", "check FILE"})
+        EXPECT_NE(ajuda.texto.find(c), std::string::npos) << c;
 }
 
 TEST(MineSim, StartUpCountsThePlayableMinesOfTheShippedPack) {

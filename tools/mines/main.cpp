@@ -29,6 +29,19 @@ const char* const USO =
     "       grutalha-mines text IN.map OUT\n"
     "       grutalha-mines check FILE...\n";
 
+const char* const AJUDA =
+    "grutalha-mines: builds, unpacks, converts and checks Grutalha's mine files.\n"
+    "\n"
+    "  pack OUT.bin SOURCE...   pack readable mine sources (.mine) into a mine pack\n"
+    "  unpack PACK.bin DIR      write every record of a pack as a source NNN.mine into DIR\n"
+    "  map SOURCE OUT.map       turn a source into a custom mine file\n"
+    "  text IN.map OUT          turn a custom mine file into a readable source\n"
+    "  check FILE...            check packs, custom mines and sources; exit 1 on any problem\n"
+    "  -h, --help               print this help\n"
+    "\n"
+    "The source format is described in docs/mines.md. Exit codes: 0 done, 1 a problem\n"
+    "found, 2 bad use.\n";
+
 int problemas = 0;
 
 void problema(const std::string& arquivo, const std::string& o_que) {
@@ -195,6 +208,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string& cmd = a[0];
+    if (cmd == "-h" || cmd == "--help") {
+        std::fputs(AJUDA, stdout);
+        return 0;
+    }
     if (cmd == "pack" && a.size() >= 3) return pack(a[1], {a.begin() + 2, a.end()});
     if (cmd == "unpack" && a.size() == 3) return unpack(a[1], a[2]);
     if (cmd == "map" && a.size() == 3) return map(a[1], a[2]);
