@@ -123,7 +123,8 @@ elif [ "$mode" = run ]; then
     [ -z "$(ls -A "$work")" ] || fail "the game wrote into its working folder: $(ls -A "$work")"
 
     echo "written under HOME:"; (cd "$home" && find . -mindepth 1 | sort | sed 's/^/  /')
-    [ -d "$home/.config/grutalha" ] || fail "no ~/.config/grutalha"
+    # The window's settings are kept at the end of every run, beside config.grt.
+    [ -f "$home/.config/grutalha/options.ini" ] || fail "no ~/.config/grutalha/options.ini"
     [ -d "$home/.local/share/grutalha/minas" ] || fail "no ~/.local/share/grutalha/minas"
     # The sample custom mines reach the player's folder on a first start.
     for f in "$src"/data/minas/*.map; do
