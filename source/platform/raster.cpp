@@ -23,6 +23,16 @@ void Image::create(int width, int height, uint32_t fill) {
     w = width;
     h = height;
     px.assign(static_cast<size_t>(w) * h, fill);
+    keys = Keys::Unknown;
+}
+
+void classify(Image& img) {
+    size_t chaves = 0;
+    for (uint32_t p : img.px) chaves += is_key(p);
+    img.keys = img.px.empty()           ? Keys::Unknown
+               : chaves == img.px.size() ? Keys::All
+               : chaves == 0            ? Keys::None
+                                        : Keys::Mixed;
 }
 
 static inline uint32_t mistura(uint32_t d, uint32_t s, int32_t a1);
@@ -35,7 +45,28 @@ uint32_t blend_pixel(uint32_t d, uint32_t s, uint32_t a) {
 // opaque (sprites, the darkness mask), so runs of those take the skip and copy
 // paths; only the soft edges go through the blend.
 static void row_key(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
-    for (int i = 0; i < n; ++i) d[i] = is_key(s[i]) ? d[i] : s[i];
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), chave = _mm_set1_epi32(static_cast<int>(KEY_RGB));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i e_chave = _mm_cmpeq_epi32(_mm_and_si128(sv, rgb), chave);
+        const int m = _mm_movemask_epi8(e_chave);
+        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+        if (m == 0xFFFF) continue;  // four key pixels: the page stays
+        if (m == 0) {
+            _mm_storeu_si128(dp, sv);
+            continue;
+        }
+        const __m128i dv = _mm_loadu_si128(dp);
+        _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(e_chave, dv), _mm_andnot_si128(e_chave, sv)));
+    }
+#endif
+    for (; i < n; ++i) d[i] = is_key(s[i]) ? d[i] : s[i];
+}
+
+static void row_copy(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+    std::memcpy(d, s, sizeof(uint32_t) * n);
 }
 
 // The blend of one pixel with a1 = a + 1 in 1..256, truncating toward zero, in a
@@ -95,11 +126,22 @@ static void row_alpha(uint32_t* __restrict d, const uint32_t* __restrict s, int 
     for (; i < n; ++i) d[i] = mistura(d[i], s[i], static_cast<int32_t>(s[i] >> 24) + 1);
 }
 
-static void row_blend(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
-    if (a == 255) {
-        row_key(d, s, n);
-        return;
+// Blend n of a picture without key pixels: every pixel is blended.
+static void row_mix(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
+    const int32_t a1 = static_cast<int32_t>(a) + 1;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i a1v = _mm_set1_epi16(static_cast<int16_t>(a1));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(dp, mistura4(_mm_loadu_si128(dp), sv, a1v, a1v));
     }
+#endif
+    for (; i < n; ++i) d[i] = mistura(d[i], s[i], a1);
+}
+
+static void row_blend(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
     const int32_t a1 = static_cast<int32_t>(a) + 1;
     int i = 0;
 #if defined(__SSE2__)
@@ -134,15 +176,26 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t
     if (sw <= 0 || sh <= 0) return;
     const int cw = static_cast<int>(sw);
     const uint32_t a = static_cast<uint32_t>(std::clamp(n, 0, 255));
-    for (int64_t j = 0; j < sh; ++j) {
-        uint32_t* d = dst.row(static_cast<int>(y + j)) + x;
-        const uint32_t* s = src.row(static_cast<int>(sy + j)) + sx;
-        switch (mode) {
-            case Mode::Copy: std::memcpy(d, s, sizeof(uint32_t) * cw); break;
-            case Mode::Key: row_key(d, s, cw); break;
-            case Mode::Alpha: row_alpha(d, s, cw); break;
-            case Mode::Blend: row_blend(d, s, cw, a); break;
-        }
+    // Blend 255 is key mode; in both the picture's keys choose the row loop.
+    if (mode == Mode::Blend && a == 255) mode = Mode::Key;
+    if ((mode == Mode::Key || mode == Mode::Blend) && src.keys == Keys::All) return;  // nothing to draw
+    if (mode == Mode::Key && src.keys == Keys::None) mode = Mode::Copy;
+    const bool sem_chave = src.keys == Keys::None;
+    dst.keys = Keys::Unknown;
+    const size_t passo_d = static_cast<size_t>(dst.w), passo_s = static_cast<size_t>(src.w);
+    uint32_t* d = dst.px.data() + static_cast<size_t>(y) * passo_d + x;
+    const uint32_t* s = src.px.data() + static_cast<size_t>(sy) * passo_s + sx;
+    auto linhas = [&](auto&& row) {
+        for (int64_t j = 0; j < sh; ++j, d += passo_d, s += passo_s) row(d, s, cw);
+    };
+    switch (mode) {
+        case Mode::Copy: linhas(row_copy); break;
+        case Mode::Key: linhas(row_key); break;
+        case Mode::Alpha: linhas(row_alpha); break;
+        case Mode::Blend:
+            if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });
+            else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend(dd, ss, k, a); });
+            break;
     }
 }
 
@@ -206,7 +259,10 @@ void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c) {
     }
 }
 
-void clear(Image& dst, uint32_t c) { std::fill(dst.px.begin(), dst.px.end(), c); }
+void clear(Image& dst, uint32_t c) {
+    std::fill(dst.px.begin(), dst.px.end(), c);
+    dst.keys = Keys::Unknown;
+}
 
 void text(Image& dst, int64_t x, int64_t y, const std::string& s) {
     for (unsigned char ch : s) {

@@ -135,3 +135,58 @@ TEST(Raster, WholeRowsMatchTheFormula) {
         }
     }
 }
+
+TEST(Raster, ClassifiedPicturesDrawTheSameBytes) {
+    // All key, no key pixel, and both: drawn once classified and once not, whole
+    // and as a clipped part, in key mode and blend mode, onto the same page.
+    uint32_t seed = 777;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    struct Case {
+        const char* name;
+        int chaves;  // in 4: 4 all key, 0 none, else one pixel in (4 - chaves) not a key
+        raster::Keys want;
+    };
+    const Case cases[] = {
+        {"all key", 4, raster::Keys::All}, {"no key", 0, raster::Keys::None}, {"mixed", 2, raster::Keys::Mixed}};
+    for (const Case& c : cases) {
+        Image src(35, 6);
+        for (uint32_t& p : src.px) {
+            const bool chave = c.chaves == 4 || (c.chaves > 0 && next() % 4 < static_cast<uint32_t>(c.chaves));
+            p = chave ? ((next() & 0xFF000000u) | raster::KEY_RGB) : (next() | 0x01000000u);
+            if (!chave && raster::is_key(p)) p ^= 1;
+        }
+        Image classificada = src;
+        raster::classify(classificada);
+        EXPECT_EQ(classificada.keys, c.want) << c.name;
+        for (Mode mode : {Mode::Key, Mode::Blend})
+            for (int n : {95, 255})
+                for (int sx : {0, 3}) {
+                    Image a(40, 8), b(40, 8);
+                    for (size_t i = 0; i < a.px.size(); ++i) a.px[i] = b.px[i] = next();
+                    raster::put(a, -2, 1, src, sx, 1, 33, 6, mode, n);
+                    raster::put(b, -2, 1, classificada, sx, 1, 33, 6, mode, n);
+                    EXPECT_EQ(a.px, b.px) << c.name << (mode == Mode::Key ? " key " : " blend ") << n << " sx " << sx;
+                }
+    }
+}
+
+TEST(Raster, AChangedPictureForgetsItsClass) {
+    // A class kept past a change would draw an all-key picture as nothing.
+    using Change = void (*)(Image&);
+    const Change changes[] = {
+        [](Image& i) { raster::pset(i, 1, 1, 0xFF123456u); },
+        [](Image& i) { raster::fill_box(i, 1, 1, 1, 1, 0xFF123456u); },
+        [](Image& i) { i.row(1)[1] = 0xFF123456u; },
+        [](Image& i) { raster::put(i, 1, 1, Image(1, 1, 0xFF123456u), Mode::Copy); },
+        [](Image& i) { raster::clear(i, 0xFF123456u); },
+    };
+    for (const Change& muda : changes) {
+        Image src(3, 3, 0xFFFF00FFu), dst(3, 3, 0xFF000000u);
+        raster::classify(src);
+        ASSERT_EQ(src.keys, raster::Keys::All);
+        muda(src);
+        EXPECT_EQ(src.keys, raster::Keys::Unknown);
+        raster::put(dst, 0, 0, src, Mode::Key);
+        EXPECT_EQ(dst.px[4], 0xFF123456u);
+    }
+}
