@@ -83,22 +83,20 @@ static inline uint32_t mistura(uint32_t d, uint32_t s, int32_t a1) {
 }
 
 #if defined(__SSE2__)
-// Four pixels at once. With a1 <= 256 and |s - d| <= 255 the product |s - d| * a1
-// fits 16 bits, so the truncating division is a shift of the magnitude with the
-// sign put back: the same bytes as the formula, channel by channel.
+// Four pixels at once, d + (s - d) * a1 / 256 truncated toward zero, channel by
+// channel: the magnitude |s - d| comes from two saturating subtractions; with
+// a1 <= 256 its product with a1 fits 16 bits, so the division is a shift; the
+// share t <= |s - d| is then added where s is above d and taken off where it is
+// below (min(t, s -sat d) is t there and 0 elsewhere). The same bytes as the
+// formula.
 static inline __m128i mistura4(__m128i d, __m128i s, __m128i a1lo, __m128i a1hi) {
     const __m128i zero = _mm_setzero_si128();
-    auto metade = [&](__m128i dd, __m128i ss, __m128i a1) {
-        const __m128i diff = _mm_sub_epi16(ss, dd);
-        const __m128i neg = _mm_cmpgt_epi16(zero, diff);
-        const __m128i mag = _mm_sub_epi16(_mm_xor_si128(diff, neg), neg);
-        __m128i t = _mm_srli_epi16(_mm_mullo_epi16(mag, a1), 8);
-        t = _mm_sub_epi16(_mm_xor_si128(t, neg), neg);
-        return _mm_add_epi16(dd, t);
-    };
-    const __m128i lo = metade(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), a1lo);
-    const __m128i hi = metade(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), a1hi);
-    return _mm_packus_epi16(lo, hi);
+    const __m128i sobe = _mm_subs_epu8(s, d), desce = _mm_subs_epu8(d, s);
+    const __m128i mag = _mm_or_si128(sobe, desce);
+    const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(mag, zero), a1lo), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(mag, zero), a1hi), 8);
+    const __m128i t = _mm_packus_epi16(lo, hi);
+    return _mm_sub_epi8(_mm_add_epi8(d, _mm_min_epu8(t, sobe)), _mm_min_epu8(t, desce));
 }
 
 // Each pixel's alpha + 1 in the four 16-bit lanes of its channels.
@@ -115,11 +113,16 @@ static void row_alpha(uint32_t* __restrict d, const uint32_t* __restrict s, int 
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4) {
         const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const int alfas = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(sv, 24), _mm_setzero_si128()));
-        if (alfas == 0xFFFF) continue;  // four clear pixels: the page stays
+        const __m128i alfa = _mm_srli_epi32(sv, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alfa, _mm_setzero_si128())) == 0xFFFF)
+            continue;  // four clear pixels: the page stays
+        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alfa, _mm_set1_epi32(255))) == 0xFFFF) {
+            _mm_storeu_si128(dp, sv);  // four opaque ones: a1 = 256 gives the source
+            continue;
+        }
         __m128i a1lo, a1hi;
         alfas4(sv, a1lo, a1hi);
-        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
         _mm_storeu_si128(dp, mistura4(_mm_loadu_si128(dp), sv, a1lo, a1hi));
     }
 #endif

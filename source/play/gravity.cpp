@@ -4,6 +4,8 @@
 #include "play/gravity.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "core/world.h"
 #include "play/tools.h"
@@ -86,10 +88,18 @@ inline void CELULAQUIETA(TOBJECT& c, int64_t x, int64_t y) {
 }
 
 // One column from the bottom up.
+static_assert(sizeof(TOBJECT) == 8 && offsetof(TOBJECT, EMBALO) == 2 && offsetof(TOBJECT, EMPURRAO) == 3 &&
+              offsetof(TOBJECT, CONTADOR) == 4);
+constexpr uint64_t EMMOVIMENTO = 0xFFFFFFFFFFFF0000ull;  // EMBALO, EMPURRAO and CONTADOR in one word
+
 template <TOBJECT& (*CELULA)(int64_t, int64_t)>
 void COLUNA(int64_t x, int64_t A) {
     for (int64_t y = A; y >= 0; --y) {
         TOBJECT& c = CELULA(x, y);
+        uint64_t v;
+        std::memcpy(&v, &c, sizeof v);
+        // The common case in one test: nothing moving here, and nothing that falls.
+        if ((v & EMMOVIMENTO) == 0 && !(FLAGSOBJETO[v & 0xFF] & F_CAI)) continue;
         if (c.CONTADOR > 0 || c.EMPURRAO > 0) CELULAOCUPADA(x, y);
         else CELULAQUIETA<CELULA>(c, x, y);
     }

@@ -190,3 +190,26 @@ TEST(Raster, AChangedPictureForgetsItsClass) {
         EXPECT_EQ(dst.px[4], 0xFF123456u);
     }
 }
+
+TEST(Raster, RunsOfClearAndOpaquePixelsMatchTheFormula) {
+    // Runs of four and more clear, opaque, key and in-between pixels, at every
+    // offset from the row start, so whole groups of each kind meet the row loops.
+    const uint32_t tipos[] = {0x00123456u, 0xFF89ABCDu, 0xFFFF00FFu, 0x7F406080u};
+    for (Mode mode : {Mode::Alpha, Mode::Blend, Mode::Key})
+        for (int desloca = 0; desloca < 4; ++desloca) {
+            Image src(41, 1), dst(41, 1), want(41, 1);
+            for (int i = 0; i < 41; ++i) {
+                src.px[i] = tipos[((i + desloca) / 5) % 4] ^ static_cast<uint32_t>(i % 3);
+                dst.px[i] = want.px[i] = 0xC0000000u | static_cast<uint32_t>(i * 0x050709);
+            }
+            raster::put(dst, 0, 0, src, mode, 95);
+            for (int i = 0; i < 41; ++i) {
+                const uint32_t s = src.px[i];
+                if (mode == Mode::Alpha) want.px[i] = expected_blend(want.px[i], s, s >> 24);
+                else if (raster::is_key(s)) continue;
+                else if (mode == Mode::Blend) want.px[i] = expected_blend(want.px[i], s, 95);
+                else want.px[i] = s;
+            }
+            EXPECT_EQ(dst.px, want.px) << static_cast<int>(mode) << " offset " << desloca;
+        }
+}
