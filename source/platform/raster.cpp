@@ -1,6 +1,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -65,7 +66,19 @@ static void row_key(uint32_t* __restrict d, const uint32_t* __restrict s, int n)
     for (; i < n; ++i) d[i] = is_key(s[i]) ? d[i] : s[i];
 }
 
-static void row_copy(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+static inline void row_copy(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+#if defined(__SSE2__)
+    if (n == 32) {
+        // A tile row, the most common copy: eight stores, no call.
+        for (int i = 0; i < 32; i += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 4));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), b);
+        }
+        return;
+    }
+#endif
     std::memcpy(d, s, sizeof(uint32_t) * n);
 }
 
@@ -191,10 +204,11 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t
     auto linhas = [&](auto&& row) {
         for (int64_t j = 0; j < sh; ++j, d += passo_d, s += passo_s) row(d, s, cw);
     };
+    // Lambdas, not function pointers, so that each row loop is inlined in its own copy.
     switch (mode) {
-        case Mode::Copy: linhas(row_copy); break;
-        case Mode::Key: linhas(row_key); break;
-        case Mode::Alpha: linhas(row_alpha); break;
+        case Mode::Copy: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_copy(dd, ss, k); }); break;
+        case Mode::Key: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_key(dd, ss, k); }); break;
+        case Mode::Alpha: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); }); break;
         case Mode::Blend:
             if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });
             else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend(dd, ss, k, a); });
@@ -256,8 +270,11 @@ void line(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c
 void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c) {
     if (r < 0) return;
     for (int64_t dy = -r; dy <= r; ++dy) {
-        int64_t dx = 0;
-        while ((dx + 1) * (dx + 1) + dy * dy <= r * r) ++dx;
+        // The widest dx with dx² + dy² <= r²: the square root, then made exact.
+        const int64_t resto = r * r - dy * dy;
+        auto dx = static_cast<int64_t>(std::sqrt(static_cast<double>(resto)));
+        while (dx > 0 && dx * dx > resto) --dx;
+        while ((dx + 1) * (dx + 1) <= resto) ++dx;
         fill_box(dst, cx - dx, cy + dy, cx + dx, cy + dy, c);
     }
 }

@@ -213,3 +213,20 @@ TEST(Raster, RunsOfClearAndOpaquePixelsMatchTheFormula) {
             EXPECT_EQ(dst.px, want.px) << static_cast<int>(mode) << " offset " << desloca;
         }
 }
+
+TEST(Raster, FilledCircleHoldsExactlyThePointsWithinTheRadius) {
+    // Radii from a dot to the darkness mask's largest, where a rounded square
+    // root would be one pixel off at some rows.
+    for (int64_t r : {0, 1, 2, 5, 63, 64, 100, 144, 150}) {
+        const int64_t lado = 2 * r + 3;
+        Image img(static_cast<int>(lado), static_cast<int>(lado), 0);
+        raster::fill_circle(img, r + 1, r + 1, r, 0xFFFFFFFFu);
+        int64_t erradas = 0;
+        for (int64_t y = 0; y < lado; ++y)
+            for (int64_t x = 0; x < lado; ++x) {
+                const int64_t dx = x - r - 1, dy = y - r - 1;
+                erradas += (raster::pget(img, x, y) != 0) != (dx * dx + dy * dy <= r * r);
+            }
+        EXPECT_EQ(erradas, 0) << "r " << r;
+    }
+}
