@@ -54,11 +54,15 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The renderer benchmarks, in a Release build of their own; prints the ratios.
+# The benchmarks, in a Release build of their own (plain x86-64): logic, drawing,
+# then the whole game (tapes, start-up, the window under Xvfb). Each program
+# ends with its figures beside their goals; docs/performance.md has the method.
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRUTALHA_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-bench -j $(JOBS) --target scene_bench
+	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench scene_bench footprint_bench
+	$(BUILD)-bench/bench/logic_bench
 	$(BUILD)-bench/bench/scene_bench
+	$(BUILD)-bench/bench/footprint_bench $(abspath $(BUILD)-bench) $(CURDIR)
 
 # Regenerates the pictures in data/res and the icons in packaging/icons from
 # tools/artgen.

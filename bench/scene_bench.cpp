@@ -1,8 +1,8 @@
 // The busy play frame: DESENHA itself, and its draw list replayed through our
 // raster and through SDL2's blitters with the nearest SDL modes (no blend for
-// copy, colour key for key, per-pixel alpha for alpha, colour key plus surface
-// alpha for blend n), against a memcpy of one 800 x 600 page. Prints the ratios
-// at the end.
+// copy, colour key for key, per-pixel alpha for alpha, surface alpha n for blend
+// n, with the colour key only where the picture has key pixels), against a
+// memcpy of one 800 x 600 page. Prints the ratios beside their goals at the end.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench_report.h"
 #include "busy_frame.h"
 #include "core/screen.h"
 #include "draw/scene.h"
@@ -66,11 +67,16 @@ struct SDLReplay {
                 SDL_SetColorKey(s, SDL_TRUE, 0xFFFF00FFu);
                 break;
             case raster::Mode::Alpha: SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND); break;
-            case raster::Mode::Blend:
+            case raster::Mode::Blend: {
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-                SDL_SetColorKey(s, SDL_TRUE, 0xFFFF00FFu);
+                // A colour key on a picture without key pixels would only send SDL
+                // down its slower keyed blender for nothing.
+                bool tem_chave = false;
+                for (uint32_t p : img->px) tem_chave = tem_chave || raster::is_key(p);
+                if (tem_chave) SDL_SetColorKey(s, SDL_TRUE, 0xFFFF00FFu);
                 SDL_SetSurfaceAlphaMod(s, static_cast<Uint8>(n));
                 break;
+            }
         }
         return s;
     }
@@ -152,19 +158,6 @@ BENCHMARK(BM_Nosso)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_SDL)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_MemcpyPagina);
 
-// Keeps each result's time per iteration, for the ratios.
-class Relator : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> ns;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-                ns[r.run_name.function_name + "/" + r.run_name.args] =
-                    r.GetAdjustedCPUTime();  // CPU time: the machine may be shared
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,13 +165,18 @@ int main(int argc, char** argv) {
     Relator rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
     const double mem = rel.ns["BM_MemcpyPagina/"];
-    std::printf("\nBusy frame, same draw list          ours / SDL2   ours / page memcpy\n");
+    std::printf("\nBusy frame, same draw list (CPU time)                  measured     goal\n");
     for (const char* k : {"0", "1"}) {
         const std::string a = std::string("dark:") + k;
         const double nosso = rel.ns["BM_Nosso/" + a], sdl = rel.ns["BM_SDL/" + a];
-        if (nosso > 0 && sdl > 0 && mem > 0)
-            std::printf("%-36s %10.2f %16.2f\n", *k == '0' ? "lit mine" : "dark mine", nosso / sdl,
-                        nosso / mem);
+        const bool lit = *k == '0';
+        const double meta = lit ? 0.4 : 0.5;
+        if (nosso > 0 && sdl > 0 && mem > 0) {
+            MOSTRA(lit ? "lit mine: ours / SDL2" : "dark mine: ours / SDL2", nosso / sdl, lit ? "<= 0.4" : "<= 0.5",
+                   nosso / sdl <= meta);
+            MOSTRA(lit ? "lit mine: ours / page memcpy" : "dark mine: ours / page memcpy", nosso / mem, "<= 8",
+                   nosso / mem <= 8);
+        }
     }
     benchmark::Shutdown();
     return 0;

@@ -32,6 +32,15 @@ void corta(int i, const Image& src, int x, int y, int w, int h) {
 // Key pixels become transparent magenta, all others get alpha a.
 void chave_e_alfa(Image& img, uint32_t a) {
     for (uint32_t& p : img.px) p = (p == CHAVE) ? CHAVETRANSP : ((p & 0x00FFFFFFu) | (a << 24));
+    img.keys = raster::Keys::Unknown;
+}
+
+// Each picture cut or changed since the last call is classified for drawing:
+// all key, no key pixel, or both (raster::classify). A change afterwards forgets
+// the class, so a picture is never drawn by a stale one.
+void classifica_novas() {
+    for (Image& img : GBITMAP)
+        if (img.keys == raster::Keys::Unknown && !img.empty()) raster::classify(img);
 }
 
 void corta_tiles(const Image& folha, int de, int ate) {
@@ -50,6 +59,7 @@ void MONTAMASCARA() {
     for (int k = 0; k <= 79; ++k)
         raster::fill_circle(m, 222, 222, 144 - k, CANAL(255 - 3.17 * k) << 24);
     raster::fill_circle(m, 222, 222, 64, 0x00000000u);
+    classifica_novas();
 }
 
 void CORTAFOLHA(const Image& folha, int grupo) {
@@ -116,6 +126,7 @@ void CORTAFOLHA(const Image& folha, int grupo) {
         case 8: corta(274, folha, 288, 335, 60, 8); break;
         default: break;
     }
+    classifica_novas();
 }
 
 void MONTAFONTE(const Image& tira) {
@@ -141,6 +152,7 @@ void MONTAFONTE(const Image& tira) {
         }
     }
     if (n < 101) POSLETRA[n][0] = 0;
+    classifica_novas();
 }
 
 void CORTAMENU(const Image& menu, int grupo) {
@@ -195,6 +207,7 @@ void CORTAMENU(const Image& menu, int grupo) {
         }
         default: break;
     }
+    classifica_novas();
 }
 
 void MONTABRILHO() {
@@ -209,6 +222,7 @@ void MONTABRILHO() {
         raster::fill_box(g, 16 + k, k, 79 - k, 95 - k, c);
         raster::fill_box(g, k, 16 + k, 95 - k, 79 - k, c);
     }
+    classifica_novas();
 }
 
 void MONTAIMAGENS(const std::function<void(int)>& progresso) {

@@ -1,5 +1,6 @@
 // The image table: every picture the game draws, cut once at start-up from the
-// three picture files and never changed afterwards.
+// three picture files and never changed afterwards. Each is classified for
+// drawing (raster::classify) once it is cut.
 #pragma once
 #include <cstdint>
 #include <functional>

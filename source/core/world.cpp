@@ -9,30 +9,29 @@ uint8_t SCRATCHBYTE;
 TOBJECT SCRATCHCELL;
 }  // namespace
 
-uint8_t& FUNDO(int64_t x, int64_t y) {
-    if (!NOMAPA(x, y)) return SCRATCHBYTE = 1;
-    return GFUNDO[y - MAPYMIN][x - MAPXMIN];
-}
-uint8_t& FRENTE(int64_t x, int64_t y) {
-    if (!NOMAPA(x, y)) return SCRATCHBYTE = 0;
-    return GFRENTE[y - MAPYMIN][x - MAPXMIN];
-}
-TOBJECT& GOBJECT(int64_t x, int64_t y) {
-    if (!NOMAPA(x, y)) {
-        // Off the map reads as the solid border and swallows writes.
-        SCRATCHCELL = TOBJECT{};
-        SCRATCHCELL.OBJETO = KINDBORDA;
-        return SCRATCHCELL;
-    }
-    return GOBJECTS[y - MAPYMIN][x - MAPXMIN];
+uint8_t& FUNDOFORA() { return SCRATCHBYTE = 1; }
+uint8_t& FRENTEFORA() { return SCRATCHBYTE = 0; }
+TOBJECT& GOBJECTFORA() {
+    // Off the map reads as the solid border and swallows writes.
+    SCRATCHCELL = TOBJECT{};
+    SCRATCHCELL.OBJETO = KINDBORDA;
+    return SCRATCHCELL;
 }
 
 TOBJECTDATA GOBJECTDATA[NKINDS];
 TCOMPORT COMPORT[NCLASSES];
+const TCOMPORT* COMPORTOBJETO[256];
+uint8_t CLASSEOBJETO[256];
+uint8_t FLAGSOBJETO[256];
 int64_t PONTOTESOURO[23];
 int64_t PARADO[6];
 int64_t MOVENDO[36];
 int64_t USANDO[6];
+
+namespace {
+// Before any table is filled every byte reads as class 0 with COMPORT's zeroes.
+[[maybe_unused]] const bool FLAGSINICIAIS = (MONTAFLAGSOBJETO(), true);
+}  // namespace
 
 TEXPLOSAO EXPLOSAO[11];
 TMESSAGE GMESSAGE[10];
@@ -74,6 +73,19 @@ void MONTACOMPORT() {
         {0, 0, 1, 2, 1, 3, 0, 1, 2},  // PERIGO
     };
     for (int i = 0; i < NCLASSES; ++i) COMPORT[i] = tabela[i];
+    MONTAFLAGSOBJETO();
+}
+
+void MONTAFLAGSOBJETO() {
+    for (int b = 0; b < 256; ++b) {
+        const int64_t tipo = GOBJECTDATA[b % NKINDS].TIPO;
+        const TCOMPORT& c = COMPORT[tipo];
+        COMPORTOBJETO[b] = &c;
+        CLASSEOBJETO[b] = static_cast<uint8_t>(tipo);
+        FLAGSOBJETO[b] = static_cast<uint8_t>((c.VAZIO == 1 ? F_VAZIO : 0) | (c.SUBIVEL == 1 ? F_SUBIVEL : 0) |
+                                              (c.SOLIDO == 1 ? F_SOLIDO : 0) | (c.MATA == 1 ? F_MATA : 0) |
+                                              (c.CAI == 1 ? F_CAI : 0));
+    }
 }
 
 void MONTAOBJECTDATA() {
@@ -100,6 +112,7 @@ void MONTAOBJECTDATA() {
     }
     GOBJECTDATA[81].IMAGEM = 236;
     for (int k = 82; k <= 84; ++k) GOBJECTDATA[k].IMAGEM = k + 151;
+    MONTAFLAGSOBJETO();
 }
 
 void MONTAANIMACAO() {

@@ -25,13 +25,31 @@ extern uint8_t GFRENTE[MAPH][MAPW];
 extern TOBJECT GOBJECTS[MAPH][MAPW];
 
 inline bool NOMAPA(int64_t x, int64_t y) {
-    return x >= MAPXMIN && x <= MAPXMAX && y >= MAPYMIN && y <= MAPYMAX;
+    // One unsigned compare per axis: below the minimum wraps to a huge value.
+    return static_cast<uint64_t>(x - MAPXMIN) < static_cast<uint64_t>(MAPW) &&
+           static_cast<uint64_t>(y - MAPYMIN) < static_cast<uint64_t>(MAPH);
 }
 // Out-of-range cells map onto a scratch cell so that a stray index never
-// touches memory outside the layers.
-uint8_t& FUNDO(int64_t x, int64_t y);
-uint8_t& FRENTE(int64_t x, int64_t y);
-TOBJECT& GOBJECT(int64_t x, int64_t y);
+// touches memory outside the layers: off the map FUNDO reads 1, FRENTE 0 and
+// GOBJECT the solid border, and writes are swallowed.
+uint8_t& FUNDOFORA();
+uint8_t& FRENTEFORA();
+TOBJECT& GOBJECTFORA();
+
+inline uint8_t& FUNDO(int64_t x, int64_t y) {
+    if (!NOMAPA(x, y)) [[unlikely]] return FUNDOFORA();
+    return GFUNDO[y - MAPYMIN][x - MAPXMIN];
+}
+inline uint8_t& FRENTE(int64_t x, int64_t y) {
+    if (!NOMAPA(x, y)) [[unlikely]] return FRENTEFORA();
+    return GFRENTE[y - MAPYMIN][x - MAPXMIN];
+}
+inline TOBJECT& GOBJECT(int64_t x, int64_t y) {
+    if (!NOMAPA(x, y)) [[unlikely]] return GOBJECTFORA();
+    return GOBJECTS[y - MAPYMIN][x - MAPXMIN];
+}
+// For loops that have checked once that every cell they reach is on the map.
+inline TOBJECT& GOBJECTDENTRO(int64_t x, int64_t y) { return GOBJECTS[y - MAPYMIN][x - MAPXMIN]; }
 
 // ---------------------------------------------------------------- fixed tables
 struct TOBJECTDATA {
@@ -69,13 +87,19 @@ extern int64_t PARADO[6];
 extern int64_t MOVENDO[36];        // used 4..35
 extern int64_t USANDO[6];
 
+// For every value of an OBJETO byte (a byte past the last kind reads as kind
+// byte % NKINDS): its behaviour, its class, and the flags the rules test most,
+// taken from COMPORT and GOBJECTDATA. Filling either table rebuilds them.
+enum : uint8_t { F_VAZIO = 1, F_SUBIVEL = 2, F_SOLIDO = 4, F_MATA = 8, F_CAI = 16 };
+extern const TCOMPORT* COMPORTOBJETO[256];
+extern uint8_t CLASSEOBJETO[256];
+extern uint8_t FLAGSOBJETO[256];
+void MONTAFLAGSOBJETO();
+
 // The behaviour of the object in a cell.
-inline const TCOMPORT& COMPORTCELULA(int64_t x, int64_t y) {
-    return COMPORT[GOBJECTDATA[GOBJECT(x, y).OBJETO % NKINDS].TIPO];
-}
-inline int64_t CLASSECELULA(int64_t x, int64_t y) {
-    return GOBJECTDATA[GOBJECT(x, y).OBJETO % NKINDS].TIPO;
-}
+inline const TCOMPORT& COMPORTCELULA(int64_t x, int64_t y) { return *COMPORTOBJETO[GOBJECT(x, y).OBJETO]; }
+inline int64_t CLASSECELULA(int64_t x, int64_t y) { return CLASSEOBJETO[GOBJECT(x, y).OBJETO]; }
+inline uint8_t FLAGSCELULA(int64_t x, int64_t y) { return FLAGSOBJETO[GOBJECT(x, y).OBJETO]; }
 inline void ESVAZIACELULA(int64_t x, int64_t y) { GOBJECT(x, y) = TOBJECT{}; }
 
 // Fill the fixed tables (start-up). The two halves are separate so start-up can

@@ -388,15 +388,24 @@ void DESENHA() {
     auto tela_x = [&](int64_t i) { return 32 * i + v.OX; };
     auto tela_y = [&](int64_t j) { return 32 * j + v.OY; };
 
-    // 6. Background; 0 is water.
+    // 6. Background; 0 is water. A cell whose object stands still and covers it
+    // whole without a key pixel hides its background: that is not drawn.
+    const bool objetos = !editor || EDSHOW == 1 || EDSHOW == 2;
+    auto coberta = [&](int64_t i, int64_t j) {
+        const TOBJECT& o = GOBJECT(v.CX + i, v.CY + j);
+        if (!objetos || o.OBJETO >= NKINDS || o.CAINDO == 1 || o.EMPURRAO == 1 || o.EMPURRAO == 2) return false;
+        const raster::Image& img = GBITMAP[GOBJECTDATA[o.OBJETO].IMAGEM];
+        return img.keys == raster::Keys::None && img.w == 32 && img.h == 32;
+    };
     for (int64_t i = v.C0; i <= v.C1; ++i)
         for (int64_t j = v.R0; j <= v.R1; ++j) {
+            if (coberta(i, j)) continue;
             const int64_t b = FUNDO(v.CX + i, v.CY + j);
             PUT(tela_x(i), tela_y(j), b != 0 ? b : 237, Mode::Copy);
         }
 
     // 7. Objects, shifted while they fall or are pushed.
-    if (!editor || EDSHOW == 1 || EDSHOW == 2) {
+    if (objetos) {
         const int64_t PQ = GJOGO.PIXELSQUADRO;
         for (int64_t i = v.C0; i <= v.C1; ++i)
             for (int64_t j = v.R0; j <= v.R1; ++j) {

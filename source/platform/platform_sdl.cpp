@@ -4,6 +4,7 @@
 // audio callback.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <filesystem>
@@ -365,6 +367,58 @@ void grava_opcoes() {
         std::fprintf(stderr, "grutalha: cannot write %s\n", f.cfg.arquivo_opcoes.c_str());
 }
 
+// True when the OpenGL that draws this window is Mesa's software rasteriser
+// (llvmpipe, softpipe, swrast): then the GPU renderer only adds a second copy of
+// every frame on the CPU, its shader compiler and a hundred megabytes. Without
+// any GPU device node no other OpenGL can exist, and that needs no context; with
+// one, the accelerated renderer is asked what it got (its context is current).
+bool opengl_is_software(SDL_Renderer* acelerado) {
+    if (!acelerado) {
+        DIR* dri = opendir("/dev/dri");
+        bool gpu = false;
+        if (dri) {
+            for (const dirent* e = readdir(dri); e && !gpu; e = readdir(dri))
+                gpu = std::strncmp(e->d_name, "renderD", 7) == 0 || std::strncmp(e->d_name, "card", 4) == 0;
+            closedir(dri);
+        }
+        return !gpu;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(acelerado, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned GL_RENDERER_ = 0x1F01;
+    const char* nome = get && SDL_GL_GetCurrentContext() ? reinterpret_cast<const char*>(get(GL_RENDERER_)) : nullptr;
+    if (!nome) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
+        if (std::strstr(nome, soft)) return true;
+    return false;
+}
+
+// The accelerated renderer, unless its OpenGL would draw on the CPU: then SDL's
+// software renderer, which draws straight into the window's shared memory. A
+// renderer the player names in SDL_RENDER_DRIVER is taken as asked.
+SDL_Renderer* cria_renderer(SDL_Window* w) {
+    const char* pedido = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool software = !(pedido && *pedido) && opengl_is_software(nullptr);
+    SDL_Renderer* r = nullptr;
+    if (!software) {
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+        if (r && !(pedido && *pedido) && opengl_is_software(r)) {
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+            software = true;
+        }
+    }
+    if (!r) {
+        // The window's surface straight from the X server, not through a GPU texture.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return r;
+}
+
 }  // namespace
 
 namespace sdlfront {
@@ -409,8 +463,7 @@ bool open_screen(const std::string& title) {
         SDL_SetWindowIcon(f.window, icon);
         SDL_FreeSurface(icon);
     }
-    f.renderer = SDL_CreateRenderer(f.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!f.renderer) f.renderer = SDL_CreateRenderer(f.window, -1, SDL_RENDERER_SOFTWARE);
+    f.renderer = cria_renderer(f.window);
     if (!f.renderer) {
         std::fprintf(stderr, "grutalha: cannot draw in the window: %s\n", SDL_GetError());
         return false;
@@ -604,6 +657,8 @@ bool midi_open() {
     a.settings = new_fluid_settings();
     if (a.settings) {
         fluid_settings_setnum(a.settings, "synth.sample-rate", 44100.0);
+        // Samples are read when a program first plays them, not all at start-up.
+        fluid_settings_setint(a.settings, "synth.dynamic-sample-loading", 1);
         a.synth = new_fluid_synth(a.settings);
     }
     if (!a.synth) {

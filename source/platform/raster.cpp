@@ -1,6 +1,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -23,6 +24,16 @@ void Image::create(int width, int height, uint32_t fill) {
     w = width;
     h = height;
     px.assign(static_cast<size_t>(w) * h, fill);
+    keys = Keys::Unknown;
+}
+
+void classify(Image& img) {
+    size_t chaves = 0;
+    for (uint32_t p : img.px) chaves += is_key(p);
+    img.keys = img.px.empty()           ? Keys::Unknown
+               : chaves == img.px.size() ? Keys::All
+               : chaves == 0            ? Keys::None
+                                        : Keys::Mixed;
 }
 
 static inline uint32_t mistura(uint32_t d, uint32_t s, int32_t a1);
@@ -35,7 +46,40 @@ uint32_t blend_pixel(uint32_t d, uint32_t s, uint32_t a) {
 // opaque (sprites, the darkness mask), so runs of those take the skip and copy
 // paths; only the soft edges go through the blend.
 static void row_key(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
-    for (int i = 0; i < n; ++i) d[i] = is_key(s[i]) ? d[i] : s[i];
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), chave = _mm_set1_epi32(static_cast<int>(KEY_RGB));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i e_chave = _mm_cmpeq_epi32(_mm_and_si128(sv, rgb), chave);
+        const int m = _mm_movemask_epi8(e_chave);
+        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+        if (m == 0xFFFF) continue;  // four key pixels: the page stays
+        if (m == 0) {
+            _mm_storeu_si128(dp, sv);
+            continue;
+        }
+        const __m128i dv = _mm_loadu_si128(dp);
+        _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(e_chave, dv), _mm_andnot_si128(e_chave, sv)));
+    }
+#endif
+    for (; i < n; ++i) d[i] = is_key(s[i]) ? d[i] : s[i];
+}
+
+static inline void row_copy(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+#if defined(__SSE2__)
+    if (n == 32) {
+        // A tile row, the most common copy: eight stores, no call.
+        for (int i = 0; i < 32; i += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 4));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), b);
+        }
+        return;
+    }
+#endif
+    std::memcpy(d, s, sizeof(uint32_t) * n);
 }
 
 // The blend of one pixel with a1 = a + 1 in 1..256, truncating toward zero, in a
@@ -52,22 +96,20 @@ static inline uint32_t mistura(uint32_t d, uint32_t s, int32_t a1) {
 }
 
 #if defined(__SSE2__)
-// Four pixels at once. With a1 <= 256 and |s - d| <= 255 the product |s - d| * a1
-// fits 16 bits, so the truncating division is a shift of the magnitude with the
-// sign put back: the same bytes as the formula, channel by channel.
+// Four pixels at once, d + (s - d) * a1 / 256 truncated toward zero, channel by
+// channel: the magnitude |s - d| comes from two saturating subtractions; with
+// a1 <= 256 its product with a1 fits 16 bits, so the division is a shift; the
+// share t <= |s - d| is then added where s is above d and taken off where it is
+// below (min(t, s -sat d) is t there and 0 elsewhere). The same bytes as the
+// formula.
 static inline __m128i mistura4(__m128i d, __m128i s, __m128i a1lo, __m128i a1hi) {
     const __m128i zero = _mm_setzero_si128();
-    auto metade = [&](__m128i dd, __m128i ss, __m128i a1) {
-        const __m128i diff = _mm_sub_epi16(ss, dd);
-        const __m128i neg = _mm_cmpgt_epi16(zero, diff);
-        const __m128i mag = _mm_sub_epi16(_mm_xor_si128(diff, neg), neg);
-        __m128i t = _mm_srli_epi16(_mm_mullo_epi16(mag, a1), 8);
-        t = _mm_sub_epi16(_mm_xor_si128(t, neg), neg);
-        return _mm_add_epi16(dd, t);
-    };
-    const __m128i lo = metade(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), a1lo);
-    const __m128i hi = metade(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), a1hi);
-    return _mm_packus_epi16(lo, hi);
+    const __m128i sobe = _mm_subs_epu8(s, d), desce = _mm_subs_epu8(d, s);
+    const __m128i mag = _mm_or_si128(sobe, desce);
+    const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(mag, zero), a1lo), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(mag, zero), a1hi), 8);
+    const __m128i t = _mm_packus_epi16(lo, hi);
+    return _mm_sub_epi8(_mm_add_epi8(d, _mm_min_epu8(t, sobe)), _mm_min_epu8(t, desce));
 }
 
 // Each pixel's alpha + 1 in the four 16-bit lanes of its channels.
@@ -84,22 +126,38 @@ static void row_alpha(uint32_t* __restrict d, const uint32_t* __restrict s, int 
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4) {
         const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const int alfas = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(sv, 24), _mm_setzero_si128()));
-        if (alfas == 0xFFFF) continue;  // four clear pixels: the page stays
+        const __m128i alfa = _mm_srli_epi32(sv, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alfa, _mm_setzero_si128())) == 0xFFFF)
+            continue;  // four clear pixels: the page stays
+        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alfa, _mm_set1_epi32(255))) == 0xFFFF) {
+            _mm_storeu_si128(dp, sv);  // four opaque ones: a1 = 256 gives the source
+            continue;
+        }
         __m128i a1lo, a1hi;
         alfas4(sv, a1lo, a1hi);
-        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
         _mm_storeu_si128(dp, mistura4(_mm_loadu_si128(dp), sv, a1lo, a1hi));
     }
 #endif
     for (; i < n; ++i) d[i] = mistura(d[i], s[i], static_cast<int32_t>(s[i] >> 24) + 1);
 }
 
-static void row_blend(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
-    if (a == 255) {
-        row_key(d, s, n);
-        return;
+// Blend n of a picture without key pixels: every pixel is blended.
+static void row_mix(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
+    const int32_t a1 = static_cast<int32_t>(a) + 1;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i a1v = _mm_set1_epi16(static_cast<int16_t>(a1));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(dp, mistura4(_mm_loadu_si128(dp), sv, a1v, a1v));
     }
+#endif
+    for (; i < n; ++i) d[i] = mistura(d[i], s[i], a1);
+}
+
+static void row_blend(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
     const int32_t a1 = static_cast<int32_t>(a) + 1;
     int i = 0;
 #if defined(__SSE2__)
@@ -134,15 +192,27 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t
     if (sw <= 0 || sh <= 0) return;
     const int cw = static_cast<int>(sw);
     const uint32_t a = static_cast<uint32_t>(std::clamp(n, 0, 255));
-    for (int64_t j = 0; j < sh; ++j) {
-        uint32_t* d = dst.row(static_cast<int>(y + j)) + x;
-        const uint32_t* s = src.row(static_cast<int>(sy + j)) + sx;
-        switch (mode) {
-            case Mode::Copy: std::memcpy(d, s, sizeof(uint32_t) * cw); break;
-            case Mode::Key: row_key(d, s, cw); break;
-            case Mode::Alpha: row_alpha(d, s, cw); break;
-            case Mode::Blend: row_blend(d, s, cw, a); break;
-        }
+    // Blend 255 is key mode; in both the picture's keys choose the row loop.
+    if (mode == Mode::Blend && a == 255) mode = Mode::Key;
+    if ((mode == Mode::Key || mode == Mode::Blend) && src.keys == Keys::All) return;  // nothing to draw
+    if (mode == Mode::Key && src.keys == Keys::None) mode = Mode::Copy;
+    const bool sem_chave = src.keys == Keys::None;
+    dst.keys = Keys::Unknown;
+    const size_t passo_d = static_cast<size_t>(dst.w), passo_s = static_cast<size_t>(src.w);
+    uint32_t* d = dst.px.data() + static_cast<size_t>(y) * passo_d + x;
+    const uint32_t* s = src.px.data() + static_cast<size_t>(sy) * passo_s + sx;
+    auto linhas = [&](auto&& row) {
+        for (int64_t j = 0; j < sh; ++j, d += passo_d, s += passo_s) row(d, s, cw);
+    };
+    // Lambdas, not function pointers, so that each row loop is inlined in its own copy.
+    switch (mode) {
+        case Mode::Copy: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_copy(dd, ss, k); }); break;
+        case Mode::Key: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_key(dd, ss, k); }); break;
+        case Mode::Alpha: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); }); break;
+        case Mode::Blend:
+            if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });
+            else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend(dd, ss, k, a); });
+            break;
     }
 }
 
@@ -200,13 +270,19 @@ void line(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c
 void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c) {
     if (r < 0) return;
     for (int64_t dy = -r; dy <= r; ++dy) {
-        int64_t dx = 0;
-        while ((dx + 1) * (dx + 1) + dy * dy <= r * r) ++dx;
+        // The widest dx with dx² + dy² <= r²: the square root, then made exact.
+        const int64_t resto = r * r - dy * dy;
+        auto dx = static_cast<int64_t>(std::sqrt(static_cast<double>(resto)));
+        while (dx > 0 && dx * dx > resto) --dx;
+        while ((dx + 1) * (dx + 1) <= resto) ++dx;
         fill_box(dst, cx - dx, cy + dy, cx + dx, cy + dy, c);
     }
 }
 
-void clear(Image& dst, uint32_t c) { std::fill(dst.px.begin(), dst.px.end(), c); }
+void clear(Image& dst, uint32_t c) {
+    std::fill(dst.px.begin(), dst.px.end(), c);
+    dst.keys = Keys::Unknown;
+}
 
 void text(Image& dst, int64_t x, int64_t y, const std::string& s) {
     for (unsigned char ch : s) {

@@ -7,22 +7,37 @@
 
 namespace raster {
 
+// What a picture holds for the key and blend modes, found once by classify():
+// only key pixels (drawn as nothing), no key pixel (drawn as rows copied or
+// blended without a test), or both. Unknown draws pixel by pixel, so a picture
+// never classified is still drawn right.
+enum class Keys : uint8_t { Unknown, All, None, Mixed };
+
 struct Image {
     int w = 0, h = 0;
     std::vector<uint32_t> px;  // row-major, w * h pixels, 0xAARRGGBB
+    // Set by classify(); every change through row(), create() or the drawing
+    // calls below forgets it. Code that writes px directly classifies again.
+    Keys keys = Keys::Unknown;
 
     Image() = default;
     Image(int width, int height, uint32_t fill = 0) { create(width, height, fill); }
     void create(int width, int height, uint32_t fill = 0);
-    void destroy() { w = h = 0; px.clear(); px.shrink_to_fit(); }
+    void destroy() { w = h = 0; px.clear(); px.shrink_to_fit(); keys = Keys::Unknown; }
     bool empty() const { return w <= 0 || h <= 0; }
-    uint32_t* row(int y) { return px.data() + static_cast<size_t>(y) * w; }
+    uint32_t* row(int y) {
+        keys = Keys::Unknown;
+        return px.data() + static_cast<size_t>(y) * w;
+    }
     const uint32_t* row(int y) const { return px.data() + static_cast<size_t>(y) * w; }
 };
 
 // The colour key: opaque magenta is skipped in key and blend modes (RGB compared).
 constexpr uint32_t KEY_RGB = 0x00FF00FF;
 inline bool is_key(uint32_t p) { return (p & 0x00FFFFFFu) == KEY_RGB; }
+
+// Looks at every pixel once and records what the picture holds (Image::keys).
+void classify(Image& img);
 
 enum class Mode { Copy, Key, Alpha, Blend };
 

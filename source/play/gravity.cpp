@@ -4,6 +4,8 @@
 #include "play/gravity.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "core/world.h"
 #include "play/tools.h"
@@ -48,14 +50,15 @@ void CELULAOCUPADA(int64_t x, int64_t y) {
 }
 
 // A quiet cell: an object with momentum lands, crushes the miner or falls on;
-// one without starts to fall when nothing holds it.
-void CELULAQUIETA(int64_t x, int64_t y) {
-    TOBJECT& c = GOBJECT(x, y);
-    TBONECO& b = GBONECO;
-    const int64_t F = GJOGO.QUADROSCELULA;
-    const TCOMPORT& baixo = COMPORTCELULA(x, y + 1);
+// one without starts to fall when nothing holds it. The cheapest tests come
+// first: most cells hold something that never falls. CELULA reads a cell that
+// may be off the map; the caller has checked the ones it passes.
+template <TOBJECT& (*CELULA)(int64_t, int64_t)>
+inline void CELULAQUIETA(TOBJECT& c, int64_t x, int64_t y) {
     if (c.EMBALO == 1) {
-        if (baixo.SOLIDO == 1) {
+        TBONECO& b = GBONECO;
+        const int64_t F = GJOGO.QUADROSCELULA;
+        if (FLAGSOBJETO[CELULA(x, y + 1).OBJETO] & F_SOLIDO) {
             c.EMBALO = 0;
             return;
         }
@@ -71,16 +74,34 @@ void CELULAQUIETA(int64_t x, int64_t y) {
         }
         return;
     }
-    if (GOBJECT(x + 1, y + 1).EMPURRAO != 2 && GOBJECT(x - 1, y + 1).EMPURRAO != 1 && baixo.SOLIDO == 0 &&
-        COMPORTCELULA(x, y).CAI == 1 && y < GMINA.ALTURA) {
-        const bool segura =
-            b.X == x || (b.X == x - 1 && b.MOVIMENTO == 1) || (b.X == x + 1 && b.MOVIMENTO == 2);
-        if (b.MORTE == 0 && b.Y == y + 1 && segura) {
-            c.EMBALO = 0;  // resting on the miner: he holds it up
-        } else {
-            c.CAINDO = 1;
-            c.CONTADOR = 1;
-        }
+    if (!(FLAGSOBJETO[c.OBJETO] & F_CAI) || y >= GMINA.ALTURA) return;
+    if (FLAGSOBJETO[CELULA(x, y + 1).OBJETO] & F_SOLIDO) return;
+    if (CELULA(x + 1, y + 1).EMPURRAO == 2 || CELULA(x - 1, y + 1).EMPURRAO == 1) return;
+    TBONECO& b = GBONECO;
+    const bool segura = b.X == x || (b.X == x - 1 && b.MOVIMENTO == 1) || (b.X == x + 1 && b.MOVIMENTO == 2);
+    if (b.MORTE == 0 && b.Y == y + 1 && segura) {
+        c.EMBALO = 0;  // resting on the miner: he holds it up
+    } else {
+        c.CAINDO = 1;
+        c.CONTADOR = 1;
+    }
+}
+
+// One column from the bottom up.
+static_assert(sizeof(TOBJECT) == 8 && offsetof(TOBJECT, EMBALO) == 2 && offsetof(TOBJECT, EMPURRAO) == 3 &&
+              offsetof(TOBJECT, CONTADOR) == 4);
+constexpr uint64_t EMMOVIMENTO = 0xFFFFFFFFFFFF0000ull;  // EMBALO, EMPURRAO and CONTADOR in one word
+
+template <TOBJECT& (*CELULA)(int64_t, int64_t)>
+void COLUNA(int64_t x, int64_t A) {
+    for (int64_t y = A; y >= 0; --y) {
+        TOBJECT& c = CELULA(x, y);
+        uint64_t v;
+        std::memcpy(&v, &c, sizeof v);
+        // The common case in one test: nothing moving here, and nothing that falls.
+        if ((v & EMMOVIMENTO) == 0 && !(FLAGSOBJETO[v & 0xFF] & F_CAI)) continue;
+        if (c.CONTADOR > 0 || c.EMPURRAO > 0) CELULAOCUPADA(x, y);
+        else CELULAQUIETA<CELULA>(c, x, y);
     }
 }
 
@@ -90,12 +111,12 @@ void GRAVIDADE() {
     const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
     const TBONECO& b = GBONECO;
     const bool daDireita = b.MOVIMENTO == 1 || (b.MOVIMENTO == 0 && b.DIRECAO == 1);
+    // A quiet cell reads the row below it and the columns beside it: when all of
+    // those are on the map, no read needs the bounds rule.
+    const bool dentro = L + 1 <= MAPXMAX && A + 1 <= MAPYMAX;
     for (int64_t i = 0; i <= L; ++i) {
         const int64_t x = daDireita ? L - i : i;
-        for (int64_t y = A; y >= 0; --y) {
-            const TOBJECT& c = GOBJECT(x, y);
-            if (c.CONTADOR > 0 || c.EMPURRAO > 0) CELULAOCUPADA(x, y);
-            else CELULAQUIETA(x, y);
-        }
+        if (dentro) COLUNA<GOBJECTDENTRO>(x, A);
+        else COLUNA<GOBJECT>(x, A);
     }
 }

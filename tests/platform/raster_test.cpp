@@ -135,3 +135,98 @@ TEST(Raster, WholeRowsMatchTheFormula) {
         }
     }
 }
+
+TEST(Raster, ClassifiedPicturesDrawTheSameBytes) {
+    // All key, no key pixel, and both: drawn once classified and once not, whole
+    // and as a clipped part, in key mode and blend mode, onto the same page.
+    uint32_t seed = 777;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    struct Case {
+        const char* name;
+        int chaves;  // in 4: 4 all key, 0 none, else one pixel in (4 - chaves) not a key
+        raster::Keys want;
+    };
+    const Case cases[] = {
+        {"all key", 4, raster::Keys::All}, {"no key", 0, raster::Keys::None}, {"mixed", 2, raster::Keys::Mixed}};
+    for (const Case& c : cases) {
+        Image src(35, 6);
+        for (uint32_t& p : src.px) {
+            const bool chave = c.chaves == 4 || (c.chaves > 0 && next() % 4 < static_cast<uint32_t>(c.chaves));
+            p = chave ? ((next() & 0xFF000000u) | raster::KEY_RGB) : (next() | 0x01000000u);
+            if (!chave && raster::is_key(p)) p ^= 1;
+        }
+        Image classificada = src;
+        raster::classify(classificada);
+        EXPECT_EQ(classificada.keys, c.want) << c.name;
+        for (Mode mode : {Mode::Key, Mode::Blend})
+            for (int n : {95, 255})
+                for (int sx : {0, 3}) {
+                    Image a(40, 8), b(40, 8);
+                    for (size_t i = 0; i < a.px.size(); ++i) a.px[i] = b.px[i] = next();
+                    raster::put(a, -2, 1, src, sx, 1, 33, 6, mode, n);
+                    raster::put(b, -2, 1, classificada, sx, 1, 33, 6, mode, n);
+                    EXPECT_EQ(a.px, b.px) << c.name << (mode == Mode::Key ? " key " : " blend ") << n << " sx " << sx;
+                }
+    }
+}
+
+TEST(Raster, AChangedPictureForgetsItsClass) {
+    // A class kept past a change would draw an all-key picture as nothing.
+    using Change = void (*)(Image&);
+    const Change changes[] = {
+        [](Image& i) { raster::pset(i, 1, 1, 0xFF123456u); },
+        [](Image& i) { raster::fill_box(i, 1, 1, 1, 1, 0xFF123456u); },
+        [](Image& i) { i.row(1)[1] = 0xFF123456u; },
+        [](Image& i) { raster::put(i, 1, 1, Image(1, 1, 0xFF123456u), Mode::Copy); },
+        [](Image& i) { raster::clear(i, 0xFF123456u); },
+    };
+    for (const Change& muda : changes) {
+        Image src(3, 3, 0xFFFF00FFu), dst(3, 3, 0xFF000000u);
+        raster::classify(src);
+        ASSERT_EQ(src.keys, raster::Keys::All);
+        muda(src);
+        EXPECT_EQ(src.keys, raster::Keys::Unknown);
+        raster::put(dst, 0, 0, src, Mode::Key);
+        EXPECT_EQ(dst.px[4], 0xFF123456u);
+    }
+}
+
+TEST(Raster, RunsOfClearAndOpaquePixelsMatchTheFormula) {
+    // Runs of four and more clear, opaque, key and in-between pixels, at every
+    // offset from the row start, so whole groups of each kind meet the row loops.
+    const uint32_t tipos[] = {0x00123456u, 0xFF89ABCDu, 0xFFFF00FFu, 0x7F406080u};
+    for (Mode mode : {Mode::Alpha, Mode::Blend, Mode::Key})
+        for (int desloca = 0; desloca < 4; ++desloca) {
+            Image src(41, 1), dst(41, 1), want(41, 1);
+            for (int i = 0; i < 41; ++i) {
+                src.px[i] = tipos[((i + desloca) / 5) % 4] ^ static_cast<uint32_t>(i % 3);
+                dst.px[i] = want.px[i] = 0xC0000000u | static_cast<uint32_t>(i * 0x050709);
+            }
+            raster::put(dst, 0, 0, src, mode, 95);
+            for (int i = 0; i < 41; ++i) {
+                const uint32_t s = src.px[i];
+                if (mode == Mode::Alpha) want.px[i] = expected_blend(want.px[i], s, s >> 24);
+                else if (raster::is_key(s)) continue;
+                else if (mode == Mode::Blend) want.px[i] = expected_blend(want.px[i], s, 95);
+                else want.px[i] = s;
+            }
+            EXPECT_EQ(dst.px, want.px) << static_cast<int>(mode) << " offset " << desloca;
+        }
+}
+
+TEST(Raster, FilledCircleHoldsExactlyThePointsWithinTheRadius) {
+    // Radii from a dot to the darkness mask's largest, where a rounded square
+    // root would be one pixel off at some rows.
+    for (int64_t r : {0, 1, 2, 5, 63, 64, 100, 144, 150}) {
+        const int64_t lado = 2 * r + 3;
+        Image img(static_cast<int>(lado), static_cast<int>(lado), 0);
+        raster::fill_circle(img, r + 1, r + 1, r, 0xFFFFFFFFu);
+        int64_t erradas = 0;
+        for (int64_t y = 0; y < lado; ++y)
+            for (int64_t x = 0; x < lado; ++x) {
+                const int64_t dx = x - r - 1, dy = y - r - 1;
+                erradas += (raster::pget(img, x, y) != 0) != (dx * dx + dy * dy <= r * r);
+            }
+        EXPECT_EQ(erradas, 0) << "r " << r;
+    }
+}

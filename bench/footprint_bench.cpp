@@ -1,0 +1,216 @@
+// The whole game as the player runs it, measured from outside:
+//   - the 30 solution tapes replayed by grutalha-sim, CPU time of all runs;
+//   - start-up work before the first main-menu frame, headless and in the SDL
+//     window under Xvfb (software OpenGL), the start-up's own sleeps apart;
+//   - the real window under Xvfb idling in the main menu (6 s, before the idle
+//     demo starts at 8 s) and playing a tape (10 s): peak resident memory and
+//     CPU share of one core.
+// Usage: footprint_bench BUILD_DIR SOURCE_DIR. Prints each figure beside its goal.
+#include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench_report.h"
+
+namespace {
+
+std::string BUILD, FONTE;
+
+double agora_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Starts argv with extra environment; stdout to `saida` when given.
+pid_t inicia(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& saida = "") {
+    const pid_t p = fork();
+    if (p != 0) return p;
+    for (const std::string& e : env) putenv(strdup(e.c_str()));
+    if (!saida.empty()) {
+        FILE* f = std::fopen(saida.c_str(), "w");
+        if (f) dup2(fileno(f), 1);
+    }
+    freopen("/dev/null", "w", stderr);
+    std::vector<char*> v;
+    for (const std::string& a : args) v.push_back(strdup(a.c_str()));
+    v.push_back(nullptr);
+    execv(v[0], v.data());
+    _exit(127);
+}
+
+// Waits for the child; its CPU seconds (user + system) and exit code.
+int espera(pid_t p, double* cpu = nullptr) {
+    int st = 0;
+    rusage ru{};
+    wait4(p, &st, 0, &ru);
+    if (cpu)
+        *cpu = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+}
+
+std::string le(const std::string& arquivo) {
+    std::ifstream in(arquivo);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// CPU ticks (user + system, all threads) and peak resident kB of a live process.
+double cpu_s(pid_t p) {
+    const std::string s = le("/proc/" + std::to_string(p) + "/stat");
+    const size_t fecha = s.rfind(')');
+    if (fecha == std::string::npos) return 0;
+    std::istringstream in(s.substr(fecha + 2));
+    std::string campo;
+    double ut = 0, st = 0;
+    for (int i = 3; i <= 15 && in >> campo; ++i) {
+        if (i == 14) ut = std::atof(campo.c_str());
+        if (i == 15) st = std::atof(campo.c_str());
+    }
+    return (ut + st) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double pico_mb(pid_t p) {
+    std::istringstream in(le("/proc/" + std::to_string(p) + "/status"));
+    std::string linha;
+    while (std::getline(in, linha))
+        if (linha.rfind("VmHWM:", 0) == 0) return std::atof(linha.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+void dorme_ms(double ms) {
+    timespec t{static_cast<time_t>(ms / 1000), static_cast<long>(std::fmod(ms, 1000.0) * 1e6)};
+    while (nanosleep(&t, &t) != 0) {
+    }
+}
+
+struct Medida {
+    double pico = 0, cpu = 0;
+};
+
+// A program in the X display: after `aquece` seconds, CPU share over `janela`
+// seconds and the peak resident memory at its end; then it is ended.
+Medida mede_janela(const std::vector<std::string>& args, const std::string& display, double aquece, double janela) {
+    const std::string casa = "/tmp/grutalha-bench-home-" + std::to_string(getpid());
+    mkdir(casa.c_str(), 0700);
+    const pid_t p = inicia(args, {"DISPLAY=" + display, "GRUTALHA_USER_DIR=" + casa, "SDL_AUDIODRIVER=dummy"});
+    dorme_ms(aquece * 1000);
+    const double c0 = cpu_s(p), t0 = agora_ms();
+    dorme_ms(janela * 1000);
+    const double c1 = cpu_s(p), t1 = agora_ms();
+    Medida m{pico_mb(p), 100.0 * (c1 - c0) / ((t1 - t0) / 1000.0)};
+    kill(p, SIGTERM);
+    espera(p);
+    return m;
+}
+
+struct Partida {
+    double work = -1, sleeps = 0, renderer = 0, soundfont = 0;
+    std::string detalhe;  // the probe's second line, if any
+};
+
+// The median of five start-ups of one probe.
+Partida partida(const std::string& probe, const std::string& display) {
+    std::vector<Partida> v;
+    const std::string saida = "/tmp/grutalha-bench-startup-" + std::to_string(getpid());
+    for (int i = 0; i < 5; ++i) {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        const std::string t0 = std::to_string(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+        std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};
+        if (!display.empty()) env.push_back("DISPLAY=" + display);
+        espera(inicia({probe, t0}, env, saida));
+        Partida r;
+        const std::string texto = le(saida);
+        if (const size_t nl = texto.find('\n'); nl != std::string::npos && nl + 1 < texto.size())
+            r.detalhe = texto.substr(nl + 1);
+        if (std::sscanf(texto.c_str(), "work_ms=%lf sleeps_ms=%lf renderer_ms=%lf soundfont_ms=%lf", &r.work,
+                        &r.sleeps, &r.renderer, &r.soundfont) == 4)
+            v.push_back(r);
+    }
+    unlink(saida.c_str());
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end(), [](const Partida& a, const Partida& b) { return a.work < b.work; });
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: footprint_bench BUILD_DIR SOURCE_DIR\n");
+        return 2;
+    }
+    BUILD = argv[1];
+    FONTE = argv[2];
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    // 1. The tapes.
+    std::vector<std::string> fitas;
+    if (DIR* d = opendir((FONTE + "/data/mines").c_str())) {
+        while (const dirent* e = readdir(d)) {
+            const std::string n = e->d_name;
+            if (n.size() > 5 && n.substr(n.size() - 5) == ".tape") fitas.push_back(n);
+        }
+        closedir(d);
+    }
+    std::sort(fitas.begin(), fitas.end());
+    double cpu_fitas = 0;
+    int falhas = 0;
+    for (const std::string& f : fitas) {
+        double cpu = 0;
+        const std::string mina = std::to_string(std::atoi(f.c_str()));
+        const int r = espera(inicia({BUILD + "/grutalha-sim", "--data", BUILD + "/run", "--play-mine", mina, "--tape",
+                                     FONTE + "/data/mines/" + f},
+                                    {}, "/dev/null"),
+                             &cpu);
+        cpu_fitas += cpu;
+        if (r != 0) ++falhas;
+    }
+    std::printf("\nThe whole game                                           measured     goal\n");
+    char nome[80];
+    std::snprintf(nome, sizeof nome, "%zu tapes replayed, CPU s%s", fitas.size(), falhas ? " (SOME FAILED)" : "");
+    MOSTRA(nome, cpu_fitas, "< 6", cpu_fitas < 6 && falhas == 0 && fitas.size() == 30);
+
+    // 2. Start-up, headless.
+    const Partida h = partida(BUILD + "/bench/startup_probe_headless", "");
+    MOSTRA("start-up work, headless front, ms", h.work, "", true, "%.0f");
+    std::snprintf(nome, sizeof nome, "  (sleeps the sequence asks for: %.0f ms)", h.sleeps);
+    std::printf("  %s\n", nome);
+
+    // 3. The window under Xvfb.
+    const std::string display = ":" + std::to_string(90 + getpid() % 400);
+    const pid_t xvfb = inicia({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+    dorme_ms(1500);
+    const Partida s = partida(BUILD + "/bench/startup_probe_sdl", display);
+    MOSTRA("start-up work, SDL window (Xvfb), ms", s.work, "< 150", s.work >= 0 && s.work < 150, "%.0f");
+    std::printf("    sleeps apart: %.0f ms; SDL_CreateRenderer %.0f ms; soundfont load %.0f ms\n", s.sleeps, s.renderer,
+                s.soundfont);
+    if (!s.detalhe.empty()) std::printf("    %s", s.detalhe.c_str());
+    const Medida menu = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, display, 2.5, 6);
+    MOSTRA("main menu idle: peak resident MB", menu.pico, "< 60", menu.pico < 60, "%.1f");
+    MOSTRA("main menu idle: CPU % of a core", menu.cpu, "< 6", menu.cpu < 6, "%.1f");
+    const Medida jogo = mede_janela({BUILD + "/bench/startup_probe_sdl", "--tape", "30",
+                                     FONTE + "/data/mines/030-grutalha.tape"},
+                                    display, 3, 10);
+    MOSTRA("playing a tape: peak resident MB", jogo.pico, "", true, "%.1f");
+    MOSTRA("playing a tape: CPU % of a core", jogo.cpu, "", true, "%.1f");
+    kill(xvfb, SIGTERM);
+    espera(xvfb);
+    return 0;
+}

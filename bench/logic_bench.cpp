@@ -1,0 +1,184 @@
+// Play without drawing: frames of the play handler's rules, run through the frame
+// loop with the headless front, on two mines:
+//   - the pack's full-size mine (30, 100 x 60) from the middle of its solution
+//     tape, the miner digging and climbing while the rocks around him settle;
+//   - a made-up 100 x 60 mine crowded with falling and pushed objects.
+// Each iteration plays a batch of frames from a saved state; the result is
+// frames a second of CPU time. The game starts as the real one does (GRUTALHA
+// with the headless front); the benchmarks run from its start-up hook.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bench_report.h"
+#include "core/app/startup.h"
+#include "core/frameloop.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "platform/headless.h"
+#include "play/play.h"
+#include "play/tape.h"
+
+namespace {
+
+constexpr int MINA = 30;
+constexpr int64_t LOTE = 200;  // frames per iteration
+
+// Everything the play frame reads or changes, to start each batch alike.
+struct Estado {
+    uint8_t fundo[MAPH][MAPW], frente[MAPH][MAPW];
+    TOBJECT objetos[MAPH][MAPW];
+    TJOGO jogo;
+    TMINA mina;
+    TBONECO boneco;
+    TEXPLOSAO explosao[11];
+    TMESSAGE mensagens[10];
+    int64_t proxmsg, iniciado, bonus, positdemo, demow1, demow2;
+    double timestart;
+    std::string fita, tecla, teclaantes;
+    bool fitaacabou;
+
+    void guarda() {
+        std::memcpy(fundo, GFUNDO, sizeof fundo);
+        std::memcpy(frente, GFRENTE, sizeof frente);
+        std::memcpy(objetos, GOBJECTS, sizeof objetos);
+        jogo = GJOGO, mina = GMINA, boneco = GBONECO;
+        std::memcpy(explosao, EXPLOSAO, sizeof explosao);
+        std::memcpy(mensagens, GMESSAGE, sizeof mensagens);
+        proxmsg = PROXMSG, iniciado = INICIADO, bonus = GBONUS;
+        positdemo = POSITDEMO, demow1 = DEMOW1, demow2 = DEMOW2;
+        timestart = GTIMESTART;
+        fita = GFITA, fitaacabou = GFITAACABOU, tecla = GKEY, teclaantes = GKEYBEFORE;
+    }
+    void volta() const {
+        std::memcpy(GFUNDO, fundo, sizeof fundo);
+        std::memcpy(GFRENTE, frente, sizeof frente);
+        std::memcpy(GOBJECTS, objetos, sizeof objetos);
+        GJOGO = jogo, GMINA = mina, GBONECO = boneco;
+        std::memcpy(EXPLOSAO, explosao, sizeof explosao);
+        std::memcpy(GMESSAGE, mensagens, sizeof mensagens);
+        PROXMSG = proxmsg, INICIADO = iniciado, GBONUS = bonus;
+        POSITDEMO = positdemo, DEMOW1 = demow1, DEMOW2 = demow2;
+        GTIMESTART = timestart;
+        GFITA = fita, GFITAACABOU = fitaacabou, GKEY = tecla, GKEYBEFORE = teclaantes;
+        RANDOMIZE(1);
+    }
+};
+
+Estado* MEIODAFITA = nullptr;
+Estado* LOTADA = nullptr;
+int64_t QUADROSFITA = 0;
+
+// The play screen without its drawing.
+void so_regras() { REGRASJOGO(); }
+
+void joga(benchmark::State& st, const Estado& e) {
+    for (auto _ : st) {
+        e.volta();
+        for (int64_t i = 0; i < LOTE; ++i) QUADRO();
+        benchmark::DoNotOptimize(GOBJECTS);
+    }
+    st.SetItemsProcessed(st.iterations() * LOTE);
+    if (GJOGO.STATUS != STATUSJOGO) st.SkipWithError("play ended inside the batch");
+}
+
+void BM_JogoMinaCheia(benchmark::State& st) { joga(st, *MEIODAFITA); }
+void BM_JogoLotada(benchmark::State& st) { joga(st, *LOTADA); }
+
+// A 100 x 60 mine of stacks: every other column holds objects in one row of
+// three over two empty rows, all of them falling, a tenth of them being
+// pushed; the miner stands walled in at the top left, out of the way.
+void monta_lotada() {
+    for (int64_t x = -1; x <= 100; ++x)
+        for (int64_t y = -1; y <= 60; ++y) {
+            FUNDO(x, y) = 1;
+            FRENTE(x, y) = 0;
+            GOBJECT(x, y) = TOBJECT{};
+            GOBJECT(x, y).OBJETO = (x < 0 || y < 0 || x > 99 || y > 59) ? KINDBORDA : 0;
+        }
+    static const uint8_t quedas[] = {64, 65, 66, 67, 68, 69, 70, 41, 57, 72};
+    int n = 0;
+    for (int64_t y = 3; y < 59; y += 3)
+        for (int64_t x = 4; x < 100; x += 2) {
+            TOBJECT& c = GOBJECT(x, y);
+            c.OBJETO = quedas[(x + y) % 10];
+            c.CAINDO = 1;
+            c.CONTADOR = 1 + (x + y) % 7;
+            if (++n % 10 == 0) {
+                c.CAINDO = 0;
+                c.EMPURRAO = 1 + (n / 10) % 2;
+            }
+        }
+    for (int64_t y = 0; y < 60; ++y) GOBJECT(y % 2 ? 2 : 2, y).OBJETO = 26;  // a wall beside the miner
+    for (int64_t x = 0; x < 100; ++x) GOBJECT(x, 59).OBJETO = 26;           // and a floor
+    GMINA.LARGURA = 99, GMINA.ALTURA = 59, GMINA.TESOUROS = 1, GMINA.TEMPOLIMITE = 0, GMINA.ESCURA = 0;
+    GBONECO.X = 0, GBONECO.Y = 1, GBONECO.MOVIMENTO = 0, GBONECO.MORTE = 0;
+    GOBJECT(0, 2).OBJETO = 26;
+    GFITA.clear();
+    GKEY = GKEYBEFORE = "";
+    INICIADO = 1;
+}
+
+int CODIGO = 0;
+
+void no_inicio() {
+    // The full-size mine from its tape, with drawing, as far as half the tape.
+    std::ifstream in(std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/030-grutalha.tape");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string msg;
+    if (!LEFITA(ss.str(), GFITA, msg) || GFITA.empty()) {
+        std::fprintf(stderr, "the tape of mine %d cannot be read: %s\n", MINA, msg.c_str());
+        CODIGO = 1;
+        GPEDIUFECHAR = true;
+        return;
+    }
+    GFITAACABOU = false;
+    COMECAMINA(MINA, 0);
+    // The tape takes about 2500 frames; its middle is well into the dig.
+    while (QUADROSFITA < 1200 && GJOGO.STATUS == STATUSJOGO && GBONECO.MORTE == 0) {
+        QUADRO();
+        ++QUADROSFITA;
+    }
+    GSTATUS[STATUSJOGO].TELA = so_regras;
+    static Estado meio, lotada;
+    meio.guarda();
+    MEIODAFITA = &meio;
+    monta_lotada();
+    lotada.guarda();
+    LOTADA = &lotada;
+
+    BENCHMARK(BM_JogoMinaCheia);
+    BENCHMARK(BM_JogoLotada);
+    Relator rel;
+    benchmark::RunSpecifiedBenchmarks(&rel);
+    std::printf("\nLogic without drawing (frames a second of CPU)      measured     goal\n");
+    auto linha = [&](const char* nome, const char* chave) {
+        const double ns = rel.ns[chave];
+        if (ns > 0) MOSTRA(nome, 1e9 * LOTE / ns, ">= 50000", 1e9 * LOTE / ns >= 50000, "%.0f");
+    };
+    linha("full-size pack mine, mid-tape", "BM_JogoMinaCheia/");
+    linha("crowded made-up mine", "BM_JogoLotada/");
+    GPEDIUFECHAR = true;  // the frame loop ends at once
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (chdir(GRUTALHA_RUN_DIR) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", GRUTALHA_RUN_DIR);
+        return 1;
+    }
+    headless::reset();
+    GAPOSINICIO = no_inicio;
+    GRUTALHA();
+    benchmark::Shutdown();
+    return CODIGO;
+}
