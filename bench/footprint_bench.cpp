@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
     const Medida jogo = mede_janela({BUILD + "/bench/startup_probe_sdl", "--tape", "30",
                                      FONTE + "/data/mines/030-grutalha.tape"},
                                     display, 3, 10);
-    MOSTRA("playing a tape: peak resident MB", jogo.pico, "", true, "%.1f");
+    MOSTRA("playing a tape: peak resident MB", jogo.pico, "< 60", jogo.pico < 60, "%.1f");
     MOSTRA("playing a tape: CPU % of a core", jogo.cpu, "", true, "%.1f");
     kill(xvfb, SIGTERM);
     espera(xvfb);
