@@ -230,6 +230,20 @@ uint32_t pget(const Image& src, int64_t x, int64_t y) {
     return src.row(static_cast<int>(y))[x];
 }
 
+// One colour over n pixels, four at a time (the menu's backdrop fills the page
+// line by line every frame).
+static void row_fill(uint32_t* d, size_t n, uint32_t c) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), v);
+    }
+#endif
+    for (; i < n; ++i) d[i] = c;
+}
+
 void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -240,7 +254,7 @@ void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32
     if (x1 > x2 || y1 > y2) return;
     for (int64_t y = y1; y <= y2; ++y) {
         uint32_t* d = dst.row(static_cast<int>(y));
-        std::fill(d + x1, d + x2 + 1, c);
+        row_fill(d + x1, static_cast<size_t>(x2 - x1 + 1), c);
     }
 }
 
@@ -280,7 +294,7 @@ void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c) {
 }
 
 void clear(Image& dst, uint32_t c) {
-    std::fill(dst.px.begin(), dst.px.end(), c);
+    row_fill(dst.px.data(), dst.px.size(), c);
     dst.keys = Keys::Unknown;
 }
 

@@ -230,3 +230,21 @@ TEST(Raster, FilledCircleHoldsExactlyThePointsWithinTheRadius) {
         EXPECT_EQ(erradas, 0) << "r " << r;
     }
 }
+
+TEST(Raster, FilledBoxesCoverExactlyTheirSpan) {
+    // Spans shorter than, equal to and longer than the eight-at-a-time stores,
+    // at odd starts; the pixels either side stay.
+    const int64_t spans[][2] = {{0, 0}, {3, 9}, {1, 8}, {5, 12}, {0, 39}, {7, 31}, {13, 30}};
+    for (const auto& s : spans) {
+        Image img(40, 2, 0xFF000000u);
+        raster::fill_box(img, s[0], 1, s[1], 1, 0x12345678u);
+        for (int64_t x = 0; x < 40; ++x) {
+            EXPECT_EQ(raster::pget(img, x, 0), 0xFF000000u);
+            EXPECT_EQ(raster::pget(img, x, 1), x >= s[0] && x <= s[1] ? 0x12345678u : 0xFF000000u)
+                << s[0] << ".." << s[1] << " at " << x;
+        }
+    }
+    Image page(37, 3, 0);
+    raster::clear(page, 0xFFABCDEFu);
+    for (uint32_t p : page.px) EXPECT_EQ(p, 0xFFABCDEFu);
+}
