@@ -29,7 +29,14 @@ void Image::create(int width, int height, uint32_t fill) {
 
 void classify(Image& img) {
     size_t chaves = 0;
-    for (uint32_t p : img.px) chaves += is_key(p);
+    img.row_keys.assign(img.px.empty() ? 0 : static_cast<size_t>(img.h), Keys::Mixed);
+    for (int y = 0; y < img.h && !img.px.empty(); ++y) {
+        const uint32_t* r = static_cast<const Image&>(img).row(y);
+        int na_linha = 0;
+        for (int x = 0; x < img.w; ++x) na_linha += is_key(r[x]);
+        img.row_keys[y] = na_linha == img.w ? Keys::All : na_linha == 0 ? Keys::None : Keys::Mixed;
+        chaves += static_cast<size_t>(na_linha);
+    }
     img.keys = img.px.empty()           ? Keys::Unknown
                : chaves == img.px.size() ? Keys::All
                : chaves == 0            ? Keys::None
@@ -207,7 +214,18 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t
     // Lambdas, not function pointers, so that each row loop is inlined in its own copy.
     switch (mode) {
         case Mode::Copy: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_copy(dd, ss, k); }); break;
-        case Mode::Key: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_key(dd, ss, k); }); break;
+        case Mode::Key:
+            if (src.keys == Keys::Mixed && src.row_keys.size() == static_cast<size_t>(src.h)) {
+                // Row by row: many rows of a sprite are all key or have none.
+                const Keys* classe = src.row_keys.data() + sy;
+                for (int64_t j = 0; j < sh; ++j, d += passo_d, s += passo_s) {
+                    if (classe[j] == Keys::None) row_copy(d, s, cw);
+                    else if (classe[j] == Keys::Mixed) row_key(d, s, cw);
+                }
+            } else {
+                linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_key(dd, ss, k); });
+            }
+            break;
         case Mode::Alpha: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); }); break;
         case Mode::Blend:
             if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });

@@ -145,13 +145,19 @@ TEST(Raster, ClassifiedPicturesDrawTheSameBytes) {
         const char* name;
         int chaves;  // in 4: 4 all key, 0 none, else one pixel in (4 - chaves) not a key
         raster::Keys want;
+        bool por_linha = false;  // rows all key, without key pixels and mixed, in turn
     };
-    const Case cases[] = {
-        {"all key", 4, raster::Keys::All}, {"no key", 0, raster::Keys::None}, {"mixed", 2, raster::Keys::Mixed}};
+    const Case cases[] = {{"all key", 4, raster::Keys::All},
+                          {"no key", 0, raster::Keys::None},
+                          {"mixed", 2, raster::Keys::Mixed},
+                          {"rows of each kind", 2, raster::Keys::Mixed, true}};
     for (const Case& c : cases) {
         Image src(35, 6);
-        for (uint32_t& p : src.px) {
-            const bool chave = c.chaves == 4 || (c.chaves > 0 && next() % 4 < static_cast<uint32_t>(c.chaves));
+        for (size_t i = 0; i < src.px.size(); ++i) {
+            const int linha = static_cast<int>(i / 35) % 3;
+            const int chaves = !c.por_linha ? c.chaves : linha == 0 ? 4 : linha == 1 ? 0 : c.chaves;
+            const bool chave = chaves == 4 || (chaves > 0 && next() % 4 < static_cast<uint32_t>(chaves));
+            uint32_t& p = src.px[i];
             p = chave ? ((next() & 0xFF000000u) | raster::KEY_RGB) : (next() | 0x01000000u);
             if (!chave && raster::is_key(p)) p ^= 1;
         }
