@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -116,6 +117,8 @@ Medida mede_janela(const std::vector<std::string>& args, const std::string& disp
     Medida m{pico_mb(p), 100.0 * (c1 - c0) / ((t1 - t0) / 1000.0)};
     kill(p, SIGTERM);
     espera(p);
+    std::error_code ec;
+    std::filesystem::remove_all(casa, ec);
     return m;
 }
 
