@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -116,6 +117,8 @@ Medida mede_janela(const std::vector<std::string>& args, const std::string& disp
     Medida m{pico_mb(p), 100.0 * (c1 - c0) / ((t1 - t0) / 1000.0)};
     kill(p, SIGTERM);
     espera(p);
+    std::error_code ec;
+    std::filesystem::remove_all(casa, ec);
     return m;
 }
 
@@ -208,7 +211,7 @@ int main(int argc, char** argv) {
     const Medida jogo = mede_janela({BUILD + "/bench/startup_probe_sdl", "--tape", "30",
                                      FONTE + "/data/mines/030-grutalha.tape"},
                                     display, 3, 10);
-    MOSTRA("playing a tape: peak resident MB", jogo.pico, "", true, "%.1f");
+    MOSTRA("playing a tape: peak resident MB", jogo.pico, "< 60", jogo.pico < 60, "%.1f");
     MOSTRA("playing a tape: CPU % of a core", jogo.cpu, "", true, "%.1f");
     kill(xvfb, SIGTERM);
     espera(xvfb);

@@ -29,7 +29,14 @@ void Image::create(int width, int height, uint32_t fill) {
 
 void classify(Image& img) {
     size_t chaves = 0;
-    for (uint32_t p : img.px) chaves += is_key(p);
+    img.row_keys.assign(img.px.empty() ? 0 : static_cast<size_t>(img.h), Keys::Mixed);
+    for (int y = 0; y < img.h && !img.px.empty(); ++y) {
+        const uint32_t* r = static_cast<const Image&>(img).row(y);
+        int na_linha = 0;
+        for (int x = 0; x < img.w; ++x) na_linha += is_key(r[x]);
+        img.row_keys[y] = na_linha == img.w ? Keys::All : na_linha == 0 ? Keys::None : Keys::Mixed;
+        chaves += static_cast<size_t>(na_linha);
+    }
     img.keys = img.px.empty()           ? Keys::Unknown
                : chaves == img.px.size() ? Keys::All
                : chaves == 0            ? Keys::None
@@ -207,7 +214,18 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t
     // Lambdas, not function pointers, so that each row loop is inlined in its own copy.
     switch (mode) {
         case Mode::Copy: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_copy(dd, ss, k); }); break;
-        case Mode::Key: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_key(dd, ss, k); }); break;
+        case Mode::Key:
+            if (src.keys == Keys::Mixed && src.row_keys.size() == static_cast<size_t>(src.h)) {
+                // Row by row: many rows of a sprite are all key or have none.
+                const Keys* classe = src.row_keys.data() + sy;
+                for (int64_t j = 0; j < sh; ++j, d += passo_d, s += passo_s) {
+                    if (classe[j] == Keys::None) row_copy(d, s, cw);
+                    else if (classe[j] == Keys::Mixed) row_key(d, s, cw);
+                }
+            } else {
+                linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_key(dd, ss, k); });
+            }
+            break;
         case Mode::Alpha: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); }); break;
         case Mode::Blend:
             if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });
@@ -230,6 +248,20 @@ uint32_t pget(const Image& src, int64_t x, int64_t y) {
     return src.row(static_cast<int>(y))[x];
 }
 
+// One colour over n pixels, four at a time (the menu's backdrop fills the page
+// line by line every frame).
+static void row_fill(uint32_t* d, size_t n, uint32_t c) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), v);
+    }
+#endif
+    for (; i < n; ++i) d[i] = c;
+}
+
 void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -240,7 +272,7 @@ void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32
     if (x1 > x2 || y1 > y2) return;
     for (int64_t y = y1; y <= y2; ++y) {
         uint32_t* d = dst.row(static_cast<int>(y));
-        std::fill(d + x1, d + x2 + 1, c);
+        row_fill(d + x1, static_cast<size_t>(x2 - x1 + 1), c);
     }
 }
 
@@ -280,7 +312,7 @@ void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c) {
 }
 
 void clear(Image& dst, uint32_t c) {
-    std::fill(dst.px.begin(), dst.px.end(), c);
+    row_fill(dst.px.data(), dst.px.size(), c);
     dst.keys = Keys::Unknown;
 }
 

@@ -19,6 +19,9 @@ struct Image {
     // Set by classify(); every change through row(), create() or the drawing
     // calls below forgets it. Code that writes px directly classifies again.
     Keys keys = Keys::Unknown;
+    // For a Mixed picture, the same for each of its rows (key mode draws a row
+    // of only key pixels as nothing and a row without any as a copy).
+    std::vector<Keys> row_keys;
 
     Image() = default;
     Image(int width, int height, uint32_t fill = 0) { create(width, height, fill); }

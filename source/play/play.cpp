@@ -263,14 +263,14 @@ void DESENHAJOGO() {
 
 }  // namespace
 
-void QUADROJOGO() {
+bool REGRASJOGO() {
     if (GJOGO.STATUS == STATUSDEMO) GANCHODEMO();
     else if (!GFITA.empty()) GANCHOFITA();
     RELOGIOJOGO();
     if (GJOGO.STATUS == STATUSJOGO || GJOGO.STATUS == STATUSTESTE) TECLASCOMANDO();
     if (GJOGO.STATUS != GJOGO.STATUSINICIO || GJOGO.SAIR == 1) {
         TURNOFFSOUNDS();
-        return;  // the frame belongs to the new status: nothing moves, nothing is drawn
+        return false;  // the frame belongs to the new status: nothing moves, nothing is drawn
     }
     if (GBONECO.EMPURRANDO == 1) PASSOEMPURRAO();
     else STOPSOUNDPUSHING();
@@ -278,7 +278,11 @@ void QUADROJOGO() {
     CONTROLABONECO();
     FOLEGO();
     if (INICIADO == 1) GRAVIDADE();
-    DESENHAJOGO();
+    return true;
+}
+
+void QUADROJOGO() {
+    if (REGRASJOGO()) DESENHAJOGO();
 }
 
 void COMECAMINA(int64_t numero, int64_t personalizada) {

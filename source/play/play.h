@@ -6,6 +6,9 @@
 // The handler of statuses 2 (play), 3 (demo) and 4 (test play); the frame loop
 // runs it once per frame.
 void QUADROJOGO();
+// The rules of that frame without its drawing: false when the frame belongs to
+// a new status (nothing moved). The benchmarks time play with it.
+bool REGRASJOGO();
 
 // Starts a game at pack mine `numero` (personalizada 0) or at custom mine
 // `numero` (personalizada 1), as the mine selection screen does. A mine that

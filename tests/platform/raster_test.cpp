@@ -145,13 +145,19 @@ TEST(Raster, ClassifiedPicturesDrawTheSameBytes) {
         const char* name;
         int chaves;  // in 4: 4 all key, 0 none, else one pixel in (4 - chaves) not a key
         raster::Keys want;
+        bool por_linha = false;  // rows all key, without key pixels and mixed, in turn
     };
-    const Case cases[] = {
-        {"all key", 4, raster::Keys::All}, {"no key", 0, raster::Keys::None}, {"mixed", 2, raster::Keys::Mixed}};
+    const Case cases[] = {{"all key", 4, raster::Keys::All},
+                          {"no key", 0, raster::Keys::None},
+                          {"mixed", 2, raster::Keys::Mixed},
+                          {"rows of each kind", 2, raster::Keys::Mixed, true}};
     for (const Case& c : cases) {
         Image src(35, 6);
-        for (uint32_t& p : src.px) {
-            const bool chave = c.chaves == 4 || (c.chaves > 0 && next() % 4 < static_cast<uint32_t>(c.chaves));
+        for (size_t i = 0; i < src.px.size(); ++i) {
+            const int linha = static_cast<int>(i / 35) % 3;
+            const int chaves = !c.por_linha ? c.chaves : linha == 0 ? 4 : linha == 1 ? 0 : c.chaves;
+            const bool chave = chaves == 4 || (chaves > 0 && next() % 4 < static_cast<uint32_t>(chaves));
+            uint32_t& p = src.px[i];
             p = chave ? ((next() & 0xFF000000u) | raster::KEY_RGB) : (next() | 0x01000000u);
             if (!chave && raster::is_key(p)) p ^= 1;
         }
@@ -229,4 +235,22 @@ TEST(Raster, FilledCircleHoldsExactlyThePointsWithinTheRadius) {
             }
         EXPECT_EQ(erradas, 0) << "r " << r;
     }
+}
+
+TEST(Raster, FilledBoxesCoverExactlyTheirSpan) {
+    // Spans shorter than, equal to and longer than the eight-at-a-time stores,
+    // at odd starts; the pixels either side stay.
+    const int64_t spans[][2] = {{0, 0}, {3, 9}, {1, 8}, {5, 12}, {0, 39}, {7, 31}, {13, 30}};
+    for (const auto& s : spans) {
+        Image img(40, 2, 0xFF000000u);
+        raster::fill_box(img, s[0], 1, s[1], 1, 0x12345678u);
+        for (int64_t x = 0; x < 40; ++x) {
+            EXPECT_EQ(raster::pget(img, x, 0), 0xFF000000u);
+            EXPECT_EQ(raster::pget(img, x, 1), x >= s[0] && x <= s[1] ? 0x12345678u : 0xFF000000u)
+                << s[0] << ".." << s[1] << " at " << x;
+        }
+    }
+    Image page(37, 3, 0);
+    raster::clear(page, 0xFFABCDEFu);
+    for (uint32_t p : page.px) EXPECT_EQ(p, 0xFFABCDEFu);
 }
