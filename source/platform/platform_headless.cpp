@@ -28,6 +28,7 @@ struct State {
     int64_t stall_limit_ms = 10 * 60 * 1000;
     bool midi_available = true;
     bool midi_open = false;
+    bool keep_midi = true;
     std::vector<headless::MidiEntry> midi;
     int midi_volume = 127;
     raster::Image shown;
@@ -109,6 +110,11 @@ void set_flip_hook(std::function<void(int64_t, const raster::Image&)> hook) {
 void set_stall_limit_ms(int64_t ms) { S().stall_limit_ms = ms; }
 void set_midi_available(bool ok) { S().midi_available = ok; }
 const std::vector<MidiEntry>& midi_log() { return S().midi; }
+void keep_midi(bool on) {
+    S().keep_midi = on;
+    if (!on) S().midi.clear();
+}
+void clear_midi_log() { S().midi.clear(); }
 bool midi_is_open() { return S().midi_open; }
 int midi_volume() { return S().midi_volume; }
 std::string key_code_for(int scancode) { return sc::queued_code(scancode); }
@@ -252,7 +258,7 @@ bool midi_open() {
     return S().midi_open;
 }
 void midi_short(uint32_t msg) {
-    if (S().midi_open) S().midi.push_back({S().clock_ms, msg});
+    if (S().midi_open && S().keep_midi) S().midi.push_back({S().clock_ms, msg});
 }
 void midi_close() { S().midi_open = false; }
 void midi_volume(int volume) { S().midi_volume = volume; }

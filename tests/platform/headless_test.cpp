@@ -114,3 +114,18 @@ TEST(HeadlessMidi, LogsOnlyWhileOpen) {
     headless::set_midi_available(false);
     EXPECT_FALSE(plat::midi_open());
 }
+
+// A long run without --midi keeps nothing; one that writes the messages out
+// clears what it has written, so memory does not grow with the run.
+TEST(HeadlessMidi, KeepsMessagesOnlyWhenAsked) {
+    headless::reset();
+    ASSERT_TRUE(plat::midi_open());
+    headless::keep_midi(false);
+    for (int i = 0; i < 1000; ++i) plat::midi_short(0x90);
+    EXPECT_TRUE(headless::midi_log().empty());
+    headless::keep_midi(true);
+    plat::midi_short(0x91);
+    ASSERT_EQ(headless::midi_log().size(), 1u);
+    headless::clear_midi_log();
+    EXPECT_TRUE(headless::midi_log().empty());
+}
