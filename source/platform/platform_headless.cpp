@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <sstream>
 
 #include "platform/headless.h"
@@ -154,6 +155,7 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
             e.kind = Event::Press;
             if (!scancode(e.scancode) || !(ls >> n) || n < 0)
                 return fail("tap needs a scancode 0..127 and a frame count");
+            if (n > std::numeric_limits<int64_t>::max() - e.flip) return fail("tap ends past the last flip");
             out.push_back(e);
             e.kind = Event::Release;
             e.flip += n;

@@ -36,7 +36,8 @@ TEST(HeadlessScript, ParsesEveryVerb) {
 
 TEST(HeadlessScript, RejectsBadLines) {
     const char* bad[] = {"x press 1",     "-1 press 1",  "1 jump",  "1 press",   "1 press 128",
-                         "1 tap 28",      "1 mouse 4",   "1 close now", "1 press 28 29"};
+                         "1 tap 28",      "1 mouse 4",   "1 close now", "1 press 28 29",
+                         "9223372036854775807 tap 1 1"};  // the release would fall past the last flip
     for (const char* line : bad) {
         std::vector<headless::Event> ev;
         std::string err;
