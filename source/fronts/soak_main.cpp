@@ -18,6 +18,7 @@
 #include "core/world.h"
 #include "fronts/folders.h"
 #include "platform/headless.h"
+#include "scores/state.h"
 
 namespace fs = std::filesystem;
 
@@ -82,8 +83,10 @@ struct ROBO {
         anterior = GJOGO.STATUS;
         if (GJOGO.STATUS != STATUSMENU) {
             menudesde = -1;
-            // A screen that holds on with nothing scripted gets an Esc now and then.
-            if (f > ultimoevento + 2000 && f % 500 == 0) headless::queue_key("ESC");
+            // A screen that holds on with nothing scripted gets Esc and Space in
+            // turn (a life given up, the next one started, a screen left).
+            if (f > ultimoevento + 2000 && f % 100 == 0)
+                headless::queue_key(f % 200 == 0 ? "ESC" : headless::key_code_for(57));
             return;
         }
         if (menudesde < 0) menudesde = f;
@@ -96,6 +99,9 @@ struct ROBO {
                 break;
             case 1:
                 ++jogos;
+                // The table's last row at no points, so that every game's name
+                // enters it however many rounds have filled it.
+                GBESTSCORE[9].PONTOS = 0;
                 OPCAOMENU = 0;
                 GAVISOMENU = 0;
                 headless::set_script(roteiro(("5 tap 28 1\n" + std::string(JOGO)).c_str(), f));
