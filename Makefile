@@ -10,13 +10,21 @@ PACKAGES = cmake ninja-build g++ pkg-config \
            libfluidsynth-dev timgm6mb-soundfont libcli11-dev libinih-dev \
            libgtest-dev libbenchmark-dev \
            xvfb xauth xdotool x11-utils openbox \
-           desktop-file-utils appstream
+           desktop-file-utils appstream \
+           clang libclang-rt-14-dev
 # `make deb` also needs these.
 DEB_PACKAGES = dpkg-dev file fakeroot lintian
 # Only the artwork generator needs these.
 ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 
-.PHONY: all deps art-deps deb-deps build run test bench art install deb clean
+.PHONY: all deps art-deps deb-deps build run test test-sanitize fuzz fuzz-build fuzz-smoke soak bench art install deb clean
+
+# The fuzz targets run this long each in `make fuzz`; `make test` gives them 15 s.
+FUZZ_SECONDS ?= 300
+# `make fuzz` fails a target slower than this many executions a second.
+FUZZ_MIN_EXECS ?= 5000
+# Frames of the headless game in `make soak`.
+SOAK_FRAMES ?= 1000000
 
 all: build
 
@@ -53,6 +61,38 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz-smoke
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
+# build-sanitize/. Leak reports from inside system libraries only are
+# suppressed, each for a reason given in tools/lsan.supp.
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets (clang, libFuzzer, ASan + UBSan) in build-fuzz/.
+fuzz-build: deps
+	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DSANITIZE=address,undefined -DGRUTALHA_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
+
+# Every target for FUZZ_SECONDS; docs/reliability.md tells how to read the result.
+fuzz: fuzz-build
+	tools/fuzz_run $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZ_MIN_EXECS)
+
+# The pass `make test` runs: every target over its corpus plus 15 s of new inputs.
+fuzz-smoke: fuzz-build
+	tools/fuzz_run $(BUILD)-fuzz 15 0
+
+# SOAK_FRAMES frames of the headless game, sampling resident memory.
+soak: build
+	$(BUILD)/grutalha-soak --frames $(SOAK_FRAMES) --data $(BUILD)/run
 
 # The benchmarks, in a Release build of their own (plain x86-64): logic, drawing,
 # then the whole game (tapes, start-up, the window under Xvfb). Each program
@@ -95,4 +135,4 @@ deb: deb-deps
 	lintian --info $(DEB_BUILD)/deb/*.deb; echo "lintian exit code $$?"
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-deb
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-deb $(BUILD)-sanitize $(BUILD)-fuzz

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-
+#include "platform/arquivo.h"
 #include "platform/image_io.h"
 #include "core/screen.h"
 
@@ -228,8 +226,8 @@ void MONTABRILHO() {
 void MONTAIMAGENS(const std::function<void(int)>& progresso) {
     Image folha(800, 440, 0);
     MONTAMASCARA();
-    if (int r = plat::load_bmp("res/sprites.bmp", folha); r != 0)
-        LOGLN("res/sprites.bmp: load result " + std::to_string(r), 1);
+    if (int r = plat::load_bmp("res/sprites.bmp", folha, 800, 440); r != 0)
+        LOGLN(PROBLEMAFIGURA("res/sprites.bmp", r, 800, 440), 1);
     CORTAFOLHA(folha, 0);
     progresso(30);
     CORTAFOLHA(folha, 1);
@@ -240,8 +238,8 @@ void MONTAIMAGENS(const std::function<void(int)>& progresso) {
     progresso(45);
     {
         Image tira(838, 23, 0);
-        if (int r = plat::load_bmp("res/font.bmp", tira); r != 0)
-            LOGLN("res/font.bmp: load result " + std::to_string(r), 1);
+        if (int r = plat::load_bmp("res/font.bmp", tira, 838, 23); r != 0)
+            LOGLN(PROBLEMAFIGURA("res/font.bmp", r, 838, 23), 1);
         MONTAFONTE(tira);
     }
     progresso(50);
@@ -256,8 +254,8 @@ void MONTAIMAGENS(const std::function<void(int)>& progresso) {
     CORTAFOLHA(folha, 8);
     folha.destroy();
     Image menu(723, 128, 0);
-    if (int r = plat::load_bmp("res/menu.bmp", menu); r != 0)
-        LOGLN("res/menu.bmp: load result " + std::to_string(r), 1);
+    if (int r = plat::load_bmp("res/menu.bmp", menu, 723, 128); r != 0)
+        LOGLN(PROBLEMAFIGURA("res/menu.bmp", r, 723, 128), 1);
     CORTAMENU(menu, 0);
     progresso(75);
     CORTAMENU(menu, 1);
@@ -273,28 +271,37 @@ void LIBERAIMAGENS() {
     for (Image& img : GBITMAP) img.destroy();
 }
 
+std::string PROBLEMAFIGURA(const std::string& arquivo, int resultado, int largura, int altura) {
+    switch (resultado) {
+        case 0: return "";
+        case plat::BMP_FALTA: return arquivo + " is missing";
+        case plat::BMP_TAMANHO:
+            return arquivo + " is not " + std::to_string(largura) + " x " + std::to_string(altura) + " pixels";
+        default: return arquivo + " cannot be read";
+    }
+}
+
 std::string VERIFICAIMAGENS() {
     static const struct {
         const char* arquivo;
         int w, h;
     } figuras[] = {{"res/sprites.bmp", 800, 440}, {"res/font.bmp", 838, 23}, {"res/menu.bmp", 723, 128}};
     for (const auto& f : figuras) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(f.arquivo, ec)) return std::string(f.arquivo) + " is missing";
+        // Only a regular file, opened without blocking; no more than a picture of
+        // that size can hold.
+        std::string bytes;
+        if (!LEARQUIVO(f.arquivo, bytes, 65536 + 4 * static_cast<size_t>(f.w) * f.h))
+            return std::string(f.arquivo) + " is missing";
+        const auto* d = reinterpret_cast<const uint8_t*>(bytes.data());
         // The size from the header first, so that a damaged one declaring a huge
         // picture is refused before anything is allocated for it.
-        std::ifstream in(f.arquivo, std::ios::binary);
-        unsigned char h[26] = {};
-        if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'B' || h[1] != 'M')
-            return std::string(f.arquivo) + " is not a BMP picture";
-        auto le32 = [&](int o) { return static_cast<int32_t>(h[o] | h[o + 1] << 8 | h[o + 2] << 16 | h[o + 3] << 24); };
-        const int32_t w = le32(18), alt = le32(22);
+        int w = 0, alt = 0;
+        if (!plat::bmp_size(d, bytes.size(), w, alt)) return std::string(f.arquivo) + " is not a BMP picture";
         if (w != f.w || (alt != f.h && alt != -f.h))
             return std::string(f.arquivo) + " is " + std::to_string(w) + " x " + std::to_string(alt < 0 ? -alt : alt) +
                    " pixels, not " + std::to_string(f.w) + " x " + std::to_string(f.h);
         Image img;
-        if (plat::load_bmp(f.arquivo, img) != 0) return std::string(f.arquivo) + " cannot be read";
-        if (img.w != f.w || img.h != f.h) return std::string(f.arquivo) + " has the wrong size";
+        if (plat::load_bmp(d, bytes.size(), img, f.w, f.h) != 0) return std::string(f.arquivo) + " cannot be read";
     }
     return "";
 }

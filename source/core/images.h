@@ -17,7 +17,8 @@ extern int64_t POSLETRA[101][2];
 
 // Start-up's picture step: loads res/sprites.bmp, res/font.bmp and res/menu.bmp
 // and cuts them, calling progresso(p) at the step's progress points. A missing
-// picture leaves what is cut from it black or transparent.
+// or unfit picture leaves what is cut from it black or transparent, and a line
+// on stderr names the file and what is wrong with it.
 void MONTAIMAGENS(const std::function<void(int)>& progresso);
 void LIBERAIMAGENS();
 
@@ -25,6 +26,8 @@ void LIBERAIMAGENS();
 // each must be a readable BMP of the size the image table is cut from. Returns
 // "" when all are sound, otherwise one line naming the file and what is wrong.
 std::string VERIFICAIMAGENS();
+// The line for a picture that plat::load_bmp refused with `resultado` ("" for 0).
+std::string PROBLEMAFIGURA(const std::string& arquivo, int resultado, int largura, int altura);
 
 // The pieces of that step, each from an image already in memory (the tests
 // feed them small made-up pictures).

@@ -1,6 +1,7 @@
 #include "core/screen.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -53,4 +54,10 @@ double RND() {
 
 int64_t ARREDONDA(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
 
-void LOGLN(const std::string&, int64_t) {}
+void LOGLN(const std::string& texto, int64_t flag) {
+    // Banner and entry lines stay quiet; a failure the player must know of
+    // reaches stderr.
+    if (flag == 0 || texto.empty()) return;
+    std::fprintf(stderr, "grutalha: %s\n", texto.c_str());
+    std::fflush(stderr);
+}

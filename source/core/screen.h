@@ -27,6 +27,7 @@ double RND();                 // uniform in [0, 1)
 // Nearest integer, halves to the even neighbour.
 int64_t ARREDONDA(double v);
 
-// Logging hook: start-up and the frame loop hand it banner and entry/exit lines.
-// Nothing depends on it; it does nothing.
+// Logging hook: start-up and the frame loop hand it banner and entry/exit lines
+// (flag 0, kept quiet) and failures the player should see (flag 1, one line on
+// stderr). Nothing depends on it.
 void LOGLN(const std::string& texto, int64_t flag);

@@ -181,20 +181,23 @@ int main(int argc, char** argv) {
 
     // --midi: one line per MIDI short message, "F HEX", F the flips done when it was sent.
     std::ofstream midi_out;
-    size_t midi_escritas = 0;
     if (!arquivo_midi.empty()) {
         midi_out.open(arquivo_midi, std::ios::binary | std::ios::trunc);
         if (!midi_out) erro("cannot write '" + arquivo_midi + "'");
     }
+    // Without --midi nothing is kept; with it the messages go to the file at
+    // every flip and leave memory.
+    headless::keep_midi(midi_out.is_open());
     auto escreve_midi = [&](int64_t feitas) {
         if (!midi_out.is_open()) return;
         const auto& log = headless::midi_log();
         char linha[40];
-        for (; midi_escritas < log.size(); ++midi_escritas) {
+        for (const auto& m : log) {
             std::snprintf(linha, sizeof linha, "%lld %08X\n", static_cast<long long>(feitas),
-                          static_cast<unsigned>(log[midi_escritas].msg));
+                          static_cast<unsigned>(m.msg));
             midi_out << linha;
         }
+        headless::clear_midi_log();
         midi_out.flush();
     };
 

@@ -14,6 +14,7 @@
 #include "settings/config.h"
 #include "mines/minefile.h"
 #include "mines/pack.h"
+#include "platform/arquivo.h"
 
 int64_t MINAPERS[1000];
 int64_t QUANTPERS = 0;
@@ -39,18 +40,12 @@ void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {
     LIMPAMINA();
     GMINA.TESOUROS = 0;
     if (numero != -1) CLEAREDITORMINE();
+    // Only a regular file; no more than the largest record a header can declare.
+    std::string bytes;
     bool colocada = false;
-    if (std::FILE* f = std::fopen(ARQUIVOMINA(numero).c_str(), "rb")) {
+    if (LEARQUIVO(ARQUIVOMINA(numero), bytes, 7 + 3 * 255 * 255)) {
         if (numero >= 0) GMINA.NUMERO = numero;
-        unsigned char b[7];
-        if (std::fread(b, 1, 7, f) == 7) {
-            GMINA.LARGURA = b[0];
-            GMINA.ALTURA = b[1];
-            GMINA.ESCURA = b[2];
-            GMINA.TEMPOLIMITE = b[3] | b[4] << 8 | b[5] << 16 | static_cast<uint32_t>(b[6]) << 24;
-            colocada = VALIDMINESIZE() && LEMINADET(f, semmoldura);
-        }
-        std::fclose(f);
+        colocada = LEMINAPERS(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), semmoldura);
     }
     if (colocada) return;
     GFALHAMINA = 50;
@@ -60,6 +55,15 @@ void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {
     INICIAVIDA();
     LIMPAMINA();
     CLEAREDITORMINE();
+}
+
+bool LEMINAPERS(const uint8_t* dados, size_t n, int64_t semmoldura) {
+    if (n < 7) return false;
+    GMINA.LARGURA = dados[0];
+    GMINA.ALTURA = dados[1];
+    GMINA.ESCURA = dados[2];
+    GMINA.TEMPOLIMITE = dados[3] | dados[4] << 8 | dados[5] << 16 | static_cast<uint32_t>(dados[6]) << 24;
+    return VALIDMINESIZE() && LEMINADET(dados + 7, n - 7, semmoldura);
 }
 
 void SEARCHCUSTOMMINES() {
@@ -123,5 +127,8 @@ bool ESCREVEMINA(const std::string& arquivo) {
             }
         }
     }
-    return minefile::write_file_replacing(arquivo, minefile::encode_map(m));
+    std::string motivo;
+    if (minefile::write_file_replacing(arquivo, minefile::encode_map(m), motivo)) return true;
+    AVISAGRAVACAO(arquivo, motivo);
+    return false;
 }

@@ -1,6 +1,7 @@
 // Custom mines: minas/m000.map .. minas/m999.map made in the editor, the test
 // copy minas/teste.map, the list of the custom mines found, and the .map writer.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,11 @@ std::string ARQUIVOMINA(int64_t numero);
 // message, goes back to the main menu, and resets the game and the layers.
 void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura);
 
+// LOADCUSTOMMINE's reading of a .map already in memory: the header into GMINA and
+// the cells placed as LEMINADET does. False when the bytes hold no sound mine;
+// nothing is cleared and no message is shown.
+bool LEMINAPERS(const uint8_t* dados, size_t n, int64_t semmoldura);
+
 // Rebuilds MINAPERS and QUANTPERS from the files present, drawing a progress bar
 // on the page on screen, and sets GBONECO.MINA to the first number found.
 void SEARCHCUSTOMMINES();
@@ -31,5 +37,6 @@ int64_t MAIORLINHA();
 // the start cell), with the start marker at the miner's start cell. GMINA.LARGURA
 // and GMINA.ALTURA keep the size written. The file is written beside the old one
 // under a temporary name and renamed over it, so a failed save leaves the old
-// mine whole. False when the file could not be written.
+// mine whole. False when the file could not be written, with one line on stderr
+// naming the file and the system's reason.
 bool ESCREVEMINA(const std::string& arquivo);

@@ -444,14 +444,19 @@ bool parse_source(const std::string& text, Mine& out, std::vector<std::string>& 
 // ---------------------------------------------------------------- files
 
 bool read_file(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !f.bad();
+    std::string bytes;
+    if (!LEARQUIVO(path, bytes)) return false;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool write_file_replacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string& reason) {
+    return GRAVAARQUIVO(path, std::string(bytes.begin(), bytes.end()), reason);
 }
 
 bool write_file_replacing(const std::string& path, const std::vector<uint8_t>& bytes) {
-    return GRAVAARQUIVO(path, std::string(bytes.begin(), bytes.end()));
+    std::string reason;
+    return write_file_replacing(path, bytes, reason);
 }
 
 }  // namespace minefile

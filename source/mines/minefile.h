@@ -71,9 +71,12 @@ bool parse_source(const std::string& text, Mine& out, std::vector<std::string>& 
 std::string legend_code(unsigned kind);
 
 // ---------------------------------------------------------------- files
+// Reads a regular file whole; a pipe, a device or a folder is refused at once.
 bool read_file(const std::string& path, std::vector<uint8_t>& out);
-// Writes to PATH.tmp in the same folder, then renames it over PATH; on any failure
-// the old file is left as it was and the temporary file is removed.
+// Writes to a fresh temporary file in the same folder, then renames it over PATH;
+// on any failure the old file is left as it was, the temporary file is removed
+// and `reason` holds the system's reason.
+bool write_file_replacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string& reason);
 bool write_file_replacing(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace minefile

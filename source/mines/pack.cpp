@@ -1,11 +1,18 @@
 #include "mines/pack.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
 #include "draw/boxes.h"
+#include "platform/arquivo.h"
 #include "settings/config.h"
 
 int64_t GFALHAMINA = 0;
@@ -14,13 +21,13 @@ bool VALIDMINESIZE() {
     return GMINA.ALTURA <= 60 && GMINA.ALTURA != 0 && GMINA.LARGURA != 0 && GMINA.LARGURA <= 100;
 }
 
-bool LEMINADET(std::FILE* arquivo, int64_t semmoldura) {
+bool LEMINADET(const uint8_t* bloco, size_t n, int64_t semmoldura) {
     const int64_t w = GMINA.LARGURA, h = GMINA.ALTURA;
-    // The whole block is read and looked over before anything is placed, so a
-    // damaged record leaves the layers as they were.
-    std::vector<uint8_t> bloco(static_cast<size_t>(3 * w * h));
-    if (w * h <= 0 || std::fread(bloco.data(), 1, bloco.size(), arquivo) != bloco.size()) return false;
-    for (size_t i = 2; i < bloco.size(); i += 3)
+    // The whole block is looked over before anything is placed, so a damaged
+    // record leaves the layers as they were.
+    const size_t tamanho = static_cast<size_t>(3 * w * h);
+    if (w * h <= 0 || n < tamanho) return false;
+    for (size_t i = 2; i < tamanho; i += 3)
         if (bloco[i] > MARCAINICIO) return false;
 
     int64_t dx = 0, dy = 0;
@@ -30,7 +37,7 @@ bool LEMINADET(std::FILE* arquivo, int64_t semmoldura) {
         for (int64_t i = -1; i <= w; ++i)
             for (int64_t j = -1; j <= h; ++j) GOBJECT(dx + i, dy + j).OBJETO = KINDBORDA;
     }
-    const uint8_t* c = bloco.data();
+    const uint8_t* c = bloco;
     for (int64_t y = 0; y < h; ++y) {
         for (int64_t x = 0; x < w; ++x, c += 3) {
             FUNDO(x + dx, y + dy) = c[0];
@@ -71,9 +78,9 @@ struct Cabecalho {
     int64_t w = 0, h = 0;
 };
 
-bool lecabecalho(std::FILE* f, long pos, Cabecalho& c) {
-    unsigned char b[9];
-    if (std::fseek(f, pos, SEEK_SET) != 0 || std::fread(b, 1, 9, f) != 9) return false;
+bool lecabecalho(const FONTEPACOTE& f, size_t pos, Cabecalho& c) {
+    uint8_t b[9];
+    if (pos > f.tamanho || f.tamanho - pos < 9 || !f.le(pos, b, 9)) return false;
     c.numero = b[0] | b[1] << 8;
     c.w = b[2];
     c.h = b[3];
@@ -86,39 +93,67 @@ bool lecabecalho(std::FILE* f, long pos, Cabecalho& c) {
 
 }  // namespace
 
+int64_t LEPACOTE(const FONTEPACOTE& f, int64_t numero, int64_t somentecontagem) {
+    uint8_t b[2];
+    if (f.tamanho <= 20 || !f.le(0, b, 2)) return 87;
+    GJOGO.QUANTMINAS = b[0] | b[1] << 8;
+    if (somentecontagem != 0) return 0;
+
+    // No index: walk the records from the first while the next header lies
+    // wholly inside the file. Records 0 to the count are all a pack can offer,
+    // so the walk reads no more headers than that, whatever follows them.
+    const int64_t maximo = GJOGO.QUANTMINAS + 1;
+    size_t pos = 2;
+    Cabecalho c;
+    bool ok = lecabecalho(f, pos, c);
+    for (int64_t lidos = 1;
+         ok && c.numero < numero && lidos < maximo && pos + 9 + 3 * c.w * c.h + 9 <= f.tamanho; ++lidos) {
+        pos += 9 + 3 * c.w * c.h;
+        ok = lecabecalho(f, pos, c);
+    }
+    ok = ok && c.numero >= numero && VALIDMINESIZE();
+    if (ok) {
+        // Only the block of the record found is read, and only what the file holds of it.
+        std::vector<uint8_t> bloco(std::min<size_t>(3 * c.w * c.h, f.tamanho - pos - 9));
+        ok = f.le(pos + 9, bloco.data(), bloco.size()) && LEMINADET(bloco.data(), bloco.size(), 0);
+    }
+    return ok ? 0 : 87;
+}
+
+int64_t LEPACOTE(const uint8_t* dados, size_t n, int64_t numero, int64_t somentecontagem) {
+    FONTEPACOTE f;
+    f.tamanho = n;
+    f.le = [dados, n](size_t pos, uint8_t* destino, size_t quanto) {
+        if (pos > n || n - pos < quanto) return false;
+        if (quanto > 0) std::memcpy(destino, dados + pos, quanto);
+        return true;
+    };
+    return LEPACOTE(f, numero, somentecontagem);
+}
+
 void LOADMINE(int64_t numero, int64_t somentecontagem) {
     GFALHAMINA = 0;
     LIMPAMINA();
     GMINA.TESOUROS = 0;
-    std::FILE* f = std::fopen("minas.bin", "rb");
-    if (!f) {
+    const int fd = ABRECOMUM("minas.bin");
+    if (fd < 0) {
         falha(88);
         return;
     }
-    long tamanho = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) tamanho = std::ftell(f);
-    unsigned char b[2];
-    if (tamanho <= 20 || std::fseek(f, 0, SEEK_SET) != 0 || std::fread(b, 1, 2, f) != 2) {
-        std::fclose(f);
-        falha(87);
-        return;
-    }
-    GJOGO.QUANTMINAS = b[0] | b[1] << 8;
-    if (somentecontagem != 0) {
-        std::fclose(f);
-        return;
-    }
-
-    // No index: walk the records from the first while the next header lies
-    // wholly inside the file.
-    long pos = 2;
-    Cabecalho c;
-    bool ok = lecabecalho(f, pos, c);
-    while (ok && c.numero < numero && pos + 9 + 3 * c.w * c.h + 9 <= tamanho) {
-        pos += 9 + 3 * c.w * c.h;
-        ok = lecabecalho(f, pos, c);
-    }
-    ok = ok && c.numero >= numero && VALIDMINESIZE() && LEMINADET(f, 0);
-    std::fclose(f);
-    if (!ok) falha(87);
+    struct stat st;
+    FONTEPACOTE f;
+    f.tamanho = ::fstat(fd, &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+    f.le = [fd](size_t pos, uint8_t* destino, size_t quanto) {
+        size_t feito = 0;
+        while (feito < quanto) {
+            const ssize_t r = ::pread(fd, destino + feito, quanto - feito, static_cast<off_t>(pos + feito));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return false;
+            feito += static_cast<size_t>(r);
+        }
+        return true;
+    };
+    const int64_t texto = LEPACOTE(f, numero, somentecontagem);
+    ::close(fd);
+    if (texto != 0) falha(texto);
 }

@@ -56,7 +56,12 @@ struct MidiEntry {
     int64_t ms;
     uint32_t msg;
 };
+// Every message sent since the last clear, while the log is kept (the default;
+// a long run that wants none turns it off, and one that writes them out clears
+// what it has written).
 const std::vector<MidiEntry>& midi_log();
+void keep_midi(bool on);
+void clear_midi_log();
 bool midi_is_open();
 int midi_volume();  // the output level the game asked for last
 

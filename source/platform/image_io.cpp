@@ -3,19 +3,47 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#include "platform/arquivo.h"
 
 namespace plat {
 
-int load_bmp(const std::string& path, raster::Image& img) {
-    SDL_Surface* raw = SDL_LoadBMP(path.c_str());
-    if (!raw) return 1;
+bool bmp_size(const uint8_t* d, size_t n, int& largura, int& altura) {
+    if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
+    auto le16 = [&](size_t o) { return static_cast<int>(d[o] | d[o + 1] << 8); };
+    auto le32 = [&](size_t o) {
+        return static_cast<int32_t>(static_cast<uint32_t>(d[o]) | static_cast<uint32_t>(d[o + 1]) << 8 |
+                                    static_cast<uint32_t>(d[o + 2]) << 16 | static_cast<uint32_t>(d[o + 3]) << 24);
+    };
+    const int32_t cabecalho = le32(14);
+    if (cabecalho == 12) {  // the old OS/2 header: 16-bit sizes
+        largura = le16(18);
+        altura = le16(20);
+        return true;
+    }
+    if (cabecalho < 16) return false;
+    largura = le32(18);
+    altura = le32(22);
+    return true;
+}
+
+int load_bmp(const uint8_t* dados, size_t n, raster::Image& img, int largura, int altura) {
+    int w = 0, h = 0;
+    if (!bmp_size(dados, n, w, h)) return BMP_INVALIDO;
+    if (w != largura || (h != altura && h != -altura)) return BMP_TAMANHO;
+    SDL_RWops* rw = SDL_RWFromConstMem(dados, static_cast<int>(std::min<size_t>(n, INT32_MAX)));
+    if (!rw) return BMP_INVALIDO;
+    SDL_Surface* raw = SDL_LoadBMP_RW(rw, 1);
+    if (!raw) return BMP_INVALIDO;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    if (!s) return 2;
-    if (s->w <= 0 || s->h <= 0 || s->w > 16384 || s->h > 16384) {
+    if (!s) return BMP_INVALIDO;
+    if (s->w != largura || s->h != altura) {
         SDL_FreeSurface(s);
-        return 3;
+        return BMP_TAMANHO;
     }
     raster::Image out(s->w, s->h, 0);
     SDL_LockSurface(s);
@@ -29,6 +57,16 @@ int load_bmp(const std::string& path, raster::Image& img) {
     SDL_FreeSurface(s);
     img = std::move(out);
     return 0;
+}
+
+int load_bmp(const std::string& path, raster::Image& img, int largura, int altura) {
+    if (largura <= 0 || altura <= 0 || largura > 16384 || altura > 16384) return BMP_TAMANHO;
+    // Headers, palette and masks, then at most four bytes a pixel: a file longer
+    // than that holds nothing SDL would read.
+    const size_t limite = 65536 + 4 * static_cast<size_t>(largura) * static_cast<size_t>(altura);
+    std::string bytes;
+    if (!LEARQUIVO(path, bytes, limite)) return BMP_FALTA;
+    return load_bmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, largura, altura);
 }
 
 static SDL_Surface* wrap(const raster::Image& img) {

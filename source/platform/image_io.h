@@ -2,16 +2,30 @@
 // screenshots through SDL2_image, so this sits in the platform folder; the
 // interface itself is plain raster images.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/raster.h"
 
 namespace plat {
 
-// Loads a BMP (24-bit, 32-bit, 8-bit palettised; bottom-up or top-down) into img,
-// resized to the file's width and height, every pixel with alpha 255.
-// Returns 0 when loaded; non-zero when missing or unreadable, img unchanged.
-int load_bmp(const std::string& path, raster::Image& img);
+// Loads a BMP (24-bit, 32-bit, 8-bit palettised; bottom-up or top-down) of
+// exactly largura x altura pixels into img, every pixel with alpha 255. The size
+// in the header is checked before any pixel memory is allocated, so a damaged
+// header declaring a huge picture costs nothing. Only a regular file is opened.
+// Returns 0 when loaded, img unchanged otherwise:
+enum : int {
+    BMP_FALTA = 1,    // missing, unreadable, or not a regular file
+    BMP_INVALIDO = 2, // not a BMP, or damaged past the header
+    BMP_TAMANHO = 3,  // the header declares another size
+};
+int load_bmp(const std::string& path, raster::Image& img, int largura, int altura);
+// The same from the file's bytes in memory.
+int load_bmp(const uint8_t* dados, size_t n, raster::Image& img, int largura, int altura);
+// The width and height a BMP header declares (height as written: negative for a
+// top-down picture). False when the bytes start no BMP header.
+bool bmp_size(const uint8_t* dados, size_t n, int& largura, int& altura);
 
 // Writes img as a 32-bit BMP (alpha kept). Returns 0 on success.
 int save_bmp(const std::string& path, const raster::Image& img);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <sstream>
 
 #include "platform/headless.h"
@@ -28,6 +29,7 @@ struct State {
     int64_t stall_limit_ms = 10 * 60 * 1000;
     bool midi_available = true;
     bool midi_open = false;
+    bool keep_midi = true;
     std::vector<headless::MidiEntry> midi;
     int midi_volume = 127;
     raster::Image shown;
@@ -111,6 +113,11 @@ void set_flip_hook(std::function<void(int64_t, const raster::Image&)> hook) {
 void set_stall_limit_ms(int64_t ms) { S().stall_limit_ms = ms; }
 void set_midi_available(bool ok) { S().midi_available = ok; }
 const std::vector<MidiEntry>& midi_log() { return S().midi; }
+void keep_midi(bool on) {
+    S().keep_midi = on;
+    if (!on) S().midi.clear();
+}
+void clear_midi_log() { S().midi.clear(); }
 bool midi_is_open() { return S().midi_open; }
 int midi_volume() { return S().midi_volume; }
 std::string key_code_for(int scancode) { return sc::queued_code(scancode); }
@@ -157,6 +164,7 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
             e.kind = Event::Press;
             if (!scancode(e.scancode) || !(ls >> n) || n < 0)
                 return fail("tap needs a scancode 0..127 and a frame count");
+            if (n > std::numeric_limits<int64_t>::max() - e.flip) return fail("tap ends past the last flip");
             out.push_back(e);
             e.kind = Event::Release;
             e.flip += n;
@@ -272,7 +280,7 @@ bool midi_open() {
     return S().midi_open;
 }
 void midi_short(uint32_t msg) {
-    if (S().midi_open) S().midi.push_back({S().clock_ms, msg});
+    if (S().midi_open && S().keep_midi) S().midi.push_back({S().clock_ms, msg});
 }
 void midi_close() { S().midi_open = false; }
 void midi_volume(int volume) { S().midi_volume = volume; }

@@ -1,7 +1,6 @@
 #include "scores/top10.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "platform/arquivo.h"
 #include "core/frameloop.h"
@@ -22,22 +21,32 @@ void MONTATOPDEZ() {
     for (int i = 0; i < 10; ++i) GBESTSCORE[i] = TBESTSCORE{"....", 0};
 }
 
-void SALVATOPDEZ() {
+std::string TEXTOTOPDEZ() {
     std::string conteudo;
     for (int i = 0; i < 10; ++i)
-        conteudo += GBESTSCORE[i].NOME + ", " + std::to_string(GBESTSCORE[i].PONTOS) + "\r\n";
-    GRAVAARQUIVO(ARQUIVO(), conteudo);  // a failed write keeps the old table on disk
+        conteudo += CAMPOTEXTO(GBESTSCORE[i].NOME) + ", " + std::to_string(GBESTSCORE[i].PONTOS) + "\r\n";
+    return conteudo;
+}
+
+void SALVATOPDEZ() {
+    const std::string conteudo = TEXTOTOPDEZ();
+    // A failed write keeps the old table on disk and says so.
+    std::string motivo;
+    if (!GRAVAARQUIVO(ARQUIVO(), conteudo, motivo)) AVISAGRAVACAO(ARQUIVO(), motivo);
 }
 
 void LETOPDEZ() {
-    std::error_code ec;
-    std::ifstream in;
+    std::string bytes;
     // Only a plain file: a folder or a pipe by that name must not stall the game.
-    if (std::filesystem::is_regular_file(ARQUIVO(), ec)) in.open(ARQUIVO(), std::ios::binary);
-    if (!in.is_open()) {
+    if (!LEARQUIVO(ARQUIVO(), bytes, ARQUIVOTEXTOMAXIMO)) {
         MONTATOPDEZ();
         return;
     }
+    LETOPDEZBYTES(bytes);
+}
+
+void LETOPDEZBYTES(const std::string& bytes) {
+    std::istringstream in(bytes);
     LEITORCAMPOS leitor(in);
     for (int i = 0; i < 10; ++i) {
         GBESTSCORE[i].NOME = leitor.TEXTO();

@@ -7,10 +7,14 @@
 #include "settings/language.h"
 
 // Start-up's reading of config.grt into GJOGO.VOLUME (low 8 bits), GJOGO.MAIORMINA
-// and GCURRLANGNAME; the defaults 64, 1 and "English" when the file cannot be read.
+// and GCURRLANGNAME; the defaults 64, 1 and "English" when the file cannot be read
+// or is not a regular file.
 void LECONFIG();
+// The same reading from the file's bytes.
+void LECONFIGBYTES(const std::string& bytes);
 
 // Writes config.grt anew from the three values. The file is written under a
 // temporary name in the same folder and renamed over the old one, so a failed
-// write leaves the old file as it was. Nothing is reported either way.
+// write leaves the old file as it was and prints one line on stderr naming the
+// file and the system's reason.
 void REGRAVACONFIG();

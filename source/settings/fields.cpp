@@ -85,3 +85,10 @@ int64_t VALORNUMERO(const std::string& campo) {
     }
     return v;
 }
+
+std::string CAMPOTEXTO(const std::string& texto) {
+    const bool precisa = texto.find(',') != std::string::npos ||
+                         (!texto.empty() && (texto[0] == ' ' || texto[0] == '\t' || texto[0] == '"'));
+    if (precisa && texto.find('"') == std::string::npos) return '"' + texto + '"';
+    return texto;
+}

@@ -9,6 +9,9 @@
 // No field is kept longer than this; the rest of an over-long field is read
 // past and dropped, so the fields after it still start where they should.
 constexpr size_t CAMPOMAXIMO = 4096;
+// A file of fields (settings, scores, a language pack) is read no further than
+// this: the game's own are a few KiB, and a damaged one costs no more memory.
+constexpr size_t ARQUIVOTEXTOMAXIMO = 16u << 20;
 
 class LEITORCAMPOS {
 public:
@@ -42,3 +45,8 @@ private:
 // Decimal value of a field's leading digits (leading blanks allowed), the rule of
 // NUMERO for a field already read.
 int64_t VALORNUMERO(const std::string& campo);
+
+// A text as a field that reads back unchanged: in quotes when a bare field would
+// cut it (a comma, a leading blank or quote). A text holding a quote cannot be
+// quoted and is written bare.
+std::string CAMPOTEXTO(const std::string& texto);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "platform/arquivo.h"
 #include "settings/fields.h"
 
 namespace fs = std::filesystem;
@@ -122,11 +123,16 @@ bool LOADLANGUAGE(const std::string& nome) {
     if (!NOMEIDIOMASEGURO(nome)) return false;
     fs::path arquivo;
     if (!arquivodoidioma(nome, arquivo)) return false;
-    std::ifstream in(arquivo, std::ios::binary);
-    if (!in) return false;
+    std::string bytes;
+    if (!LEARQUIVO(arquivo.string(), bytes, ARQUIVOTEXTOMAXIMO)) return false;
+    LELINGUA(bytes);
+    return true;
+}
+
+void LELINGUA(const std::string& bytes) {
+    std::istringstream in(bytes);
     LEITORCAMPOS leitor(in);
     for (int i = 0; i < NTEXTOS && !leitor.FIM(); ++i) GTEXT[i] = leitor.TEXTO();
-    return true;
 }
 
 void LOADLANGUAGENAMES() {

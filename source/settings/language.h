@@ -22,6 +22,8 @@ extern std::string GCURRLANGNAME;
 // unchanged, when the pack does not exist, cannot be read, or the name could
 // lead out of lang/ (a path separator, "..", a control character, empty).
 bool LOADLANGUAGE(const std::string& nome);
+// The reading of a pack's bytes into GTEXT, as LOADLANGUAGE does once the file is found.
+void LELINGUA(const std::string& bytes);
 
 // Lists the packs of lang/ into GLANGNAME (at most nine, in name order) and
 // puts GCURRLANGINDEX on the one named exactly GCURRLANGNAME, else on 0.

@@ -3,6 +3,10 @@
 
 #include "mines_fixture.h"
 
+#include <cstring>
+
+#include "common/falhas.h"
+
 namespace {
 
 using minefile::Mine;
@@ -252,17 +256,43 @@ TEST_F(MineCustom, AFailedSaveKeepsTheOldMine) {
     ASSERT_TRUE(ESCREVEMINA("minas/m004.map"));
     const auto antes = le("minas/m004.map");
 
-    // The temporary file cannot be made: the save fails and the old mine stays.
-    fs::create_directory("minas/m004.map.tmp");
+    // The disk takes no byte more: the save fails, says so, and the old mine stays.
     GOBJECT(20, 20).OBJETO = 41;
-    EXPECT_FALSE(ESCREVEMINA("minas/m004.map"));
+    {
+        CAPTURAERRO erro;
+        DISCOCHEIO cheio;
+        EXPECT_FALSE(ESCREVEMINA("minas/m004.map"));
+        EXPECT_EQ(erro.texto(),
+                  "grutalha: cannot save minas/m004.map: " + std::string(strerror(EFBIG)) + "\n");
+    }
     EXPECT_EQ(le("minas/m004.map"), antes);
+    EXPECT_EQ(TEMPORARIOS("minas"), "");
+
+    // What lies at the old temporary name is left alone; the save goes through.
+    fs::create_directory("minas/m004.map.tmp");
+    EXPECT_TRUE(ESCREVEMINA("minas/m004.map"));
+    EXPECT_NE(le("minas/m004.map"), antes);
+    EXPECT_TRUE(fs::is_directory("minas/m004.map.tmp"));
     fs::remove("minas/m004.map.tmp");
 
     // Without the minas folder every save fails.
     fs::remove_all("minas");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(ESCREVEMINA("minas/m004.map"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save minas/m004.map: "), std::string::npos);
     EXPECT_FALSE(fs::exists("minas"));
+}
+
+TEST_F(MineCustom, APipeOrFolderForAMineIsRefusedAtOnce) {
+    CANO("minas/m003.map");
+    fs::create_directory("minas/m004.map");
+    ALARME alarme(10);
+    for (int64_t n : {3, 4}) {
+        GJOGO.STATUS = STATUSJOGO;
+        LOADCUSTOMMINE(n, 0);
+        EXPECT_EQ(GFALHAMINA, 50) << n;
+        EXPECT_EQ(GJOGO.STATUS, STATUSMENU) << n;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "common/falhas.h"
 #include "core/world.h"
 #include "mines/minefile.h"
 
@@ -272,13 +273,17 @@ TEST(MineFiles, AFailedReplaceLeavesTheOldFile) {
     std::vector<uint8_t> b;
     ASSERT_TRUE(minefile::read_file(alvo, b));
     EXPECT_EQ(b, (std::vector<uint8_t>{4, 5}));
-    EXPECT_FALSE(fs::exists(alvo + ".tmp"));
+    EXPECT_EQ(TEMPORARIOS(d), "");
 
-    fs::create_directory(alvo + ".tmp");
-    EXPECT_FALSE(minefile::write_file_replacing(alvo, {6}));
+    {
+        DISCOCHEIO cheio;
+        std::string reason;
+        EXPECT_FALSE(minefile::write_file_replacing(alvo, {6}, reason));
+        EXPECT_FALSE(reason.empty());
+    }
     ASSERT_TRUE(minefile::read_file(alvo, b));
     EXPECT_EQ(b, (std::vector<uint8_t>{4, 5}));
-    EXPECT_TRUE(fs::is_directory(alvo + ".tmp"));  // not ours to remove
+    EXPECT_EQ(TEMPORARIOS(d), "");
     fs::remove_all(d);
 }
 

@@ -1,6 +1,10 @@
 // The pack loader: finding a record, placing it, and refusing damaged packs.
 #include "mines_fixture.h"
 
+#include <fstream>
+
+#include "common/falhas.h"
+
 namespace {
 
 using minefile::Mine;
@@ -227,6 +231,61 @@ TEST_F(MineLoader, EveryCutOfAPackIsLoadedOrRefused) {
         LOADMINE(2, 0);
         EXPECT_EQ(GFALHAMINA, n == b.size() ? 0 : 87);
     }
+}
+
+TEST_F(MineLoader, APipeOrFolderNamedMinasBinIsRefusedAtOnce) {
+    ALARME alarme(10);
+    CANO("minas.bin");
+    for (int64_t contagem : {0, 1}) {
+        GJOGO.STATUS = STATUSJOGO;
+        LOADMINE(1, contagem);
+        EXPECT_EQ(GFALHAMINA, 88);
+        EXPECT_EQ(GJOGO.STATUS, STATUSMENU);
+    }
+    fs::remove("minas.bin");
+    fs::create_directory("minas.bin");
+    LOADMINE(1, 0);
+    EXPECT_EQ(GFALHAMINA, 88);
+}
+
+// A pack whose header says 30 mines, followed by 200 MB of zeros: records of no
+// cells, all numbered 0. The walk reads no more headers than the count allows.
+TEST_F(MineLoader, TheWalkIsBoundedByTheCount) {
+    FONTEPACOTE f;
+    f.tamanho = 200u << 20;
+    int64_t leituras = 0;
+    f.le = [&](size_t pos, uint8_t* d, size_t n) {
+        ++leituras;
+        if (pos > f.tamanho || f.tamanho - pos < n) return false;
+        for (size_t i = 0; i < n; ++i) d[i] = pos + i == 0 ? 30 : 0;
+        return true;
+    };
+    EXPECT_EQ(LEPACOTE(f, 5, 0), 87);
+    EXPECT_LE(leituras, 1 + 31);
+    EXPECT_EQ(GJOGO.QUANTMINAS, 30);
+
+    // The same through the file (sparse: it takes no room on disk).
+    {
+        std::ofstream out("minas.bin", std::ios::binary);
+        out.put(30);
+    }
+    fs::resize_file("minas.bin", 200u << 20);
+    LOADMINE(5, 0);
+    EXPECT_EQ(GFALHAMINA, 87);
+}
+
+// The reading from memory gives what the file gives, the walk included.
+TEST_F(MineLoader, TheReadingFromBytesMatchesTheFile) {
+    std::vector<Mine> v;
+    for (int n : {1, 2, 5}) v.push_back(mina(4, 3, n));
+    v[1].time = 77;
+    const auto b = minefile::encode_pack(3, v);
+    LIMPAMINA();
+    EXPECT_EQ(LEPACOTE(b.data(), b.size(), 2, 0), 0);
+    EXPECT_EQ(GMINA.TEMPOLIMITE, 77u);
+    EXPECT_EQ(GOBJECT(10, 7).OBJETO, 40);
+    EXPECT_EQ(LEPACOTE(b.data(), b.size(), 6, 0), 87);
+    EXPECT_EQ(LEPACOTE(b.data(), 20, 1, 0), 87);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST(HeadlessScript, ParsesEveryVerb) {
 
 TEST(HeadlessScript, RejectsBadLines) {
     const char* bad[] = {"x press 1",     "-1 press 1",  "1 jump",  "1 press",   "1 press 128",
-                         "1 tap 28",      "1 mouse 4",   "1 close now", "1 press 28 29"};
+                         "1 tap 28",      "1 mouse 4",   "1 close now", "1 press 28 29",
+                         "9223372036854775807 tap 1 1"};  // the release would fall past the last flip
     for (const char* line : bad) {
         std::vector<headless::Event> ev;
         std::string err;
@@ -117,4 +118,19 @@ TEST(HeadlessMidi, LogsOnlyWhileOpen) {
     EXPECT_EQ(headless::midi_log()[0].msg, 0x7F3C90u);
     headless::set_midi_available(false);
     EXPECT_FALSE(plat::midi_open());
+}
+
+// A long run without --midi keeps nothing; one that writes the messages out
+// clears what it has written, so memory does not grow with the run.
+TEST(HeadlessMidi, KeepsMessagesOnlyWhenAsked) {
+    headless::reset();
+    ASSERT_TRUE(plat::midi_open());
+    headless::keep_midi(false);
+    for (int i = 0; i < 1000; ++i) plat::midi_short(0x90);
+    EXPECT_TRUE(headless::midi_log().empty());
+    headless::keep_midi(true);
+    plat::midi_short(0x91);
+    ASSERT_EQ(headless::midi_log().size(), 1u);
+    headless::clear_midi_log();
+    EXPECT_TRUE(headless::midi_log().empty());
 }

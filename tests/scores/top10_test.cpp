@@ -1,6 +1,10 @@
 // The top-10 table: its file, name entry and the top-10 screen.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
+#include "common/falhas.h"
 #include "common/pasta_temp.h"
 #include "core/frameloop.h"
 #include "core/screen.h"
@@ -108,11 +112,42 @@ TEST_F(Top10, FailedWriteKeepsTheOldTable) {
     tabela();
     SALVATOPDEZ();
     const std::string old = le("top10.grt");
-    fs::create_directory("top10.grt.tmp");  // the temporary file cannot be made
     GBESTSCORE[0].NOME = "Changed";
-    SALVATOPDEZ();
+    {
+        CAPTURAERRO erro;
+        DISCOCHEIO cheio;  // the disk takes no byte more
+        SALVATOPDEZ();
+        EXPECT_EQ(erro.texto(),
+                  "grutalha: cannot save top10.grt: " + std::string(strerror(EFBIG)) + "\n");
+    }
     EXPECT_EQ(le("top10.grt"), old);
     EXPECT_EQ(GBESTSCORE[0].NOME, "Changed");  // memory as it was
+    EXPECT_EQ(TEMPORARIOS("."), "");
+}
+
+// Every name the name entry can give (blanks and the font's characters, the
+// comma among them) reads back exactly as it was written.
+TEST_F(Top10, NamesReadBackAsWritten) {
+    const std::string nomes[] = {"  lead", "a,b", ",", " ", "trail  ", "x, y ,z", "(ok)", ""};
+    for (int i = 0; i < 10; ++i) GBESTSCORE[i] = TBESTSCORE{"row" + std::to_string(i), 10u * i};
+    for (size_t i = 0; i < std::size(nomes); ++i) GBESTSCORE[i].NOME = nomes[i];
+    SALVATOPDEZ();
+    const auto antes = std::vector<TBESTSCORE>(GBESTSCORE, GBESTSCORE + 10);
+    MONTATOPDEZ();
+    LETOPDEZ();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(GBESTSCORE[i].NOME, antes[i].NOME) << i;
+        EXPECT_EQ(GBESTSCORE[i].PONTOS, antes[i].PONTOS) << i;
+    }
+    // A plain name is written bare, as before.
+    EXPECT_NE(le("top10.grt").find("\r\nrow8, 80\r\n"), std::string::npos);
+}
+
+TEST_F(Top10, APipeNamedTop10IsRefusedAtOnce) {
+    CANO("top10.grt");
+    ALARME alarme(10);
+    LETOPDEZ();
+    EXPECT_EQ(GBESTSCORE[0].NOME, "....");
 }
 
 TEST_F(Top10, WhoEntersTheTable) {

@@ -1,7 +1,10 @@
 #include "settings/config.h"
 
 #include "core/world.h"
+#include "common/falhas.h"
 #include "common/pasta_temp.h"
+
+#include <cstring>
 
 namespace {
 
@@ -81,19 +84,46 @@ TEST_F(Config, FailedWriteKeepsTheOldFile) {
     GJOGO.MAIORMINA = 99;
     GCURRLANGNAME = "New";
 
-    fs::create_directory("config.grt.tmp");  // the temporary file cannot be made
-    REGRAVACONFIG();
+    {
+        CAPTURAERRO erro;
+        DISCOCHEIO cheio;  // the disk takes no byte more
+        REGRAVACONFIG();
+        EXPECT_EQ(erro.texto(),
+                  "grutalha: cannot save config.grt: " + std::string(strerror(EFBIG)) + "\n");
+    }
     EXPECT_EQ(le("config.grt"), "5\r\n6\r\nKept\r\n");
-    EXPECT_TRUE(fs::is_directory("config.grt.tmp"));  // not ours to remove
     EXPECT_EQ(GJOGO.VOLUME, 99);
     EXPECT_EQ(GCURRLANGNAME, "New");
 
-    fs::remove("config.grt.tmp");
     fs::remove("config.grt");
     fs::create_directory("config.grt");  // the rename cannot replace it
+    testing::internal::CaptureStderr();
     REGRAVACONFIG();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save config.grt: "), std::string::npos);
     EXPECT_TRUE(fs::is_directory("config.grt"));
-    EXPECT_FALSE(fs::exists("config.grt.tmp"));
+    EXPECT_EQ(TEMPORARIOS("."), "");
+}
+
+// Whatever lies at the old temporary name (a folder, a planted link) is left
+// alone and the save goes through.
+TEST_F(Config, WhatLiesAtATemporaryNameIsNotTouched) {
+    grava("elsewhere", "theirs");
+    fs::create_directory("config.grt.tmp");
+    fs::create_symlink(pasta / "elsewhere", "config.grt.tmp-link");
+    GJOGO.VOLUME = 7;
+    GJOGO.MAIORMINA = 8;
+    GCURRLANGNAME = "New";
+    REGRAVACONFIG();
+    EXPECT_EQ(le("config.grt"), "7\r\n8\r\nNew\r\n");
+    EXPECT_TRUE(fs::is_directory("config.grt.tmp"));
+    EXPECT_EQ(le("elsewhere"), "theirs");
+}
+
+TEST_F(Config, APipeOrFolderNamedConfigIsRefusedAtOnce) {
+    CANO("config.grt");
+    ALARME alarme(10);
+    LECONFIG();
+    confere(64, 1, "English");
 }
 
 // A capitalised stored name whose pack exists only in lower case: start-up loads

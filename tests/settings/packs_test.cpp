@@ -103,7 +103,7 @@ protected:
         Pacotes::SetUp();
         const fs::path fonte = fs::path(GRUTALHA_RUN_DIR) / "res/font.bmp";
         raster::Image tira(838, 23, 0);
-        if (!fs::exists(fonte) || plat::load_bmp(fonte.string(), tira) != 0)
+        if (!fs::exists(fonte) || plat::load_bmp(fonte.string(), tira, 838, 23) != 0)
             GTEST_SKIP() << "no shipped font at " << fonte;
         MONTAFONTE(tira);
     }

@@ -1,0 +1,20 @@
+// What every fuzz target shares: libFuzzer's entry point, and a check that
+// stops the run with a message when a property of the reader does not hold.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#define FUZZ_ENTRY extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+
+inline void EXIGE(bool ok, const char* o_que) {
+    if (ok) return;
+    std::fprintf(stderr, "fuzz: property broken: %s\n", o_que);
+    std::abort();
+}
+
+inline std::string TEXTO(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}

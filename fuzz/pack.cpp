@@ -1,0 +1,34 @@
+// The mine pack: the game's record walk and placing (LEPACOTE, as LOADMINE runs
+// it on minas.bin), and the mine tool's reading and checks of a whole pack.
+#include "core/world.h"
+#include "fuzz.h"
+#include "platform/headless.h"
+#include "mines/minefile.h"
+#include "mines/pack.h"
+
+FUZZ_ENTRY {
+    static const bool pronto = [] {
+        MONTAOBJECTDATA();
+        // Placing a mine sleeps a millisecond of the headless clock; millions of
+        // runs must not look like a game that stopped showing frames.
+        headless::set_stall_limit_ms(INT64_MAX);
+        return true;
+    }();
+    (void)pronto;
+    GJOGO = TJOGO{};
+    GMINA = TMINA{};
+    GBONECO = TBONECO{};
+    if (LEPACOTE(data, size, 0, 1) == 0) {
+        // The first record, and the last one the count offers: the whole walk.
+        LEPACOTE(data, size, 1, 0);
+        LEPACOTE(data, size, GJOGO.QUANTMINAS, 0);
+    }
+    const minefile::Pack p = minefile::decode_pack(std::vector<uint8_t>(data, data + size));
+    // The checks cost a few lines per record; a few dozen records show them all.
+    if (p.records.size() <= 32) minefile::check_pack(p);
+    // Every complete record is written back byte for byte.
+    if (p.problems.empty() && size >= 2)
+        EXIGE(minefile::encode_pack(p.count, p.records) == std::vector<uint8_t>(data, data + size),
+              "a pack read without damage is written back unchanged");
+    return 0;
+}

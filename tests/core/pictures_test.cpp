@@ -1,0 +1,84 @@
+// The picture files at start-up: the size in the header is checked before any
+// pixel memory is allocated, only regular files are opened, and what is wrong
+// reaches stderr with the file's name.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/falhas.h"
+#include "common/pasta_temp.h"
+#include "core/images.h"
+#include "platform/image_io.h"
+
+namespace {
+
+// A 24-bit BMP header (118 bytes with a little padding) declaring w x h.
+std::string cabecalho(int32_t w, int32_t h, size_t pixels = 64) {
+    std::string b(54 + pixels, '\0');
+    auto p32 = [&](size_t o, uint32_t v) { std::memcpy(&b[o], &v, 4); };
+    b[0] = 'B';
+    b[1] = 'M';
+    p32(2, static_cast<uint32_t>(b.size()));
+    p32(10, 54);
+    p32(14, 40);
+    p32(18, static_cast<uint32_t>(w));
+    p32(22, static_cast<uint32_t>(h));
+    b[26] = 1;
+    b[28] = 24;
+    return b;
+}
+
+class Figuras : public PastaTemp {};
+
+TEST_F(Figuras, AHeaderOfTheWrongSizeIsRefusedBeforeAnyPixelIsRead) {
+    const struct {
+        const char* nome;
+        std::string bytes;
+        int resultado;
+    } casos[] = {
+        {"30000 x 30000", cabecalho(30000, 30000), plat::BMP_TAMANHO},
+        {"-30000 x 2^31-1", cabecalho(-30000, 0x7FFFFFFF), plat::BMP_TAMANHO},
+        {"right width, wrong height", cabecalho(8, 3), plat::BMP_TAMANHO},
+        {"not a BMP", "GIF89a" + std::string(60, '\0'), plat::BMP_INVALIDO},
+        {"empty", "", plat::BMP_INVALIDO},
+        {"right size, pixels cut short", cabecalho(8, 4, 10), plat::BMP_INVALIDO},
+        {"right size, top-down", cabecalho(8, -4, 8 * 4 * 3), 0},
+    };
+    for (const auto& c : casos) {
+        raster::Image img(2, 2, 7);
+        const auto* d = reinterpret_cast<const uint8_t*>(c.bytes.data());
+        EXPECT_EQ(plat::load_bmp(d, c.bytes.size(), img, 8, 4), c.resultado) << c.nome;
+        if (c.resultado != 0) EXPECT_EQ(img.w, 2) << c.nome << ": the image is left as it was";
+    }
+    // Through the file: a 118-byte header declaring 30000 x 30000.
+    grava("grande.bmp", cabecalho(30000, 30000));
+    raster::Image img;
+    EXPECT_EQ(plat::load_bmp("grande.bmp", img, 800, 440), plat::BMP_TAMANHO);
+}
+
+TEST_F(Figuras, APipeOrFolderForAPictureIsRefusedAtOnce) {
+    fs::create_directory("res");
+    CANO("res/sprites.bmp");
+    fs::create_directory("res/font.bmp");
+    ALARME alarme(10);
+    raster::Image img;
+    EXPECT_EQ(plat::load_bmp("res/sprites.bmp", img, 800, 440), plat::BMP_FALTA);
+    EXPECT_EQ(plat::load_bmp("res/font.bmp", img, 838, 23), plat::BMP_FALTA);
+    EXPECT_EQ(VERIFICAIMAGENS(), "res/sprites.bmp is missing");
+}
+
+TEST_F(Figuras, StartUpNamesEveryPictureItCouldNotUse) {
+    fs::create_directory("res");
+    grava("res/sprites.bmp", cabecalho(30000, 30000));
+    grava("res/menu.bmp", "");
+    testing::internal::CaptureStderr();
+    MONTAIMAGENS([](int) {});
+    const std::string erro = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(erro,
+              "grutalha: res/sprites.bmp is not 800 x 440 pixels\n"
+              "grutalha: res/font.bmp is missing\n"
+              "grutalha: res/menu.bmp cannot be read\n");
+    LIBERAIMAGENS();
+}
+
+}  // namespace
