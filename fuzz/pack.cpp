@@ -24,8 +24,9 @@ FUZZ_ENTRY {
         LEPACOTE(data, size, GJOGO.QUANTMINAS, 0);
     }
     const minefile::Pack p = minefile::decode_pack(std::vector<uint8_t>(data, data + size));
-    // The checks cost a few lines per record; a few dozen records show them all.
-    if (p.records.size() <= 32) minefile::check_pack(p);
+    // The checks write a few lines per record and one per mine number the count
+    // offers without a record: a few dozen of each show every check.
+    if (p.records.size() <= 32 && p.count <= 64) minefile::check_pack(p);
     // Every complete record is written back byte for byte.
     if (p.problems.empty() && size >= 2)
         EXIGE(minefile::encode_pack(p.count, p.records) == std::vector<uint8_t>(data, data + size),

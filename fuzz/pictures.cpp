@@ -19,7 +19,8 @@ FUZZ_ENTRY {
         w = tamanhos[qual][0];
         h = tamanhos[qual][1];
     } else if (plat::bmp_size(data, size, w, h)) {
-        h = h < 0 ? -h : h;
+        // A top-down picture declares a negative height (any int32, the lowest too).
+        if (h < 0 && h >= -64) h = -h;
         if (w < 1 || w > 64 || h < 1 || h > 64) return 0;
     }
     raster::Image img;

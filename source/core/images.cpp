@@ -298,7 +298,8 @@ std::string VERIFICAIMAGENS() {
         int w = 0, alt = 0;
         if (!plat::bmp_size(d, bytes.size(), w, alt)) return std::string(f.arquivo) + " is not a BMP picture";
         if (w != f.w || (alt != f.h && alt != -f.h))
-            return std::string(f.arquivo) + " is " + std::to_string(w) + " x " + std::to_string(alt < 0 ? -alt : alt) +
+            return std::string(f.arquivo) + " is " + std::to_string(w) + " x " +
+                   std::to_string(alt < 0 ? -static_cast<int64_t>(alt) : alt) +
                    " pixels, not " + std::to_string(f.w) + " x " + std::to_string(f.h);
         Image img;
         if (plat::load_bmp(d, bytes.size(), img, f.w, f.h) != 0) return std::string(f.arquivo) + " cannot be read";

@@ -56,6 +56,16 @@ TEST_F(Figuras, AHeaderOfTheWrongSizeIsRefusedBeforeAnyPixelIsRead) {
     EXPECT_EQ(plat::load_bmp("grande.bmp", img, 800, 440), plat::BMP_TAMANHO);
 }
 
+// A top-down picture declares a negative height; the lowest int32 has no
+// positive counterpart in an int.
+TEST_F(Figuras, TheCheckNamesAnyDeclaredSize) {
+    fs::create_directory("res");
+    grava("res/sprites.bmp", cabecalho(800, INT32_MIN));
+    EXPECT_EQ(VERIFICAIMAGENS(), "res/sprites.bmp is 800 x 2147483648 pixels, not 800 x 440");
+    grava("res/sprites.bmp", cabecalho(30000, -30000));
+    EXPECT_EQ(VERIFICAIMAGENS(), "res/sprites.bmp is 30000 x 30000 pixels, not 800 x 440");
+}
+
 TEST_F(Figuras, APipeOrFolderForAPictureIsRefusedAtOnce) {
     fs::create_directory("res");
     CANO("res/sprites.bmp");
