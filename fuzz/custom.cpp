@@ -2,19 +2,11 @@
 // editor, and the mine tool's reading and checks.
 #include "core/world.h"
 #include "fuzz.h"
-#include "platform/headless.h"
 #include "mines/custom.h"
 #include "mines/minefile.h"
 
 FUZZ_ENTRY {
-    static const bool pronto = [] {
-        MONTAOBJECTDATA();
-        // Placing a mine sleeps a millisecond of the headless clock; millions of
-        // runs must not look like a game that stopped showing frames.
-        headless::set_stall_limit_ms(INT64_MAX);
-        return true;
-    }();
-    (void)pronto;
+    PREPARAMINAS();
     GMINA = TMINA{};
     GBONECO = TBONECO{};
     LEMINAPERS(data, size, 0);

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/world.h"
+#include "platform/headless.h"
+
 #define FUZZ_ENTRY extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
 inline void EXIGE(bool ok, const char* o_que) {
@@ -17,4 +20,16 @@ inline void EXIGE(bool ok, const char* o_que) {
 
 inline std::string TEXTO(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// Once per run, for the targets that place mines: the kinds' table, and no stall
+// guard (placing a mine sleeps a millisecond of the headless clock; millions of
+// runs must not look like a game that stopped showing frames).
+inline void PREPARAMINAS() {
+    static const bool pronto = [] {
+        MONTAOBJECTDATA();
+        headless::set_stall_limit_ms(INT64_MAX);
+        return true;
+    }();
+    (void)pronto;
 }

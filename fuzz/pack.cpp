@@ -2,19 +2,11 @@
 // it on minas.bin), and the mine tool's reading and checks of a whole pack.
 #include "core/world.h"
 #include "fuzz.h"
-#include "platform/headless.h"
 #include "mines/minefile.h"
 #include "mines/pack.h"
 
 FUZZ_ENTRY {
-    static const bool pronto = [] {
-        MONTAOBJECTDATA();
-        // Placing a mine sleeps a millisecond of the headless clock; millions of
-        // runs must not look like a game that stopped showing frames.
-        headless::set_stall_limit_ms(INT64_MAX);
-        return true;
-    }();
-    (void)pronto;
+    PREPARAMINAS();
     GJOGO = TJOGO{};
     GMINA = TMINA{};
     GBONECO = TBONECO{};
