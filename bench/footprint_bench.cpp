@@ -1,5 +1,6 @@
 // The whole game as the player runs it, measured from outside:
-//   - the 30 solution tapes replayed by grutalha-sim, CPU time of all runs;
+//   - the solution tapes replayed by grutalha-sim, CPU time of all runs (the goal
+//     is for the thirty mines the pack first had: 1 to 29 and the finale, 50);
 //   - start-up work before the first main-menu frame, headless and in the SDL
 //     window under Xvfb (software OpenGL), the start-up's own sleeps apart;
 //   - the real window under Xvfb idling in the main menu (6 s, before the idle
@@ -173,22 +174,31 @@ int main(int argc, char** argv) {
         closedir(d);
     }
     std::sort(fitas.begin(), fitas.end());
-    double cpu_fitas = 0;
-    int falhas = 0;
+    // The goal is for the thirty mines the pack first had: 1 to 29 and the
+    // finale, now number 50. The expert mines 30 to 49 are timed apart.
+    double cpu_fitas = 0, cpu_todas = 0;
+    int falhas = 0, primeiras = 0;
     for (const std::string& f : fitas) {
         double cpu = 0;
-        const std::string mina = std::to_string(std::atoi(f.c_str()));
+        const int numero = std::atoi(f.c_str());
+        const std::string mina = std::to_string(numero);
         const int r = espera(inicia({BUILD + "/grutalha-sim", "--data", BUILD + "/run", "--play-mine", mina, "--tape",
                                      FONTE + "/data/mines/" + f},
                                     {}, "/dev/null"),
                              &cpu);
-        cpu_fitas += cpu;
+        cpu_todas += cpu;
+        if (numero <= 29 || numero == 50) {
+            cpu_fitas += cpu;
+            ++primeiras;
+        }
         if (r != 0) ++falhas;
     }
     std::printf("\nThe whole game                                           measured     goal\n");
     char nome[80];
-    std::snprintf(nome, sizeof nome, "%zu tapes replayed, CPU s%s", fitas.size(), falhas ? " (SOME FAILED)" : "");
-    MOSTRA(nome, cpu_fitas, "< 6", cpu_fitas < 6 && falhas == 0 && fitas.size() == 30);
+    std::snprintf(nome, sizeof nome, "%d tapes of mines 1-29 and 50, CPU s%s", primeiras, falhas ? " (SOME FAILED)" : "");
+    MOSTRA(nome, cpu_fitas, "< 6", cpu_fitas < 6 && falhas == 0 && primeiras == 30);
+    std::snprintf(nome, sizeof nome, "all %zu tapes, CPU s", fitas.size());
+    MOSTRA(nome, cpu_todas, "", true);
 
     // 2. Start-up, headless.
     const Partida h = partida(BUILD + "/bench/startup_probe_headless", "");
@@ -208,8 +218,8 @@ int main(int argc, char** argv) {
     const Medida menu = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, display, 2.5, 6);
     MOSTRA("main menu idle: peak resident MB", menu.pico, "< 60", menu.pico < 60, "%.1f");
     MOSTRA("main menu idle: CPU % of a core", menu.cpu, "< 6", menu.cpu < 6, "%.1f");
-    const Medida jogo = mede_janela({BUILD + "/bench/startup_probe_sdl", "--tape", "30",
-                                     FONTE + "/data/mines/030-grutalha.tape"},
+    const Medida jogo = mede_janela({BUILD + "/bench/startup_probe_sdl", "--tape", "50",
+                                     FONTE + "/data/mines/050-grutalha.tape"},
                                     display, 3, 10);
     MOSTRA("playing a tape: peak resident MB", jogo.pico, "< 60", jogo.pico < 60, "%.1f");
     MOSTRA("playing a tape: CPU % of a core", jogo.cpu, "", true, "%.1f");

@@ -1,6 +1,6 @@
 // Play without drawing: frames of the play handler's rules, run through the frame
 // loop with the headless front, on two mines:
-//   - the pack's full-size mine (30, 100 x 60) from the middle of its solution
+//   - the pack's full-size mine (50, 100 x 60) from the middle of its solution
 //     tape, the miner digging and climbing while the rocks around him settle;
 //   - a made-up 100 x 60 mine crowded with falling and pushed objects.
 // Each iteration plays a batch of frames from a saved state; the result is
@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int MINA = 30;
+constexpr int MINA = 50;
 constexpr int64_t LOTE = 200;  // frames per iteration
 
 // Everything the play frame reads or changes, to start each batch alike.
@@ -129,7 +129,7 @@ int CODIGO = 0;
 
 void no_inicio() {
     // The full-size mine from its tape, with drawing, as far as half the tape.
-    std::ifstream in(std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/030-grutalha.tape");
+    std::ifstream in(std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/050-grutalha.tape");
     std::stringstream ss;
     ss << in.rdbuf();
     std::string msg;
