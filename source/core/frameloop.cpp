@@ -121,14 +121,22 @@ void LIMPATECLADO(int64_t flag) {
 TSTATUS GSTATUS[NSTATUS];
 void (*GINICIOQUADRO)() = nullptr;
 
+namespace {
+// The table's row of a status; an empty one for a number outside it.
+const TSTATUS& LINHASTATUS(int64_t s) {
+    static const TSTATUS nenhuma;
+    return s >= 0 && s < NSTATUS ? GSTATUS[s] : nenhuma;
+}
+}  // namespace
+
 void EXECUTASTATUS(int64_t status) {
-    if (status >= 0 && status < NSTATUS && GSTATUS[status].TELA) GSTATUS[status].TELA();
+    if (const auto tela = LINHASTATUS(status).TELA) tela();
     else raster::clear(TELA(), 0xFF000000u);
 }
 
 void MUDASTATUS(int64_t s) {
     GJOGO.STATUSANTERIOR = GJOGO.STATUS;
-    if (s >= 0 && s < NSTATUS && GSTATUS[s].ENTRADA) GSTATUS[s].ENTRADA();
+    if (const auto entrada = LINHASTATUS(s).ENTRADA) entrada();
     GJOGO.STATUS = s;
 }
 
@@ -136,9 +144,7 @@ bool QUADRO() {
     GJOGO.STATUSINICIO = GJOGO.STATUS;
     if (GINICIOQUADRO) GINICIOQUADRO();
     if (LETECLA() == sc::CLOSE_REQUEST || GPEDIUFECHAR) {
-        const int64_t st = GJOGO.STATUS;
-        bool (*fechar)() = nullptr;
-        if (st >= 0 && st < NSTATUS) fechar = GSTATUS[st].FECHAR;
+        const auto fechar = LINHASTATUS(GJOGO.STATUS).FECHAR;
         if (!fechar || fechar()) {
             GJOGO.SAIR = 1;
             return false;

@@ -223,11 +223,36 @@ void MONTABRILHO() {
     classifica_novas();
 }
 
+namespace {
+
+// The three picture files the image table is cut from, and their sizes.
+enum : int { SPRITES = 0, FONTE, MENU };
+const struct {
+    const char* arquivo;
+    int w, h;
+} FIGURAS[3] = {{"res/sprites.bmp", 800, 440}, {"res/font.bmp", 838, 23}, {"res/menu.bmp", 723, 128}};
+
+// The pictures VERIFICAIMAGENS read before the window opened, kept for the
+// cutting so that start-up decodes each picture once. Empty when not checked.
+Image VERIFICADAS[3];
+
+// Picture i as the cutting wants it: the checked one when there is one, else
+// read now (what cannot be used is named on the log and leaves the picture black).
+Image LEFIGURA(int i) {
+    Image img = std::move(VERIFICADAS[i]);
+    VERIFICADAS[i] = Image{};
+    if (img.w == FIGURAS[i].w && img.h == FIGURAS[i].h) return img;
+    img = Image(FIGURAS[i].w, FIGURAS[i].h, 0);
+    if (int r = plat::load_bmp(FIGURAS[i].arquivo, img, FIGURAS[i].w, FIGURAS[i].h); r != 0)
+        LOGLN(PROBLEMAFIGURA(FIGURAS[i].arquivo, r, FIGURAS[i].w, FIGURAS[i].h), 1);
+    return img;
+}
+
+}  // namespace
+
 void MONTAIMAGENS(const std::function<void(int)>& progresso) {
-    Image folha(800, 440, 0);
+    Image folha = LEFIGURA(SPRITES);
     MONTAMASCARA();
-    if (int r = plat::load_bmp("res/sprites.bmp", folha, 800, 440); r != 0)
-        LOGLN(PROBLEMAFIGURA("res/sprites.bmp", r, 800, 440), 1);
     CORTAFOLHA(folha, 0);
     progresso(30);
     CORTAFOLHA(folha, 1);
@@ -236,12 +261,7 @@ void MONTAIMAGENS(const std::function<void(int)>& progresso) {
     progresso(40);
     CORTAFOLHA(folha, 3);
     progresso(45);
-    {
-        Image tira(838, 23, 0);
-        if (int r = plat::load_bmp("res/font.bmp", tira, 838, 23); r != 0)
-            LOGLN(PROBLEMAFIGURA("res/font.bmp", r, 838, 23), 1);
-        MONTAFONTE(tira);
-    }
+    MONTAFONTE(LEFIGURA(FONTE));
     progresso(50);
     CORTAFOLHA(folha, 4);
     progresso(55);
@@ -253,9 +273,7 @@ void MONTAIMAGENS(const std::function<void(int)>& progresso) {
     progresso(70);
     CORTAFOLHA(folha, 8);
     folha.destroy();
-    Image menu(723, 128, 0);
-    if (int r = plat::load_bmp("res/menu.bmp", menu, 723, 128); r != 0)
-        LOGLN(PROBLEMAFIGURA("res/menu.bmp", r, 723, 128), 1);
+    Image menu = LEFIGURA(MENU);
     CORTAMENU(menu, 0);
     progresso(75);
     CORTAMENU(menu, 1);
@@ -269,6 +287,7 @@ void MONTAIMAGENS(const std::function<void(int)>& progresso) {
 
 void LIBERAIMAGENS() {
     for (Image& img : GBITMAP) img.destroy();
+    for (Image& img : VERIFICADAS) img = Image{};
 }
 
 std::string PROBLEMAFIGURA(const std::string& arquivo, int resultado, int largura, int altura) {
@@ -282,11 +301,9 @@ std::string PROBLEMAFIGURA(const std::string& arquivo, int resultado, int largur
 }
 
 std::string VERIFICAIMAGENS() {
-    static const struct {
-        const char* arquivo;
-        int w, h;
-    } figuras[] = {{"res/sprites.bmp", 800, 440}, {"res/font.bmp", 838, 23}, {"res/menu.bmp", 723, 128}};
-    for (const auto& f : figuras) {
+    Image lidas[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto& f = FIGURAS[i];
         // Only a regular file, opened without blocking; no more than a picture of
         // that size can hold.
         std::string bytes;
@@ -301,8 +318,8 @@ std::string VERIFICAIMAGENS() {
             return std::string(f.arquivo) + " is " + std::to_string(w) + " x " +
                    std::to_string(alt < 0 ? -static_cast<int64_t>(alt) : alt) +
                    " pixels, not " + std::to_string(f.w) + " x " + std::to_string(f.h);
-        Image img;
-        if (plat::load_bmp(d, bytes.size(), img, f.w, f.h) != 0) return std::string(f.arquivo) + " cannot be read";
+        if (plat::load_bmp(d, bytes.size(), lidas[i], f.w, f.h) != 0) return std::string(f.arquivo) + " cannot be read";
     }
+    for (int i = 0; i < 3; ++i) VERIFICADAS[i] = std::move(lidas[i]);
     return "";
 }

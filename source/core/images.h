@@ -25,6 +25,7 @@ void LIBERAIMAGENS();
 // Checks the three picture files in the working folder before a window opens:
 // each must be a readable BMP of the size the image table is cut from. Returns
 // "" when all are sound, otherwise one line naming the file and what is wrong.
+// Sound pictures are kept for MONTAIMAGENS, which then reads no file again.
 std::string VERIFICAIMAGENS();
 // The line for a picture that plat::load_bmp refused with `resultado` ("" for 0).
 std::string PROBLEMAFIGURA(const std::string& arquivo, int resultado, int largura, int altura);

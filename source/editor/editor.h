@@ -21,8 +21,7 @@ int64_t CONTATESOUROS();
 void APLICAITEM(int64_t item, int64_t x, int64_t y);
 
 // ---------------------------------------------------------------- undo ring
-// The ring back to nothing to undo, every slot a blank mine with the miner at (0, 0).
-void LIMPAUNDO();
+// (CLEAREDITORMINE, in core/reset.h, empties the ring.)
 // Snapshot of the mine as it is, just before a change.
 void GRAVAUNDO();
 void FAZUNDO();

@@ -37,15 +37,6 @@ void RESTAURA(int64_t slot) {
 
 }  // namespace
 
-void LIMPAUNDO() {
-    std::memset(UNDOFUNDO, 1, sizeof UNDOFUNDO);
-    std::memset(UNDOFRENTE, 0, sizeof UNDOFRENTE);
-    std::memset(UNDOOBJETO, 0, sizeof UNDOOBJETO);
-    for (int i = 0; i < NUNDO; ++i) BONECOX[i] = BONECOY[i] = 0;
-    MATRIZATUAL = MATRIZUNDOLIMITE = MATRIZREDOLIMITE = 0;
-    EDMOVENDOUNDO = 0;
-}
-
 void GRAVAUNDO() {
     GUARDA(MATRIZATUAL);
     MATRIZATUAL = seguinte(MATRIZATUAL);

@@ -2,13 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/app/startup.h"
 #include "fronts/folders.h"
+#include "platform/arquivo.h"
 #include "platform/options.h"
 #include "platform/sdl_front.h"
 
@@ -17,13 +15,11 @@ namespace {
 // options.ini as the player left it: defaults when it is missing, and one line on
 // stderr for each value that cannot be used.
 opcoes::Opcoes le_opcoes(const std::string& arquivo) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(arquivo, ec)) return {};
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // Only a regular file, opened without blocking, as every file the game reads.
+    std::string texto;
+    if (!LEARQUIVO(arquivo, texto, 1 << 20)) return {};
     std::vector<std::string> avisos;
-    opcoes::Opcoes o = opcoes::le(ss.str(), avisos);
+    opcoes::Opcoes o = opcoes::le(texto, avisos);
     for (const std::string& a : avisos) std::fprintf(stderr, "grutalha: %s\n", a.c_str());
     return o;
 }

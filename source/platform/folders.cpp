@@ -1,9 +1,9 @@
 #include "platform/folders.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/arquivo.h"
 
 namespace fs = std::filesystem;
 
@@ -77,27 +77,24 @@ bool copia_se_falta(const std::string& de, const std::string& para, const std::s
     std::error_code ec;
     const fs::path origem = fs::path(de) / nome, destino = fs::path(para) / nome;
     if (fs::exists(fs::symlink_status(destino, ec))) return false;
-    if (fs::is_regular_file(origem, ec)) {
-        const fs::path tmp = destino.string() + ".tmp";
-        if (!fs::copy_file(origem, tmp, fs::copy_options::overwrite_existing, ec)) return false;
-        fs::rename(tmp, destino, ec);
-        if (ec) fs::remove(tmp, ec);
-        return !ec;
-    }
+    // A file goes through the safe writer: a fresh temporary file, then a rename.
+    std::string bytes;
+    if (fs::is_regular_file(origem, ec)) return LEARQUIVO(origem.string(), bytes) && GRAVAARQUIVO(destino.string(), bytes);
     if (!fs::is_directory(origem, ec)) return false;
     // A folder: its regular files, into a new folder renamed into place at the end.
     const fs::path tmp = destino.string() + ".tmp";
     fs::remove_all(tmp, ec);
     if (!fs::create_directories(tmp, ec)) return false;
+    bool inteira = true;
     for (const auto& e : fs::directory_iterator(origem, ec)) {
         std::error_code e2;
         if (!e.is_regular_file(e2)) continue;
-        if (!fs::copy_file(e.path(), tmp / e.path().filename(), e2)) {
-            fs::remove_all(tmp, e2);
-            return false;
+        if (!LEARQUIVO(e.path().string(), bytes) || !GRAVAARQUIVO((tmp / e.path().filename()).string(), bytes)) {
+            inteira = false;
+            break;
         }
     }
-    if (ec) {
+    if (ec || !inteira) {
         fs::remove_all(tmp, ec);
         return false;
     }

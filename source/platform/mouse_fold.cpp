@@ -15,8 +15,6 @@ void Dobra::le(int64_t& botoes, int64_t& roda) {
     if (!mudancas_.empty()) {
         visto_ = mudancas_.front();
         mudancas_.pop_front();
-        // Changes that only repeat the state just seen carry nothing new.
-        while (!mudancas_.empty() && mudancas_.front() == visto_) mudancas_.pop_front();
     }
     botoes = visto_;
     if (roda_vista_ < roda_) ++roda_vista_;

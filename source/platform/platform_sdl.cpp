@@ -362,9 +362,8 @@ void grava_opcoes() {
     o.altura = f.janela_h;
     o.x = f.janela_x;
     o.y = f.janela_y;
-    const std::string texto = opcoes::escreve(o);
-    if (!GRAVAARQUIVO(f.cfg.arquivo_opcoes, texto))
-        std::fprintf(stderr, "grutalha: cannot write %s\n", f.cfg.arquivo_opcoes.c_str());
+    std::string motivo;
+    if (!GRAVAARQUIVO(f.cfg.arquivo_opcoes, opcoes::escreve(o), motivo)) AVISAGRAVACAO(f.cfg.arquivo_opcoes, motivo);
 }
 
 // True when the OpenGL that draws this window is Mesa's software rasteriser
