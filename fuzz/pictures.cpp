@@ -23,7 +23,9 @@ FUZZ_ENTRY {
         if (h < 0 && h >= -64) h = -h;
         if (w < 1 || w > 64 || h < 1 || h > 64) return 0;
     }
-    raster::Image img;
+    // Kept between inputs, as the game keeps its pictures: a full-size picture
+    // read again reuses its memory instead of mapping fresh pages each time.
+    static raster::Image img;
     if (plat::load_bmp(data, size, img, w, h) != 0) return 0;
     EXIGE(img.w == w && img.h == h, "a picture loaded has the size asked for");
     if (qual == 0 || qual == 3)

@@ -38,24 +38,24 @@ int load_bmp(const uint8_t* dados, size_t n, raster::Image& img, int largura, in
     if (!rw) return BMP_INVALIDO;
     SDL_Surface* raw = SDL_LoadBMP_RW(rw, 1);
     if (!raw) return BMP_INVALIDO;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return BMP_INVALIDO;
-    if (s->w != largura || s->h != altura) {
-        SDL_FreeSurface(s);
+    if (raw->w != largura || raw->h != altura) {
+        SDL_FreeSurface(raw);
         return BMP_TAMANHO;
     }
-    raster::Image out(s->w, s->h, 0);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                            static_cast<size_t>(y) * s->pitch);
-        uint32_t* d = out.row(y);
-        for (int x = 0; x < s->w; ++x) d[x] = src[x] | 0xFF000000u;
-    }
-    SDL_UnlockSurface(s);
+    // Converted straight into the picture's own pixels (a picture loaded again
+    // at the same size keeps its memory), then made opaque.
+    img.create(largura, altura, 0);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.px.data(), largura, altura, 32, largura * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = s && SDL_SetSurfaceBlendMode(raw, SDL_BLENDMODE_NONE) == 0 &&
+                    SDL_SetColorKey(raw, SDL_FALSE, 0) == 0 && SDL_BlitSurface(raw, nullptr, s, nullptr) == 0;
     SDL_FreeSurface(s);
-    img = std::move(out);
+    SDL_FreeSurface(raw);
+    if (!ok) {
+        img.destroy();
+        return BMP_INVALIDO;
+    }
+    raster::make_opaque(img);
     return 0;
 }
 

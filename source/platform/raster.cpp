@@ -16,6 +16,11 @@ namespace raster {
 static const unsigned char BUILTIN_FONT[256][16] = {};
 #endif
 
+void make_opaque(Image& img) {
+    for (uint32_t& p : img.px) p |= 0xFF000000u;
+    img.keys = Keys::Unknown;
+}
+
 void Image::create(int width, int height, uint32_t fill) {
     if (width <= 0 || height <= 0) {
         destroy();

@@ -41,6 +41,8 @@ inline bool is_key(uint32_t p) { return (p & 0x00FFFFFFu) == KEY_RGB; }
 
 // Looks at every pixel once and records what the picture holds (Image::keys).
 void classify(Image& img);
+// Sets every pixel's alpha to opaque (pictures read from files carry none).
+void make_opaque(Image& img);
 
 enum class Mode { Copy, Key, Alpha, Blend };
 

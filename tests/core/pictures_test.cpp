@@ -48,7 +48,9 @@ TEST_F(Figuras, AHeaderOfTheWrongSizeIsRefusedBeforeAnyPixelIsRead) {
         raster::Image img(2, 2, 7);
         const auto* d = reinterpret_cast<const uint8_t*>(c.bytes.data());
         EXPECT_EQ(plat::load_bmp(d, c.bytes.size(), img, 8, 4), c.resultado) << c.nome;
-        if (c.resultado != 0) EXPECT_EQ(img.w, 2) << c.nome << ": the image is left as it was";
+        if (c.resultado != 0) {
+            EXPECT_EQ(img.w, 2) << c.nome << ": the image is left as it was";
+        }
     }
     // Through the file: a 118-byte header declaring 30000 x 30000.
     grava("grande.bmp", cabecalho(30000, 30000));
