@@ -204,10 +204,11 @@ int main(int argc, char** argv) {
     auto foto = [&](int64_t f, const raster::Image& pagina) {
         for (auto [it, fim] = fotos.equal_range(f); it != fim; ++it) {
             raster::Image opaca = pagina;
-            for (uint32_t& p : opaca.px) p |= 0xFF000000u;
+            raster::make_opaque(opaca);
             if (plat::save_png(it->second, opaca) != 0) erro("cannot write '" + it->second + "'");
         }
     };
+    headless::keep_shown(fotos.count(0) > 0);
     headless::set_flip_hook([&](int64_t f, const raster::Image& pagina) {
         escreve_midi(f - 1);  // everything sent before this flip
         // Shot 0 is the loading screen as start-up left it.

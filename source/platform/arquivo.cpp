@@ -29,16 +29,22 @@ bool LEARQUIVO(const std::string& caminho, std::string& bytes, size_t limite) {
     bytes.clear();
     const int fd = ABRECOMUM(caminho);
     if (fd < 0) return false;
-    char buf[65536];
+    // Read straight into the string, sized from the file's length (a file that
+    // grows while it is read is still cut at the limit).
+    struct stat st {};
+    size_t previsto = 65536;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) previsto = static_cast<size_t>(st.st_size) + 1;
     bool ok = true;
-    while (bytes.size() < limite) {
-        const size_t quer = std::min(sizeof buf, limite - bytes.size());
-        const ssize_t n = ::read(fd, buf, quer);
+    size_t lido = 0;
+    while (lido < limite) {
+        if (bytes.size() == lido) bytes.resize(std::min(limite, std::max(previsto, 2 * lido)));
+        const ssize_t n = ::read(fd, bytes.data() + lido, bytes.size() - lido);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ok = false;
         if (n <= 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
+        lido += static_cast<size_t>(n);
     }
+    bytes.resize(lido);
     ::close(fd);
     if (!ok) bytes.clear();
     return ok;

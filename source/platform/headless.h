@@ -43,7 +43,10 @@ const std::vector<int64_t>& sleeps();  // every sleep asked for, in order
 void keep_sleeps(bool on);
 
 // The page last shown outside a flip (the loading screen, once start-up is done).
+// Keeping it costs a page copy at every such showing; a runner that never asks
+// for it turns it off.
 const raster::Image& last_shown();
+void keep_shown(bool on);
 
 // Called after every page flip with the number of flips done and the page shown.
 void set_flip_hook(std::function<void(int64_t, const raster::Image&)> hook);

@@ -33,6 +33,7 @@ struct State {
     std::vector<headless::MidiEntry> midi;
     int midi_volume = 127;
     raster::Image shown;
+    bool keep_shown = true;
     bool focus_lost = false;
 };
 
@@ -107,6 +108,7 @@ int64_t now_ms() { return S().clock_ms; }
 const std::vector<int64_t>& sleeps() { return S().sleeps; }
 void keep_sleeps(bool on) { S().keep_sleeps = on; }
 const raster::Image& last_shown() { return S().shown; }
+void keep_shown(bool on) { S().keep_shown = on; }
 void set_flip_hook(std::function<void(int64_t, const raster::Image&)> hook) {
     S().hook = std::move(hook);
 }
@@ -209,7 +211,7 @@ void close_screen() {}
 void present(const raster::Image& page, bool flip) {
     State& s = S();
     if (!flip) {
-        s.shown = page;
+        if (s.keep_shown) s.shown = page;
         return;
     }
     ++s.flips;

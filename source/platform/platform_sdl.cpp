@@ -16,7 +16,9 @@
 #include <ctime>
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/arquivo.h"
@@ -552,6 +554,14 @@ struct Som {
     fluid_synth_t* synth = nullptr;
     SDL_AudioDeviceID device = 0;
     std::atomic<float> level{1.0f};
+    // The synthesiser and its soundfont are made on a thread of their own while
+    // start-up goes on. Until it is ready the audio callback plays silence and
+    // the messages wait in order; if it fails they are dropped.
+    enum Estado { CARREGANDO, PRONTO, FALHOU };
+    std::atomic<int> estado{CARREGANDO};
+    std::thread carga;
+    std::mutex fila_mx;
+    std::vector<uint32_t> fila;
 };
 
 Som& A() {
@@ -591,6 +601,10 @@ void SDLCALL render(void* dados, Uint8* stream, int len) {
     Som& a = *static_cast<Som*>(dados);
     float* out = reinterpret_cast<float*>(stream);
     const int frames = len / static_cast<int>(2 * sizeof(float));
+    if (a.estado.load(std::memory_order_acquire) != Som::PRONTO) {
+        std::memset(stream, 0, static_cast<size_t>(len));
+        return;
+    }
     fluid_synth_write_float(a.synth, frames, out, 0, 2, out, 1, 2);
     const float k = a.level.load(std::memory_order_relaxed);
     if (k != 1.0f)
@@ -650,31 +664,79 @@ bool abre_audio(SDL_AudioSpec& obtido) {
 
 }  // namespace
 
+namespace {
+
+void toca(fluid_synth_t* synth, uint32_t msg) {
+    const int status = msg & 0xFF, d1 = (msg >> 8) & 0x7F, d2 = (msg >> 16) & 0x7F;
+    if (!synth || status < 0x80 || status >= 0xF0) return;
+    fluid_midi_event_t* ev = new_fluid_midi_event();
+    if (!ev) return;
+    fluid_midi_event_set_type(ev, status & 0xF0);
+    fluid_midi_event_set_channel(ev, status & 0x0F);
+    if ((status & 0xF0) == 0xE0) {
+        fluid_midi_event_set_pitch(ev, d1 | d2 << 7);
+    } else {
+        fluid_midi_event_set_key(ev, d1);
+        fluid_midi_event_set_velocity(ev, d2);
+    }
+    fluid_synth_handle_midi_event(synth, ev);
+    delete_fluid_midi_event(ev);
+}
+
+// The sound thread: the synthesiser, then the first soundfont that loads, then
+// the messages sent meanwhile, in order.
+void carrega(std::vector<std::string> lista) {
+    Som& a = A();
+    fluid_synth_t* synth = new_fluid_synth(a.settings);
+    bool carregou = false;
+    if (!synth) {
+        std::fprintf(stderr, "grutalha: the FluidSynth synthesiser cannot be started; reinstall the "
+                             "Debian package libfluidsynth3; the game runs without sound\n");
+    } else {
+        for (const std::string& sf : lista)
+            if (!carregou && fluid_synth_sfload(synth, sf.c_str(), 1) != FLUID_FAILED) carregou = true;
+        if (!carregou)
+            std::fprintf(stderr, "grutalha: no soundfont could be read (%s); the game runs without sound\n",
+                         lista.empty() ? "" : lista.front().c_str());
+    }
+    std::lock_guard<std::mutex> trava(a.fila_mx);
+    if (!carregou) {
+        if (synth) delete_fluid_synth(synth);
+        a.fila.clear();
+        a.estado.store(Som::FALHOU, std::memory_order_release);
+        return;
+    }
+    a.synth = synth;
+    for (uint32_t msg : a.fila) toca(synth, msg);
+    a.fila.clear();
+    a.fila.shrink_to_fit();
+    a.estado.store(Som::PRONTO, std::memory_order_release);
+}
+
+}  // namespace
+
 bool midi_open() {
     Som& a = A();
     for (int nivel = 0; nivel < LAST_LOG_LEVEL; ++nivel) fluid_set_log_function(nivel, nullptr, nullptr);
     a.settings = new_fluid_settings();
-    if (a.settings) {
-        fluid_settings_setnum(a.settings, "synth.sample-rate", 44100.0);
-        // Samples are read when a program first plays them, not all at start-up.
-        fluid_settings_setint(a.settings, "synth.dynamic-sample-loading", 1);
-        a.synth = new_fluid_synth(a.settings);
-    }
-    if (!a.synth) {
+    if (!a.settings) {
         std::fprintf(stderr, "grutalha: the FluidSynth synthesiser cannot be started; reinstall the "
                              "Debian package libfluidsynth3\n");
-        libera_sinte();
         return false;
     }
-    bool carregou = false;
-    for (const std::string& sf : soundfonts(a.settings))
-        if (!carregou && fluid_synth_sfload(a.synth, sf.c_str(), 1) != FLUID_FAILED) carregou = true;
-    if (!carregou) {
+    fluid_settings_setnum(a.settings, "synth.sample-rate", 44100.0);
+    // Samples are read when a program first plays them, not all at start-up.
+    fluid_settings_setint(a.settings, "synth.dynamic-sample-loading", 1);
+    std::vector<std::string> lista = soundfonts(a.settings);
+    if (lista.empty()) {
         std::fprintf(stderr, "grutalha: no General MIDI soundfont found (give one with --soundfont FILE); "
                              "install the Debian package timgm6mb-soundfont\n");
         libera_sinte();
         return false;
     }
+    a.fila.clear();
+    a.estado.store(Som::CARREGANDO, std::memory_order_release);
+    a.carga = std::thread(carrega, std::move(lista));
     SDL_AudioSpec obtido{};
     if (!abre_audio(obtido)) {
         // Not even the dummy driver: the synthesiser still takes every message.
@@ -687,24 +749,21 @@ bool midi_open() {
 
 void midi_short(uint32_t msg) {
     Som& a = A();
-    const int status = msg & 0xFF, d1 = (msg >> 8) & 0x7F, d2 = (msg >> 16) & 0x7F;
-    if (!a.synth || status < 0x80 || status >= 0xF0) return;
-    fluid_midi_event_t* ev = new_fluid_midi_event();
-    if (!ev) return;
-    fluid_midi_event_set_type(ev, status & 0xF0);
-    fluid_midi_event_set_channel(ev, status & 0x0F);
-    if ((status & 0xF0) == 0xE0) {
-        fluid_midi_event_set_pitch(ev, d1 | d2 << 7);
-    } else {
-        fluid_midi_event_set_key(ev, d1);
-        fluid_midi_event_set_velocity(ev, d2);
+    int estado = a.estado.load(std::memory_order_acquire);
+    if (estado == Som::CARREGANDO) {
+        std::lock_guard<std::mutex> trava(a.fila_mx);
+        estado = a.estado.load(std::memory_order_acquire);
+        if (estado == Som::CARREGANDO) {
+            a.fila.push_back(msg);
+            return;
+        }
     }
-    fluid_synth_handle_midi_event(a.synth, ev);
-    delete_fluid_midi_event(ev);
+    if (estado == Som::PRONTO) toca(a.synth, msg);
 }
 
 void midi_close() {
     Som& a = A();
+    if (a.carga.joinable()) a.carga.join();
     // The callback must be gone before the synthesiser it renders.
     if (a.device) {
         SDL_CloseAudioDevice(a.device);
@@ -712,6 +771,7 @@ void midi_close() {
     }
     a.device = 0;
     libera_sinte();
+    a.estado.store(Som::FALHOU, std::memory_order_release);  // messages after closing go nowhere
 }
 
 void midi_volume(int volume) {

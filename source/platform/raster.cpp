@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define RASTER_AVX2 1
+#endif
 
 namespace raster {
 
@@ -188,6 +192,87 @@ static void row_blend(uint32_t* __restrict d, const uint32_t* __restrict s, int 
         if (!is_key(s[i])) d[i] = mistura(d[i], s[i], a1);
 }
 
+#if defined(RASTER_AVX2)
+// The same rows eight pixels at a time, for processors with AVX2 (the game is
+// built for plain x86-64, so these are compiled apart and chosen at run time).
+// Unpacking and packing work within each 128-bit half, so every step is the
+// four-pixel one done twice side by side: the same bytes.
+#define WIDE __attribute__((target("avx2")))
+
+WIDE static inline __m256i mistura8(__m256i d, __m256i s, __m256i a1lo, __m256i a1hi) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i sobe = _mm256_subs_epu8(s, d), desce = _mm256_subs_epu8(d, s);
+    const __m256i mag = _mm256_or_si256(sobe, desce);
+    const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(mag, zero), a1lo), 8);
+    const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(mag, zero), a1hi), 8);
+    const __m256i t = _mm256_packus_epi16(lo, hi);
+    return _mm256_sub_epi8(_mm256_add_epi8(d, _mm256_min_epu8(t, sobe)), _mm256_min_epu8(t, desce));
+}
+
+WIDE static void row_alpha_wide(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), um = _mm256_set1_epi16(1), cheio = _mm256_set1_epi32(255);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i alfa = _mm256_srli_epi32(sv, 24);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alfa, zero)) == -1) continue;
+        __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alfa, cheio)) == -1) {
+            _mm256_storeu_si256(dp, sv);
+            continue;
+        }
+        const __m256i lo = _mm256_unpacklo_epi8(sv, zero), hi = _mm256_unpackhi_epi8(sv, zero);
+        const __m256i a1lo = _mm256_add_epi16(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF), um);
+        const __m256i a1hi = _mm256_add_epi16(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF), um);
+        _mm256_storeu_si256(dp, mistura8(_mm256_loadu_si256(dp), sv, a1lo, a1hi));
+    }
+    row_alpha(d + i, s + i, n - i);
+}
+
+WIDE static void row_mix_wide(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
+    int i = 0;
+    const __m256i a1v = _mm256_set1_epi16(static_cast<int16_t>(a + 1));
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+        _mm256_storeu_si256(dp, mistura8(_mm256_loadu_si256(dp), sv, a1v, a1v));
+    }
+    row_mix(d + i, s + i, n - i, a);
+}
+
+WIDE static void row_blend_wide(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
+    int i = 0;
+    const __m256i a1v = _mm256_set1_epi16(static_cast<int16_t>(a + 1));
+    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), chave = _mm256_set1_epi32(static_cast<int>(KEY_RGB));
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+        const __m256i dv = _mm256_loadu_si256(dp);
+        const __m256i e_chave = _mm256_cmpeq_epi32(_mm256_and_si256(sv, rgb), chave);
+        const __m256i m = mistura8(dv, sv, a1v, a1v);
+        _mm256_storeu_si256(dp, _mm256_blendv_epi8(m, dv, e_chave));
+    }
+    row_blend(d + i, s + i, n - i, a);
+}
+#undef WIDE
+
+static bool LARGAS = [] {
+    __builtin_cpu_init();  // this runs among the static constructors
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#else
+static bool LARGAS = false;
+#endif
+
+bool use_wide_rows(bool on) {
+#if defined(RASTER_AVX2)
+    LARGAS = on && __builtin_cpu_supports("avx2");
+#else
+    (void)on;
+#endif
+    return LARGAS;
+}
+
 void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t sy, int64_t sw,
          int64_t sh, Mode mode, int n) {
     if (dst.empty() || src.empty() || sw <= 0 || sh <= 0) return;
@@ -231,11 +316,24 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t
                 linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_key(dd, ss, k); });
             }
             break;
+#if defined(RASTER_AVX2)
+        case Mode::Alpha:
+            if (LARGAS) linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha_wide(dd, ss, k); });
+            else linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); });
+            break;
+        case Mode::Blend:
+            if (LARGAS && sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix_wide(dd, ss, k, a); });
+            else if (LARGAS) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend_wide(dd, ss, k, a); });
+            else if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });
+            else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend(dd, ss, k, a); });
+            break;
+#else
         case Mode::Alpha: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); }); break;
         case Mode::Blend:
             if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });
             else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend(dd, ss, k, a); });
             break;
+#endif
     }
 }
 

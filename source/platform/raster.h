@@ -50,6 +50,11 @@ enum class Mode { Copy, Key, Alpha, Blend };
 // of the result is the destination's, blended the same way.
 uint32_t blend_pixel(uint32_t d, uint32_t s, uint32_t a);
 
+// The blend rows go eight pixels at a time where the processor has AVX2 (found
+// once), else four; the bytes are the same. Tests turn the wide rows off to
+// check the narrow ones too. Returns whether the wide rows are in use.
+bool use_wide_rows(bool on);
+
 // Put the source rectangle (sx, sy, sw, sh) of src at (x, y) of dst, clipped to
 // both images. n is the constant alpha of Mode::Blend.
 void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t sy, int64_t sw,

@@ -107,7 +107,19 @@ TEST(Raster, BuiltInTextIsWhiteOnNothing) {
         for (int x = 16; x < 40; ++x) EXPECT_EQ(raster::pget(img, x, y), 0u);  // two glyphs, 8 wide
 }
 
-TEST(Raster, WholeRowsMatchTheFormula) {
+// The row loops that blend, with the wide rows (where the processor has them)
+// and with the four-pixel ones.
+class RasterRows : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (raster::use_wide_rows(GetParam()) != GetParam()) GTEST_SKIP() << "no AVX2 here";
+    }
+    void TearDown() override { raster::use_wide_rows(true); }
+};
+INSTANTIATE_TEST_SUITE_P(Raster, RasterRows, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Wide" : "Narrow"; });
+
+TEST_P(RasterRows, WholeRowsMatchTheFormula) {
     // Rows long enough for the four-at-a-time paths and a tail, with clear,
     // opaque, key and in-between pixels mixed.
     uint32_t seed = 12345;
@@ -136,7 +148,7 @@ TEST(Raster, WholeRowsMatchTheFormula) {
     }
 }
 
-TEST(Raster, ClassifiedPicturesDrawTheSameBytes) {
+TEST_P(RasterRows, ClassifiedPicturesDrawTheSameBytes) {
     // All key, no key pixel, and both: drawn once classified and once not, whole
     // and as a clipped part, in key mode and blend mode, onto the same page.
     uint32_t seed = 777;
@@ -197,7 +209,7 @@ TEST(Raster, AChangedPictureForgetsItsClass) {
     }
 }
 
-TEST(Raster, RunsOfClearAndOpaquePixelsMatchTheFormula) {
+TEST_P(RasterRows, RunsOfClearAndOpaquePixelsMatchTheFormula) {
     // Runs of four and more clear, opaque, key and in-between pixels, at every
     // offset from the row start, so whole groups of each kind meet the row loops.
     const uint32_t tipos[] = {0x00123456u, 0xFF89ABCDu, 0xFFFF00FFu, 0x7F406080u};
