@@ -152,15 +152,21 @@ void show(const raster::Image& page) {
     const janela::Escala modo = f.cfg.opcoes.escala;
     const janela::Disposicao d = janela::dispoe(ow, oh, modo);
     const SDL_Rect destino = sdl_rect(d.destino);
-    SDL_SetRenderDrawColor(f.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(f.renderer);
+    // The bars beside the page are black; a page that fills the output has none.
+    if (destino.x != 0 || destino.y != 0 || destino.w != ow || destino.h != oh) {
+        SDL_SetRenderDrawColor(f.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(f.renderer);
+    }
     if (modo == janela::Escala::Sharp && d.linear && d.multiplo > 1) {
         // Crisp pixels first (nearest neighbour to k times), then smooth to fill.
         if (f.multiplo_ampliada != d.multiplo) {
             if (f.ampliada) SDL_DestroyTexture(f.ampliada);
             f.ampliada = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                            janela::PAGEW * d.multiplo, janela::PAGEH * d.multiplo);
-            if (f.ampliada) SDL_SetTextureScaleMode(f.ampliada, SDL_ScaleModeLinear);
+            if (f.ampliada) {
+                SDL_SetTextureScaleMode(f.ampliada, SDL_ScaleModeLinear);
+                SDL_SetTextureBlendMode(f.ampliada, SDL_BLENDMODE_NONE);
+            }
             f.multiplo_ampliada = f.ampliada ? d.multiplo : 0;
         }
         if (f.ampliada && SDL_SetRenderTarget(f.renderer, f.ampliada) == 0) {
@@ -471,6 +477,9 @@ bool open_screen(const std::string& title) {
     }
     f.texture = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, janela::PAGEW,
                                   janela::PAGEH);
+    // The page's colours are shown as they are: its alpha byte (lowered where
+    // soft-edged pictures were blended in) is not a transparency over the window.
+    if (f.texture) SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_NONE);
     // Game controllers: SDL's own mappings, plus the player's file when there is one.
     if (!f.cfg.mapas_controle.empty()) {
         std::error_code ec;
