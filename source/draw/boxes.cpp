@@ -17,7 +17,9 @@ void DRAWBACKGROUND() {
         const uint32_t r = static_cast<uint32_t>(v * GRED) & 0xFF;
         const uint32_t g = static_cast<uint32_t>(v * GGREEN) & 0xFF;
         const uint32_t b = static_cast<uint32_t>(v * GBLUE) & 0xFF;
-        raster::fill_box(TELA(), 0, 5 * i, 799, 5 * i + 9, 0xFF000000u | r << 16 | g << 8 | b);
+        // Each band is ten lines tall and the next one covers its lower five, so
+        // only the five that stay are filled.
+        raster::fill_box(TELA(), 0, 5 * i, 799, 5 * i + 4, 0xFF000000u | r << 16 | g << 8 | b);
     }
 }
 
