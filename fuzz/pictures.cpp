@@ -28,10 +28,20 @@ FUZZ_ENTRY {
     static raster::Image img;
     if (plat::load_bmp(data, size, img, w, h) != 0) return 0;
     EXIGE(img.w == w && img.h == h, "a picture loaded has the size asked for");
-    if (qual == 0 || qual == 3)
-        for (int g = 0; g <= 8; ++g) CORTAFOLHA(img, g);
-    if (qual == 1 || qual == 3) MONTAFONTE(img);
-    if (qual == 2 || qual == 3)
-        for (int g = 0; g <= 2; ++g) CORTAMENU(img, g);
+    // One branch of its own per picture, so that the fuzzer keeps a picture of
+    // each real size in its corpus (the cutters' pixel loops give it no
+    // coverage of their own) and goes on mutating them.
+    auto folha = [&] { for (int g = 0; g <= 8; ++g) CORTAFOLHA(img, g); };
+    auto menu = [&] { for (int g = 0; g <= 2; ++g) CORTAMENU(img, g); };
+    switch (qual) {
+        case 0: folha(); break;
+        case 1: MONTAFONTE(img); break;
+        case 2: menu(); break;
+        default:
+            folha();
+            MONTAFONTE(img);
+            menu();
+            break;
+    }
     return 0;
 }
