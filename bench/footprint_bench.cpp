@@ -132,11 +132,14 @@ struct Partida {
 Partida partida(const std::string& probe, const std::string& display) {
     std::vector<Partida> v;
     const std::string saida = "/tmp/grutalha-bench-startup-" + std::to_string(getpid());
+    // The player's files of the runs (the first one copies the samples in).
+    const std::string casa = "/tmp/grutalha-bench-startup-home-" + std::to_string(getpid());
+    mkdir(casa.c_str(), 0700);
     for (int i = 0; i < 5; ++i) {
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);
         const std::string t0 = std::to_string(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-        std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};
+        std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "GRUTALHA_USER_DIR=" + casa};
         if (!display.empty()) env.push_back("DISPLAY=" + display);
         espera(inicia({probe, t0}, env, saida));
         Partida r;
@@ -148,6 +151,8 @@ Partida partida(const std::string& probe, const std::string& display) {
             v.push_back(r);
     }
     unlink(saida.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(casa, ec);
     if (v.empty()) return {};
     std::sort(v.begin(), v.end(), [](const Partida& a, const Partida& b) { return a.work < b.work; });
     return v[v.size() / 2];

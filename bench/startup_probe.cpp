@@ -29,6 +29,8 @@
 #include "play/tape.h"
 #ifdef PROBE_HEADLESS
 #include "platform/headless.h"
+#else
+#include "fronts/game_start.h"
 #endif
 
 // The other steps of the window's start-up, for the breakdown line.
@@ -152,6 +154,19 @@ extern "C" int fluid_synth_sfload(fluid_synth_t* s, const char* arquivo, int res
 }
 #endif
 
+// The game's start-up: in the SDL build the real game's own, from its command
+// line (folders, the pictures' check, options.ini; the player's files where
+// GRUTALHA_USER_DIR says); headless, the game from its data folder.
+int joga() {
+#ifdef PROBE_HEADLESS
+    return GRUTALHA();
+#else
+    std::string dados = GRUTALHA_RUN_DIR;
+    char* args[] = {const_cast<char*>("grutalha"), const_cast<char*>("--data"), dados.data(), nullptr};
+    return JOGANAJANELA(3, args);
+#endif
+}
+
 int main(int argc, char** argv) {
     MAIN_MS = agora_ms();
     if (chdir(GRUTALHA_RUN_DIR) != 0) return 1;
@@ -168,10 +183,10 @@ int main(int argc, char** argv) {
         if (!LEFITA(ss.str(), GFITA, msg) || GFITA.empty()) return 2;
         GFITAACABOU = false;
         GAPOSINICIO = na_fita;
-        return GRUTALHA();
+        return joga();
     }
     if (argc != 2) return 2;
     T0_MS = std::strtod(argv[1], nullptr) / 1e6;
     GAPOSINICIO = no_menu;
-    return GRUTALHA();
+    return joga();
 }

@@ -33,6 +33,8 @@
 namespace {
 
 struct Front {
+    bool iniciado = false, sdl_ok = false;  // SDL_Init asked for, and its answer
+    std::string erro_sdl;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;   // the page, 800 x 600
@@ -430,14 +432,24 @@ SDL_Renderer* cria_renderer(SDL_Window* w) {
 
 namespace sdlfront {
 void configura(const Configuracao& c) { F().cfg = c; }
+
+void inicia() {
+    Front& f = F();
+    if (f.iniciado) return;
+    f.iniciado = true;
+    f.sdl_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) == 0;
+    if (!f.sdl_ok) f.erro_sdl = SDL_GetError();
+}
 }  // namespace sdlfront
 
 namespace plat {
 
 bool open_screen(const std::string& title) {
     Front& f = F();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "grutalha: cannot start SDL: %s\n", SDL_GetError());
+    sdlfront::inicia();
+    if (!f.sdl_ok) {
+        std::fprintf(stderr, "grutalha: cannot start SDL: %s\n", f.erro_sdl.c_str());
+        f.iniciado = false;  // a later try starts again
         return false;
     }
     f.t0 = SDL_GetPerformanceCounter();
@@ -508,6 +520,7 @@ void close_screen() {
     f.window = nullptr;
     f.shown = nullptr;
     SDL_Quit();
+    f.iniciado = f.sdl_ok = false;
 }
 
 void present(const raster::Image& page, bool) {
@@ -745,14 +758,16 @@ bool midi_open() {
     }
     a.fila.clear();
     a.estado.store(Som::CARREGANDO, std::memory_order_release);
-    a.carga = std::thread(carrega, std::move(lista));
+    // The device first (it plays silence until the synthesiser is ready): while
+    // it opens, stderr is shut, and the thread's lines must not be lost.
     SDL_AudioSpec obtido{};
     if (!abre_audio(obtido)) {
         // Not even the dummy driver: the synthesiser still takes every message.
         std::fprintf(stderr, "grutalha: SDL audio cannot start at all: %s\n", SDL_GetError());
-        return true;
+    } else {
+        SDL_PauseAudioDevice(a.device, 0);
     }
-    SDL_PauseAudioDevice(a.device, 0);
+    a.carga = std::thread(carrega, std::move(lista));
     return true;
 }
 

@@ -1,0 +1,77 @@
+// The game in a real window, from its command line: grutalha's main, and the
+// start-up benchmark, which times this very path.
+#include "fronts/game_start.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <future>
+#include <string>
+
+#include "core/app/startup.h"
+#include "fronts/folders.h"
+#include "platform/arquivo.h"
+#include "platform/options.h"
+#include "platform/sdl_front.h"
+
+namespace {
+
+// options.ini as the player left it: defaults when it is missing, and one line on
+// stderr for each value that cannot be used.
+opcoes::Opcoes le_opcoes(const std::string& arquivo) {
+    // Only a regular file, opened without blocking, as every file the game reads.
+    std::string texto;
+    if (!LEARQUIVO(arquivo, texto, 1 << 20)) return {};
+    std::vector<std::string> avisos;
+    opcoes::Opcoes o = opcoes::le(texto, avisos);
+    for (const std::string& a : avisos) std::fprintf(stderr, "grutalha: %s\n", a.c_str());
+    return o;
+}
+
+}  // namespace
+
+int JOGANAJANELA(int argc, char** argv) {
+    std::string dados, usuario, soundfont;
+    bool cheia = false, janela = false;
+    CLI::App app("Grutalha, a mining game: dig, climb, collect every treasure.", "grutalha");
+    app.set_version_flag("--version", std::string("grutalha ") + VERSAO);
+    app.add_option("--data", dados, "Read the game's data (pictures, language packs, mines) from DIR")
+        ->type_name("DIR");
+    app.add_option("--user-dir", usuario,
+                   "Keep all of the player's files (settings, scores, custom mines) in DIR "
+                   "(also GRUTALHA_USER_DIR)")
+        ->type_name("DIR");
+    auto* fc = app.add_flag("--fullscreen", cheia, "Start in fullscreen (F11 or Alt+Enter toggles it)");
+    auto* fj = app.add_flag("--window", janela, "Start in a window");
+    fc->excludes(fj);
+    app.add_option("--soundfont", soundfont, "Play the music with this General MIDI soundfont (also GRUTALHA_SOUNDFONT)")
+        ->type_name("FILE");
+    app.footer([&] { return "\n" + DESCREVEPASTAS(dados, usuario, true); });
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    // Connecting to the display takes about as long as finding the folders and
+    // reading the pictures: both at once. Nothing is shown before the pictures
+    // have been checked.
+    TPASTAS pastas;
+    auto preparo = std::async(std::launch::async,
+                              [&] { return PREPARAPASTAS("grutalha", dados, usuario, true, pastas); });
+    sdlfront::inicia();
+    if (!preparo.get()) return 1;
+
+    // The window's own settings live beside config.grt.
+    const std::string config = pastas.config.empty() ? pastas.dados : pastas.config;
+    const std::string jogador = pastas.jogador.empty() ? pastas.dados : pastas.jogador;
+    sdlfront::Configuracao c;
+    c.arquivo_opcoes = config + "/options.ini";
+    c.opcoes = le_opcoes(c.arquivo_opcoes);
+    if (cheia) c.opcoes.tela_cheia = true;
+    if (janela) c.opcoes.tela_cheia = false;
+    c.pasta_fotos = jogador + "/screenshots";
+    c.mapas_controle = config + "/gamecontrollerdb.txt";
+    c.soundfont = soundfont;
+    sdlfront::configura(c);
+    return GRUTALHA();
+}
