@@ -489,8 +489,8 @@ bool open_screen(const std::string& title) {
     }
     f.texture = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, janela::PAGEW,
                                   janela::PAGEH);
-    // The page's colours are shown as they are: its alpha byte (lowered where
-    // soft-edged pictures were blended in) is not a transparency over the window.
+    // The page is copied as it is: its alpha byte (lowered where soft-edged
+    // pictures were blended in) is no transparency over the window.
     if (f.texture) SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_NONE);
     // Game controllers: SDL's own mappings, plus the player's file when there is one.
     if (!f.cfg.mapas_controle.empty()) {
