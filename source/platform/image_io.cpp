@@ -34,6 +34,23 @@ int load_bmp(const uint8_t* dados, size_t n, raster::Image& img, int largura, in
     int w = 0, h = 0;
     if (!bmp_size(dados, n, w, h)) return BMP_INVALIDO;
     if (w != largura || (h != altura && h != -altura)) return BMP_TAMANHO;
+    // SDL reads a header, palette or RLE stream cut short as zeros and gives a
+    // black picture without a word; a file that ends before its pixels begin is
+    // refused here. (Uncompressed pixels cut short SDL refuses itself.)
+    auto le16u = [&](size_t o) { return static_cast<uint32_t>(dados[o]) | static_cast<uint32_t>(dados[o + 1]) << 8; };
+    auto le32u = [&](size_t o) { return le16u(o) | le16u(o + 2) << 16; };
+    const uint32_t cabecalho = le32u(14);
+    const uint64_t fim_cabecalho = 14 + static_cast<uint64_t>(cabecalho);
+    if (fim_cabecalho > n) return BMP_INVALIDO;
+    uint64_t inicio_pixels = le32u(10);
+    if (inicio_pixels == 0) {
+        // No offset given: the pixels follow the palette.
+        const uint32_t bits = cabecalho == 12 ? le16u(24) : le16u(28);
+        uint64_t cores = 0;
+        if (bits <= 8) cores = cabecalho >= 40 && le32u(46) != 0 ? le32u(46) : 1u << bits;
+        inicio_pixels = fim_cabecalho + cores * (cabecalho == 12 ? 3 : 4);
+    }
+    if (inicio_pixels >= n) return BMP_INVALIDO;
     SDL_RWops* rw = SDL_RWFromConstMem(dados, static_cast<int>(std::min<size_t>(n, INT32_MAX)));
     if (!rw) return BMP_INVALIDO;
     SDL_Surface* raw = SDL_LoadBMP_RW(rw, 1);

@@ -28,6 +28,17 @@ std::string cabecalho(int32_t w, int32_t h, size_t pixels = 64) {
     return b;
 }
 
+// The same as an 8-bit RLE picture with no pixel offset (so its pixels follow
+// the 1024-byte palette) and `resto` bytes after the header.
+std::string rle8(int32_t w, int32_t h, size_t resto) {
+    std::string b = cabecalho(w, h, resto);
+    std::memset(&b[10], 0, 4);
+    b[28] = 8;
+    b[30] = 1;
+    if (resto >= 1024 + 2) b[b.size() - 1] = 1;  // the stream is "end of picture" (0, 1)
+    return b;
+}
+
 class Figuras : public PastaTemp {};
 
 TEST_F(Figuras, AHeaderOfTheWrongSizeIsRefusedBeforeAnyPixelIsRead) {
@@ -42,8 +53,21 @@ TEST_F(Figuras, AHeaderOfTheWrongSizeIsRefusedBeforeAnyPixelIsRead) {
         {"not a BMP", "GIF89a" + std::string(60, '\0'), plat::BMP_INVALIDO},
         {"empty", "", plat::BMP_INVALIDO},
         {"right size, pixels cut short", cabecalho(8, 4, 10), plat::BMP_INVALIDO},
+        {"RLE, header cut short", rle8(8, 4, 0).substr(0, 31), plat::BMP_INVALIDO},
+        {"RLE, palette missing", rle8(8, 4, 0), plat::BMP_INVALIDO},
+        {"RLE, pixels missing", rle8(8, 4, 1024), plat::BMP_INVALIDO},
+        {"RLE, whole", rle8(8, 4, 1024 + 2), 0},
         {"right size, top-down", cabecalho(8, -4, 8 * 4 * 3), 0},
     };
+    // A fuzzer's find: 31 bytes, a 40-byte header cut short after "8 bits, RLE",
+    // no pixel offset. SDL read the rest as zeros and gave an 800 x 440 picture of
+    // black without a word.
+    const unsigned char cortado[] = {'B',  'M',  0x68, 0x15, 0x00, 0x01, 0x00, 0x08, 0x00, 0x01, 0x00,
+                                     0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00, 0x20, 0x03, 0x00, 0x00,
+                                     0xb8, 0x01, 0x00, 0x00, 0x01, 0x00, 0x08, 0x00, 0x01};
+    raster::Image preta(2, 2, 7);
+    EXPECT_EQ(plat::load_bmp(cortado, sizeof cortado, preta, 800, 440), plat::BMP_INVALIDO);
+    EXPECT_EQ(preta.w, 2);
     for (const auto& c : casos) {
         raster::Image img(2, 2, 7);
         const auto* d = reinterpret_cast<const uint8_t*>(c.bytes.data());
