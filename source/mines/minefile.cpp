@@ -1,6 +1,7 @@
 #include "mines/minefile.h"
 
 #include <algorithm>
+#include <string_view>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -230,16 +231,16 @@ constexpr Faixa FAIXAS[] = {{'d', 1, 14},  {'b', 15, 25}, {'#', 26, 37}, {'H', 3
                             {'m', 69, 70}, {'i', 71, 76}, {'c', 77, 80}, {'^', 82, 84}};
 constexpr char VARIANTES[] = "123456789ABCDEFG";
 
-const std::map<std::string, unsigned>& codigos() {
-    static const std::map<std::string, unsigned> m = [] {
-        std::map<std::string, unsigned> r;
+const std::map<std::string, unsigned, std::less<>>& codigos() {
+    static const std::map<std::string, unsigned, std::less<>> m = [] {
+        std::map<std::string, unsigned, std::less<>> r;
         for (unsigned k = 0; k <= STARTMARK; ++k) r[legend_code(k)] = k;
         return r;
     }();
     return m;
 }
 
-bool decimal(const std::string& s, uint64_t max, uint64_t& out) {
+bool decimal(std::string_view s, uint64_t max, uint64_t& out) {
     if (s.empty() || s.size() > 10) return false;
     uint64_t v = 0;
     for (char c : s) {
@@ -258,33 +259,40 @@ int hexdigit(char c) {
     return -1;
 }
 
-bool hexbyte(const std::string& s, uint8_t& out) {
+bool hexbyte(std::string_view s, uint8_t& out) {
     if (s.size() != 2 || hexdigit(s[0]) < 0 || hexdigit(s[1]) < 0) return false;
     out = static_cast<uint8_t>(hexdigit(s[0]) * 16 + hexdigit(s[1]));
     return true;
 }
 
-bool object_token(std::string s, uint8_t& out) {
+bool object_token(std::string_view t, uint8_t& out) {
     uint64_t v;
-    if (decimal(s, 255, v)) {
+    if (decimal(t, 255, v)) {
         out = static_cast<uint8_t>(v);
         return true;
     }
-    if (s.size() != 2) return false;
-    if (s[1] >= 'a' && s[1] <= 'z' && s != "..") s[1] = static_cast<char>(s[1] - 'a' + 'A');
-    const auto it = codigos().find(s);
+    if (t.size() != 2) return false;
+    char s[2] = {t[0], t[1]};
+    if (s[1] >= 'a' && s[1] <= 'z' && t != "..") s[1] = static_cast<char>(s[1] - 'a' + 'A');
+    const auto it = codigos().find(std::string_view(s, 2));
     if (it == codigos().end()) return false;
     out = static_cast<uint8_t>(it->second);
     return true;
 }
 
 // The cells of a line; a ';' starts a comment that runs to the end of the line.
-std::vector<std::string> tokens(const std::string& line) {
-    std::istringstream in(line.substr(0, line.find(';')));
-    std::vector<std::string> t;
-    std::string s;
-    while (in >> s) t.push_back(s);
-    return t;
+// Split on the blanks a stream skips (space, tab, the line ends, \v, \f), into
+// views of the line (t is reused from line to line).
+void tokens(const std::string& line, std::vector<std::string_view>& t) {
+    t.clear();
+    const size_t fim = std::min(line.find(';'), line.size());
+    auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    for (size_t i = 0; i < fim;) {
+        while (i < fim && branco(line[i])) ++i;
+        const size_t inicio = i;
+        while (i < fim && !branco(line[i])) ++i;
+        if (i > inicio) t.emplace_back(line.data() + inicio, i - inicio);
+    }
 }
 
 std::string hex2(unsigned v) { return fmt("%02X", v); }
@@ -350,10 +358,11 @@ bool parse_source(const std::string& text, Mine& out, std::vector<std::string>& 
 
     std::istringstream in(text);
     std::string line;
+    std::vector<std::string_view> t;
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
-        const auto t = tokens(line);
+        tokens(line, t);
         if (t.empty()) continue;
         if (grid >= 0) {
             if (t.size() != m.w) {
@@ -363,7 +372,7 @@ bool parse_source(const std::string& text, Mine& out, std::vector<std::string>& 
                     uint8_t v;
                     const bool ok = grid == 2 ? object_token(t[x], v) : hexbyte(t[x], v);
                     if (!ok) {
-                        erro(n, fmt("column %u: '%s' is not ", x, t[x].c_str()) +
+                        erro(n, fmt("column %u: '%s' is not ", x, std::string(t[x]).c_str()) +
                                     (grid == 2 ? "an object code of the legend or a number 0..255"
                                                : "a two-digit hexadecimal value"));
                         continue;
@@ -374,7 +383,7 @@ bool parse_source(const std::string& text, Mine& out, std::vector<std::string>& 
             if (++row == m.h) grid = -1;
             continue;
         }
-        const std::string& key = t[0];
+        const std::string key(t[0]);
         auto once = [&](bool& seen) {
             if (seen) erro(n, "'" + key + "' given twice");
             seen = true;
