@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,29 +45,27 @@ struct Estado {
     std::string fita, tecla, teclaantes;
     bool fitaacabou;
 
+    // Every field beside the game's own, one list for both ways.
+    template <typename Self, typename F>
+    static void pares(Self& e, F&& f) {
+        f(e.fundo, GFUNDO), f(e.frente, GFRENTE), f(e.objetos, GOBJECTS);
+        f(e.jogo, GJOGO), f(e.mina, GMINA), f(e.boneco, GBONECO);
+        f(e.explosao, EXPLOSAO), f(e.mensagens, GMESSAGE);
+        f(e.proxmsg, PROXMSG), f(e.iniciado, INICIADO), f(e.bonus, GBONUS);
+        f(e.positdemo, POSITDEMO), f(e.demow1, DEMOW1), f(e.demow2, DEMOW2);
+        f(e.timestart, GTIMESTART);
+        f(e.fita, GFITA), f(e.fitaacabou, GFITAACABOU), f(e.tecla, GKEY), f(e.teclaantes, GKEYBEFORE);
+    }
+    template <typename T>
+    static void copia(T& para, const T& de) {
+        if constexpr (std::is_array_v<T>) std::memcpy(&para, &de, sizeof para);
+        else para = de;
+    }
     void guarda() {
-        std::memcpy(fundo, GFUNDO, sizeof fundo);
-        std::memcpy(frente, GFRENTE, sizeof frente);
-        std::memcpy(objetos, GOBJECTS, sizeof objetos);
-        jogo = GJOGO, mina = GMINA, boneco = GBONECO;
-        std::memcpy(explosao, EXPLOSAO, sizeof explosao);
-        std::memcpy(mensagens, GMESSAGE, sizeof mensagens);
-        proxmsg = PROXMSG, iniciado = INICIADO, bonus = GBONUS;
-        positdemo = POSITDEMO, demow1 = DEMOW1, demow2 = DEMOW2;
-        timestart = GTIMESTART;
-        fita = GFITA, fitaacabou = GFITAACABOU, tecla = GKEY, teclaantes = GKEYBEFORE;
+        pares(*this, [](auto& meu, const auto& dele) { copia(meu, dele); });
     }
     void volta() const {
-        std::memcpy(GFUNDO, fundo, sizeof fundo);
-        std::memcpy(GFRENTE, frente, sizeof frente);
-        std::memcpy(GOBJECTS, objetos, sizeof objetos);
-        GJOGO = jogo, GMINA = mina, GBONECO = boneco;
-        std::memcpy(EXPLOSAO, explosao, sizeof explosao);
-        std::memcpy(GMESSAGE, mensagens, sizeof mensagens);
-        PROXMSG = proxmsg, INICIADO = iniciado, GBONUS = bonus;
-        POSITDEMO = positdemo, DEMOW1 = demow1, DEMOW2 = demow2;
-        GTIMESTART = timestart;
-        GFITA = fita, GFITAACABOU = fitaacabou, GKEY = tecla, GKEYBEFORE = teclaantes;
+        pares(*this, [](const auto& meu, auto& dele) { copia(dele, meu); });
         RANDOMIZE(1);
     }
 };

@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
     for (bool escura : {false, true}) {
         MONTAQUADROCHEIO(escura, 3);
         DESENHA();
-        raster::Image img = TELA();
-        for (uint32_t& p : img.px) p |= 0xFF000000u;
+        const raster::Image& img = TELA();
         const std::string f = dir + (escura ? "/busy-dark.png" : "/busy-lit.png");
         if (plat::save_png(f, img) != 0) {
             std::fprintf(stderr, "cannot write %s\n", f.c_str());

@@ -307,7 +307,7 @@ std::string VERIFICAIMAGENS() {
         // Only a regular file, opened without blocking; no more than a picture of
         // that size can hold.
         std::string bytes;
-        if (!LEARQUIVO(f.arquivo, bytes, 65536 + 4 * static_cast<size_t>(f.w) * f.h))
+        if (!LEARQUIVO(f.arquivo, bytes, plat::bmp_file_limit(f.w, f.h)))
             return std::string(f.arquivo) + " is missing";
         const auto* d = reinterpret_cast<const uint8_t*>(bytes.data());
         // The size from the header first, so that a damaged one declaring a huge

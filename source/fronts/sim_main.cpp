@@ -203,9 +203,7 @@ int main(int argc, char** argv) {
 
     auto foto = [&](int64_t f, const raster::Image& pagina) {
         for (auto [it, fim] = fotos.equal_range(f); it != fim; ++it) {
-            raster::Image opaca = pagina;
-            raster::make_opaque(opaca);
-            if (plat::save_png(it->second, opaca) != 0) erro("cannot write '" + it->second + "'");
+            if (plat::save_png(it->second, pagina) != 0) erro("cannot write '" + it->second + "'");
         }
     };
     headless::keep_shown(fotos.count(0) > 0);

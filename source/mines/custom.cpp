@@ -127,8 +127,6 @@ bool ESCREVEMINA(const std::string& arquivo) {
             }
         }
     }
-    std::string motivo;
-    if (minefile::write_file_replacing(arquivo, minefile::encode_map(m), motivo)) return true;
-    AVISAGRAVACAO(arquivo, motivo);
-    return false;
+    const std::vector<uint8_t> bytes = minefile::encode_map(m);
+    return GRAVAOUAVISA(arquivo, std::string(bytes.begin(), bytes.end()));
 }

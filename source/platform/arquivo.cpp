@@ -115,3 +115,10 @@ void AVISAGRAVACAO(const std::string& caminho, const std::string& motivo) {
     std::fprintf(stderr, "grutalha: cannot save %s: %s\n", caminho.c_str(), motivo.c_str());
     std::fflush(stderr);
 }
+
+bool GRAVAOUAVISA(const std::string& caminho, const std::string& conteudo) {
+    std::string motivo;
+    if (GRAVAARQUIVO(caminho, conteudo, motivo)) return true;
+    AVISAGRAVACAO(caminho, motivo);
+    return false;
+}

@@ -27,3 +27,5 @@ bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo);
 
 // The one line a failed save prints on stderr: "grutalha: cannot save FILE: REASON".
 void AVISAGRAVACAO(const std::string& caminho, const std::string& motivo);
+// GRAVAARQUIVO for the player's files: a failed write prints that line.
+bool GRAVAOUAVISA(const std::string& caminho, const std::string& conteudo);

@@ -11,22 +11,27 @@
 
 namespace plat {
 
+namespace {
+// Little-endian fields of a BMP header (the caller has checked the length).
+uint32_t le16(const uint8_t* d, size_t o) { return static_cast<uint32_t>(d[o]) | static_cast<uint32_t>(d[o + 1]) << 8; }
+uint32_t le32(const uint8_t* d, size_t o) { return le16(d, o) | le16(d, o + 2) << 16; }
+}  // namespace
+
+size_t bmp_file_limit(int largura, int altura) {
+    return 65536 + 4 * static_cast<size_t>(largura) * static_cast<size_t>(altura);
+}
+
 bool bmp_size(const uint8_t* d, size_t n, int& largura, int& altura) {
     if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
-    auto le16 = [&](size_t o) { return static_cast<int>(d[o] | d[o + 1] << 8); };
-    auto le32 = [&](size_t o) {
-        return static_cast<int32_t>(static_cast<uint32_t>(d[o]) | static_cast<uint32_t>(d[o + 1]) << 8 |
-                                    static_cast<uint32_t>(d[o + 2]) << 16 | static_cast<uint32_t>(d[o + 3]) << 24);
-    };
-    const int32_t cabecalho = le32(14);
+    const auto cabecalho = static_cast<int32_t>(le32(d, 14));
     if (cabecalho == 12) {  // the old OS/2 header: 16-bit sizes
-        largura = le16(18);
-        altura = le16(20);
+        largura = static_cast<int>(le16(d, 18));
+        altura = static_cast<int>(le16(d, 20));
         return true;
     }
     if (cabecalho < 16) return false;
-    largura = le32(18);
-    altura = le32(22);
+    largura = static_cast<int32_t>(le32(d, 18));
+    altura = static_cast<int32_t>(le32(d, 22));
     return true;
 }
 
@@ -37,17 +42,15 @@ int load_bmp(const uint8_t* dados, size_t n, raster::Image& img, int largura, in
     // SDL reads a header, palette or RLE stream cut short as zeros and gives a
     // black picture without a word; a file that ends before its pixels begin is
     // refused here. (Uncompressed pixels cut short SDL refuses itself.)
-    auto le16u = [&](size_t o) { return static_cast<uint32_t>(dados[o]) | static_cast<uint32_t>(dados[o + 1]) << 8; };
-    auto le32u = [&](size_t o) { return le16u(o) | le16u(o + 2) << 16; };
-    const uint32_t cabecalho = le32u(14);
+    const uint32_t cabecalho = le32(dados, 14);
     const uint64_t fim_cabecalho = 14 + static_cast<uint64_t>(cabecalho);
     if (fim_cabecalho > n) return BMP_INVALIDO;
-    uint64_t inicio_pixels = le32u(10);
+    uint64_t inicio_pixels = le32(dados, 10);
     if (inicio_pixels == 0) {
         // No offset given: the pixels follow the palette.
-        const uint32_t bits = cabecalho == 12 ? le16u(24) : le16u(28);
+        const uint32_t bits = le16(dados, cabecalho == 12 ? 24 : 28);
         uint64_t cores = 0;
-        if (bits <= 8) cores = cabecalho >= 40 && le32u(46) != 0 ? le32u(46) : 1u << bits;
+        if (bits <= 8) cores = cabecalho >= 40 && le32(dados, 46) != 0 ? le32(dados, 46) : 1u << bits;
         inicio_pixels = fim_cabecalho + cores * (cabecalho == 12 ? 3 : 4);
     }
     if (inicio_pixels >= n) return BMP_INVALIDO;
@@ -78,11 +81,8 @@ int load_bmp(const uint8_t* dados, size_t n, raster::Image& img, int largura, in
 
 int load_bmp(const std::string& path, raster::Image& img, int largura, int altura) {
     if (largura <= 0 || altura <= 0 || largura > 16384 || altura > 16384) return BMP_TAMANHO;
-    // Headers, palette and masks, then at most four bytes a pixel: a file longer
-    // than that holds nothing SDL would read.
-    const size_t limite = 65536 + 4 * static_cast<size_t>(largura) * static_cast<size_t>(altura);
     std::string bytes;
-    if (!LEARQUIVO(path, bytes, limite)) return BMP_FALTA;
+    if (!LEARQUIVO(path, bytes, bmp_file_limit(largura, altura))) return BMP_FALTA;
     return load_bmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, largura, altura);
 }
 
@@ -91,17 +91,11 @@ static SDL_Surface* wrap(const raster::Image& img) {
                                               img.w * 4, SDL_PIXELFORMAT_ARGB8888);
 }
 
-int save_bmp(const std::string& path, const raster::Image& img) {
-    if (img.empty()) return 1;
-    SDL_Surface* s = wrap(img);
-    if (!s) return 2;
-    const int r = SDL_SaveBMP(s, path.c_str());
-    SDL_FreeSurface(s);
-    return r == 0 ? 0 : 3;
-}
 
-int save_png(const std::string& path, const raster::Image& img) {
-    if (img.empty()) return 1;
+int save_png(const std::string& path, const raster::Image& pagina) {
+    if (pagina.empty()) return 1;
+    raster::Image img = pagina;
+    raster::make_opaque(img);
     SDL_Surface* s = wrap(img);
     if (!s) return 2;
     const int r = IMG_SavePNG(s, path.c_str());

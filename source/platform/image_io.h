@@ -14,7 +14,8 @@ namespace plat {
 // exactly largura x altura pixels into img, every pixel with alpha 255. The size
 // in the header is checked before any pixel memory is allocated, so a damaged
 // header declaring a huge picture costs nothing. Only a regular file is opened.
-// Returns 0 when loaded, img unchanged otherwise:
+// Returns 0 when loaded, img unchanged otherwise (emptied only if SDL cannot
+// convert a picture it has read):
 enum : int {
     BMP_FALTA = 1,    // missing, unreadable, or not a regular file
     BMP_INVALIDO = 2, // not a BMP, or damaged past the header
@@ -23,14 +24,16 @@ enum : int {
 int load_bmp(const std::string& path, raster::Image& img, int largura, int altura);
 // The same from the file's bytes in memory.
 int load_bmp(const uint8_t* dados, size_t n, raster::Image& img, int largura, int altura);
+// The most bytes a BMP of that size can usefully hold (headers, palette and
+// masks, then at most four bytes a pixel): files are read no further.
+size_t bmp_file_limit(int largura, int altura);
 // The width and height a BMP header declares (height as written: negative for a
 // top-down picture). False when the bytes start no BMP header.
 bool bmp_size(const uint8_t* dados, size_t n, int& largura, int& altura);
 
-// Writes img as a 32-bit BMP (alpha kept). Returns 0 on success.
-int save_bmp(const std::string& path, const raster::Image& img);
-
-// Writes img as PNG (RGBA). Returns 0 on success.
+// Writes img as PNG (RGBA), every pixel opaque: a page's alpha byte, lowered
+// where soft-edged pictures were blended in, is no transparency. Returns 0 on
+// success.
 int save_png(const std::string& path, const raster::Image& img);
 
 }  // namespace plat

@@ -33,8 +33,7 @@
 namespace {
 
 struct Front {
-    bool iniciado = false, sdl_ok = false;  // SDL_Init asked for, and its answer
-    std::string erro_sdl;
+    bool sdl_ok = false;  // SDL_Init has succeeded
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;   // the page, 800 x 600
@@ -231,9 +230,7 @@ void fotografa() {
         caminho = f.cfg.pasta_fotos + "/grutalha_" + data + (n ? "_" + std::to_string(n) : "") + ".png";
         if (!std::filesystem::exists(caminho, ec)) break;
     }
-    raster::Image opaca = *f.shown;
-    for (uint32_t& p : opaca.px) p |= 0xFF000000u;
-    if (plat::save_png(caminho, opaca) == 0) std::printf("grutalha: screenshot saved to %s\n", caminho.c_str());
+    if (plat::save_png(caminho, *f.shown) == 0) std::printf("grutalha: screenshot saved to %s\n", caminho.c_str());
     else std::fprintf(stderr, "grutalha: cannot write the screenshot %s\n", caminho.c_str());
     std::fflush(stdout);
 }
@@ -372,8 +369,7 @@ void grava_opcoes() {
     o.altura = f.janela_h;
     o.x = f.janela_x;
     o.y = f.janela_y;
-    std::string motivo;
-    if (!GRAVAARQUIVO(f.cfg.arquivo_opcoes, opcoes::escreve(o), motivo)) AVISAGRAVACAO(f.cfg.arquivo_opcoes, motivo);
+    GRAVAOUAVISA(f.cfg.arquivo_opcoes, opcoes::escreve(o));
 }
 
 // True when the OpenGL that draws this window is Mesa's software rasteriser
@@ -435,10 +431,7 @@ void configura(const Configuracao& c) { F().cfg = c; }
 
 void inicia() {
     Front& f = F();
-    if (f.iniciado) return;
-    f.iniciado = true;
-    f.sdl_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) == 0;
-    if (!f.sdl_ok) f.erro_sdl = SDL_GetError();
+    if (!f.sdl_ok) f.sdl_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) == 0;
 }
 }  // namespace sdlfront
 
@@ -446,10 +439,9 @@ namespace plat {
 
 bool open_screen(const std::string& title) {
     Front& f = F();
-    sdlfront::inicia();
+    sdlfront::inicia();  // again when an earlier try failed, so that SDL_GetError tells why
     if (!f.sdl_ok) {
-        std::fprintf(stderr, "grutalha: cannot start SDL: %s\n", f.erro_sdl.c_str());
-        f.iniciado = false;  // a later try starts again
+        std::fprintf(stderr, "grutalha: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
     f.t0 = SDL_GetPerformanceCounter();
@@ -520,7 +512,7 @@ void close_screen() {
     f.window = nullptr;
     f.shown = nullptr;
     SDL_Quit();
-    f.iniciado = f.sdl_ok = false;
+    f.sdl_ok = false;
 }
 
 void present(const raster::Image& page, bool) {

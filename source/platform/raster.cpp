@@ -316,24 +316,26 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t
                 linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_key(dd, ss, k); });
             }
             break;
-#if defined(RASTER_AVX2)
         case Mode::Alpha:
-            if (LARGAS) linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha_wide(dd, ss, k); });
-            else linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); });
+#if defined(RASTER_AVX2)
+            if (LARGAS) {
+                linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha_wide(dd, ss, k); });
+                break;
+            }
+#endif
+            linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); });
             break;
         case Mode::Blend:
-            if (LARGAS && sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix_wide(dd, ss, k, a); });
-            else if (LARGAS) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend_wide(dd, ss, k, a); });
-            else if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });
-            else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend(dd, ss, k, a); });
-            break;
-#else
-        case Mode::Alpha: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); }); break;
-        case Mode::Blend:
+#if defined(RASTER_AVX2)
+            if (LARGAS) {
+                if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix_wide(dd, ss, k, a); });
+                else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend_wide(dd, ss, k, a); });
+                break;
+            }
+#endif
             if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });
             else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend(dd, ss, k, a); });
             break;
-#endif
     }
 }
 

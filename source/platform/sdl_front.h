@@ -20,7 +20,7 @@ void configura(const Configuracao& c);
 
 // Starts SDL (the connection to the display) ahead of the window, so that it can
 // run while other start-up work goes on; opening the window does it otherwise.
-// Failures are told when the window is opened.
+// A failure is tried again, and told, when the window is opened.
 void inicia();
 
 }  // namespace sdlfront

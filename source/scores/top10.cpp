@@ -29,10 +29,8 @@ std::string TEXTOTOPDEZ() {
 }
 
 void SALVATOPDEZ() {
-    const std::string conteudo = TEXTOTOPDEZ();
     // A failed write keeps the old table on disk and says so.
-    std::string motivo;
-    if (!GRAVAARQUIVO(ARQUIVO(), conteudo, motivo)) AVISAGRAVACAO(ARQUIVO(), motivo);
+    GRAVAOUAVISA(ARQUIVO(), TEXTOTOPDEZ());
 }
 
 void LETOPDEZ() {

@@ -36,6 +36,5 @@ void REGRAVACONFIG() {
     const std::string conteudo = std::to_string(GJOGO.VOLUME) + "\r\n" +
                                  std::to_string(GJOGO.MAIORMINA) + "\r\n" +
                                  CAMPOTEXTO(GCURRLANGNAME) + "\r\n";
-    std::string motivo;
-    if (!GRAVAARQUIVO(ARQUIVO(), conteudo, motivo)) AVISAGRAVACAO(ARQUIVO(), motivo);
+    GRAVAOUAVISA(ARQUIVO(), conteudo);
 }

@@ -15,6 +15,12 @@ protected:
         GJOGO = TJOGO{};
         GCURRLANGNAME = "unset";
     }
+    // The three values the settings hold, as the game sets them before a save.
+    static void define(uint8_t volume, int64_t maiormina, const std::string& nome) {
+        GJOGO.VOLUME = volume;
+        GJOGO.MAIORMINA = maiormina;
+        GCURRLANGNAME = nome;
+    }
     void confere(int volume, int64_t maiormina, const std::string& nome) {
         EXPECT_EQ(GJOGO.VOLUME, volume);
         EXPECT_EQ(GJOGO.MAIORMINA, maiormina);
@@ -58,9 +64,7 @@ TEST_F(Config, MissingOrUnreadableFileGivesTheDefaults) {
 TEST_F(Config, WritesThreeCrLfLinesAndDropsExtraOnes) {
     grava("config.grt", "1\r\n2\r\nOld\r\nextra\r\nlines\r\n");
     LECONFIG();
-    GJOGO.VOLUME = 127;
-    GJOGO.MAIORMINA = 12;
-    GCURRLANGNAME = "Portugu\xEAs";
+    define(127, 12, "Portugu\xEAs");
     REGRAVACONFIG();
     EXPECT_EQ(le("config.grt"), "127\r\n12\r\nPortugu\xEAs\r\n");
     EXPECT_FALSE(fs::exists("config.grt.tmp"));
@@ -68,9 +72,7 @@ TEST_F(Config, WritesThreeCrLfLinesAndDropsExtraOnes) {
 
 TEST_F(Config, NamesThatABareFieldWouldCutAreWrittenQuoted) {
     for (const std::string nome : {"A,B", "  lead", "plain"}) {
-        GJOGO.VOLUME = 3;
-        GJOGO.MAIORMINA = 4;
-        GCURRLANGNAME = nome;
+        define(3, 4, nome);
         REGRAVACONFIG();
         GCURRLANGNAME.clear();
         LECONFIG();
@@ -80,9 +82,7 @@ TEST_F(Config, NamesThatABareFieldWouldCutAreWrittenQuoted) {
 
 TEST_F(Config, FailedWriteKeepsTheOldFile) {
     grava("config.grt", "5\r\n6\r\nKept\r\n");
-    GJOGO.VOLUME = 99;
-    GJOGO.MAIORMINA = 99;
-    GCURRLANGNAME = "New";
+    define(99, 99, "New");
 
     {
         CAPTURAERRO erro;
@@ -110,9 +110,7 @@ TEST_F(Config, WhatLiesAtATemporaryNameIsNotTouched) {
     grava("elsewhere", "theirs");
     fs::create_directory("config.grt.tmp");
     fs::create_symlink(pasta / "elsewhere", "config.grt.tmp-link");
-    GJOGO.VOLUME = 7;
-    GJOGO.MAIORMINA = 8;
-    GCURRLANGNAME = "New";
+    define(7, 8, "New");
     REGRAVACONFIG();
     EXPECT_EQ(le("config.grt"), "7\r\n8\r\nNew\r\n");
     EXPECT_TRUE(fs::is_directory("config.grt.tmp"));
