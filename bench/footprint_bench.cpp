@@ -124,7 +124,7 @@ Medida mede_janela(const std::vector<std::string>& args, const std::string& disp
 }
 
 struct Partida {
-    double work = -1, sleeps = 0, renderer = 0, soundfont = 0;
+    double work = -1, sleeps = 0, renderer = 0, synth = 0, soundfont = 0;
     std::string detalhe;  // the probe's second line, if any
 };
 
@@ -146,8 +146,12 @@ Partida partida(const std::string& probe, const std::string& display) {
         const std::string texto = le(saida);
         if (const size_t nl = texto.find('\n'); nl != std::string::npos && nl + 1 < texto.size())
             r.detalhe = texto.substr(nl + 1);
-        if (std::sscanf(texto.c_str(), "work_ms=%lf sleeps_ms=%lf renderer_ms=%lf soundfont_ms=%lf", &r.work,
-                        &r.sleeps, &r.renderer, &r.soundfont) == 4)
+        if (const size_t som = r.detalhe.find("synth_ms="); som != std::string::npos) {
+            std::sscanf(r.detalhe.c_str() + som, "synth_ms=%lf soundfont_ms=%lf", &r.synth, &r.soundfont);
+            r.detalhe.erase(som);
+        }
+        if (std::sscanf(texto.c_str(), "work_ms=%lf sleeps_ms=%lf renderer_ms=%lf", &r.work, &r.sleeps,
+                        &r.renderer) == 3)
             v.push_back(r);
     }
     unlink(saida.c_str());
@@ -213,11 +217,16 @@ int main(int argc, char** argv) {
 
     // 3. The window under Xvfb.
     const std::string display = ":" + std::to_string(90 + getpid() % 400);
-    const pid_t xvfb = inicia({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+    // -noreset: a desktop's X server always has other clients, but a bare Xvfb
+    // starts itself over whenever its last client leaves, and the next run
+    // would wait for that (SDL's video start-up 55-95 ms instead of 25).
+    const pid_t xvfb =
+        inicia({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {});
     dorme_ms(1500);
     const Partida s = partida(BUILD + "/bench/startup_probe_sdl", display);
     MOSTRA("start-up work, SDL window (Xvfb), ms", s.work, "< 150", s.work >= 0 && s.work < 150, "%.0f");
-    std::printf("    sleeps apart: %.0f ms; SDL_CreateRenderer %.0f ms; soundfont load %.0f ms\n", s.sleeps, s.renderer,
+    std::printf("    sleeps apart: %.0f ms; SDL_CreateRenderer %.1f ms\n", s.sleeps, s.renderer);
+    std::printf("    on the sound thread: FluidSynth and the synthesiser %.0f ms, the soundfont %.0f ms\n", s.synth,
                 s.soundfont);
     if (!s.detalhe.empty()) std::printf("    %s", s.detalhe.c_str());
     const Medida menu = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, display, 2.5, 6);

@@ -3,15 +3,18 @@
 //
 //   startup_probe T0_NS        starts the game and, when the first main-menu
 //                              frame has been shown, prints one line and ends:
-//                              "work_ms=... sleeps_ms=... renderer_ms=... soundfont_ms=..."
+//                              "work_ms=... sleeps_ms=... renderer_ms=..."
 //                              work_ms runs from T0_NS (CLOCK_MONOTONIC, taken by
 //                              the parent before it started this program) with
 //                              the start-up sequence's own sleeps taken out.
+//                              The SDL build adds a line with the other steps,
+//                              and, once the game has closed, one with the
+//                              sound thread's: "synth_ms=... soundfont_ms=...".
 //   startup_probe --tape N FILE  plays pack mine N from its tape in the window,
 //                              at the game's own pace, until the tape ends.
 //
-// In the SDL build the calls to SDL_Delay, SDL_CreateRenderer and
-// fluid_synth_sfload made by the game are timed on their way to the libraries.
+// In the SDL build the game's calls to SDL_Delay, SDL_Init, SDL_CreateRenderer and
+// the like are timed on their way to SDL.
 #include <dlfcn.h>
 #include <time.h>
 #include <unistd.h>
@@ -31,10 +34,11 @@
 #include "platform/headless.h"
 #else
 #include "fronts/game_start.h"
+#include "platform/sdl_front.h"
 #endif
 
 // The other steps of the window's start-up, for the breakdown line.
-double INIT_MS = 0, JANELA_MS = 0, SINTE_MS = 0, AUDIO_MS = 0, MOSTRA_MS = 0;
+double INIT_MS = 0, JANELA_MS = 0, AUDIO_MS = 0, MOSTRA_MS = 0;
 int MOSTRAS = 0;
 
 namespace {
@@ -45,7 +49,7 @@ double agora_ms() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double DORMIDO_MS = 0, RENDERER_MS = 0, SOUNDFONT_MS = 0;
+double DORMIDO_MS = 0, RENDERER_MS = 0;
 double T0_MS = 0, MAIN_MS = 0;
 int QUADROS = 0;
 void (*INICIOORIGINAL)() = nullptr;
@@ -60,11 +64,11 @@ void conta_quadro() {
     dormido = 0;  // the headless front's sleeps only move its clock
     for (int64_t ms : headless::sleeps()) DORMIDO_MS += static_cast<double>(ms);
 #endif
-    std::printf("work_ms=%.1f sleeps_ms=%.1f renderer_ms=%.1f soundfont_ms=%.1f\n", agora_ms() - T0_MS - dormido,
-                DORMIDO_MS, RENDERER_MS, SOUNDFONT_MS);
+    std::printf("work_ms=%.1f sleeps_ms=%.1f renderer_ms=%.1f\n", agora_ms() - T0_MS - dormido, DORMIDO_MS,
+                RENDERER_MS);
 #ifndef PROBE_HEADLESS
-    std::printf("before main %.0f ms; SDL_Init %.0f; window %.0f; synth %.0f; audio device %.0f; %d presents %.0f ms\n",
-                MAIN_MS - T0_MS, INIT_MS, JANELA_MS, SINTE_MS, AUDIO_MS, MOSTRAS, MOSTRA_MS);
+    std::printf("before main %.0f ms; SDL_Init %.0f; window %.0f; audio device %.0f; %d presents %.0f ms\n",
+                MAIN_MS - T0_MS, INIT_MS, JANELA_MS, AUDIO_MS, MOSTRAS, MOSTRA_MS);
 #endif
     std::fflush(stdout);
     GPEDIUFECHAR = true;
@@ -81,7 +85,6 @@ void na_fita() { COMECAMINA(MINA, 0); }
 
 #ifndef PROBE_HEADLESS
 #include <SDL.h>
-#include <fluidsynth.h>
 
 template <typename F>
 F real(const char* nome) {
@@ -119,14 +122,6 @@ extern "C" SDL_Window* SDL_CreateWindow(const char* titulo, int x, int y, int w,
     return r;
 }
 
-extern "C" fluid_synth_t* new_fluid_synth(fluid_settings_t* s) {
-    static auto f = real<fluid_synth_t* (*)(fluid_settings_t*)>("new_fluid_synth");
-    const double t = agora_ms();
-    fluid_synth_t* r = f(s);
-    SINTE_MS += agora_ms() - t;
-    return r;
-}
-
 extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* d, int c, const SDL_AudioSpec* q, SDL_AudioSpec* o,
                                                  int m) {
     static auto f = real<SDL_AudioDeviceID (*)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*, int)>(
@@ -145,13 +140,6 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* r) {
     ++MOSTRAS;
 }
 
-extern "C" int fluid_synth_sfload(fluid_synth_t* s, const char* arquivo, int reset) {
-    static auto f = real<int (*)(fluid_synth_t*, const char*, int)>("fluid_synth_sfload");
-    const double t = agora_ms();
-    const int r = f(s, arquivo, reset);
-    SOUNDFONT_MS += agora_ms() - t;
-    return r;
-}
 #endif
 
 // The game's start-up: in the SDL build the real game's own, from its command
@@ -163,7 +151,11 @@ int joga() {
 #else
     std::string dados = GRUTALHA_RUN_DIR;
     char* args[] = {const_cast<char*>("grutalha"), const_cast<char*>("--data"), dados.data(), nullptr};
-    return JOGANAJANELA(3, args);
+    const int r = JOGANAJANELA(3, args);
+    double sinte = 0, soundfont = 0;
+    sdlfront::tempos_do_som(sinte, soundfont);
+    if (T0_MS > 0) std::printf("synth_ms=%.1f soundfont_ms=%.1f\n", sinte, soundfont);
+    return r;
 #endif
 }
 

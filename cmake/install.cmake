@@ -82,10 +82,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/grutalha/grutalha)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Shared libraries from dpkg-shlibdeps, plus any General MIDI soundfont the game
-# knows (it looks for each of these).
+# Shared libraries from dpkg-shlibdeps; FluidSynth's, which the game opens at run
+# time where dpkg-shlibdeps cannot see it (libfluidsynth.so.3 is in libfluidsynth3);
+# and any General MIDI soundfont the game knows (it looks for each of these).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont")
+string(REGEX REPLACE "^(lib[a-z0-9]+)\\.so\\.([0-9]+)$" "\\1\\2" GRUTALHA_FLUIDSYNTH_PACKAGE "${GRUTALHA_FLUIDSYNTH_SONAME}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "${GRUTALHA_FLUIDSYNTH_PACKAGE}, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/deb)

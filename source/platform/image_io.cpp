@@ -1,7 +1,7 @@
 #include "platform/image_io.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -86,21 +86,47 @@ int load_bmp(const std::string& path, raster::Image& img, int largura, int altur
     return load_bmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, largura, altura);
 }
 
-static SDL_Surface* wrap(const raster::Image& img) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(img.px.data()), img.w, img.h, 32,
-                                              img.w * 4, SDL_PIXELFORMAT_ARGB8888);
-}
-
-
 int save_png(const std::string& path, const raster::Image& pagina) {
     if (pagina.empty()) return 1;
     raster::Image img = pagina;
     raster::make_opaque(img);
-    SDL_Surface* s = wrap(img);
-    if (!s) return 2;
-    const int r = IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    return r == 0 ? 0 : 3;
+    // Pixels are 0xAARRGGBB words: B, G, R, A in memory on this little-endian machine.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(img.w);
+    png.height = static_cast<png_uint_32>(img.h);
+    png.format = PNG_FORMAT_BGRA;
+    const auto passo = static_cast<png_int_32>(img.w * 4);
+    png_alloc_size_t tamanho = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &tamanho, 0, img.px.data(), passo, nullptr)) return 2;
+    std::string bytes(tamanho, '\0');
+    const bool ok = png_image_write_to_memory(&png, bytes.data(), &tamanho, 0, img.px.data(), passo, nullptr);
+    png_image_free(&png);
+    if (!ok) return 2;
+    bytes.resize(tamanho);
+    return GRAVAARQUIVO(path, bytes) ? 0 : 3;
+}
+
+bool load_png(const std::string& path, raster::Image& img, int maximo) {
+    std::string bytes;
+    if (!LEARQUIVO(path, bytes, 4 * 1024 * 1024)) return false;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
+    if (png.width == 0 || png.height == 0 || png.width > static_cast<png_uint_32>(maximo) ||
+        png.height > static_cast<png_uint_32>(maximo)) {
+        png_image_free(&png);
+        return false;
+    }
+    png.format = PNG_FORMAT_BGRA;
+    raster::Image lida;
+    lida.create(static_cast<int>(png.width), static_cast<int>(png.height), 0);
+    if (!png_image_finish_read(&png, nullptr, lida.px.data(), static_cast<png_int_32>(png.width * 4), nullptr)) {
+        png_image_free(&png);
+        return false;
+    }
+    img = std::move(lida);
+    return true;
 }
 
 }  // namespace plat

@@ -1,6 +1,6 @@
-// Picture files. Both fronts read BMP through SDL2's own loader and write PNG
-// screenshots through SDL2_image, so this sits in the platform folder; the
-// interface itself is plain raster images.
+// Picture files. Both fronts read BMP through SDL2's own loader and PNG through
+// libpng, so this sits in the platform folder; the interface itself is plain
+// raster images.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +33,12 @@ bool bmp_size(const uint8_t* dados, size_t n, int& largura, int& altura);
 
 // Writes img as PNG (RGBA), every pixel opaque: a page's alpha byte, lowered
 // where soft-edged pictures were blended in, is no transparency. Returns 0 on
-// success.
+// success; the file is written whole or not at all (see arquivo.h).
 int save_png(const std::string& path, const raster::Image& img);
+
+// Reads a PNG of at most maximo x maximo pixels into img (0xAARRGGBB, alpha as
+// the file has it). False, img unchanged, when the file is missing, damaged or
+// larger.
+bool load_png(const std::string& path, raster::Image& img, int maximo);
 
 }  // namespace plat

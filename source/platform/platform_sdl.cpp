@@ -3,8 +3,8 @@
 // goes to an embedded General MIDI synthesiser (FluidSynth) rendered in SDL's
 // audio callback.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <unistd.h>
@@ -470,9 +470,12 @@ bool open_screen(const std::string& title) {
     lembra_janela();
     // The miner's head from the data folder (the working directory); a missing
     // file leaves the window manager's default icon.
-    if (SDL_Surface* icon = IMG_Load("res/icon.png")) {
-        SDL_SetWindowIcon(f.window, icon);
-        SDL_FreeSurface(icon);
+    if (raster::Image icone; plat::load_png("res/icon.png", icone, 1024)) {
+        if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(icone.px.data(), icone.w, icone.h, 32, icone.w * 4,
+                                                                   SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SetWindowIcon(f.window, icon);
+            SDL_FreeSurface(icon);
+        }
     }
     f.renderer = cria_renderer(f.window);
     if (!f.renderer) {
@@ -563,6 +566,54 @@ void sleep_ms(int64_t ms) {
 // the game runs silently on SDL's dummy driver.
 namespace {
 
+// FluidSynth is opened on the sound thread, not linked: its library and the
+// forty it pulls in would otherwise be loaded before the window could open.
+// The calls the game makes, looked up once.
+#ifndef GRUTALHA_FLUIDSYNTH_LIB
+#define GRUTALHA_FLUIDSYNTH_LIB "libfluidsynth.so.3"
+#endif
+struct Fluid {
+#define FLUID_CALLS(X)                                                                                            \
+    X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setnum) X(fluid_settings_setint)            \
+    X(fluid_settings_dupstr) X(fluid_free) X(fluid_set_log_function) X(new_fluid_synth) X(delete_fluid_synth)   \
+    X(fluid_synth_sfload) X(fluid_synth_write_float) X(fluid_synth_handle_midi_event) X(new_fluid_midi_event)   \
+    X(delete_fluid_midi_event) X(fluid_midi_event_set_type) X(fluid_midi_event_set_channel)                     \
+    X(fluid_midi_event_set_pitch) X(fluid_midi_event_set_key) X(fluid_midi_event_set_velocity)
+#define FLUID_POINTER(nome) decltype(&::nome) nome = nullptr;
+    FLUID_CALLS(FLUID_POINTER)
+#undef FLUID_POINTER
+    void* biblioteca = nullptr;
+    bool pronta = false;
+
+    // Opens the library once; false (with the reason in `erro`) when it or a
+    // call is missing.
+    bool abre(std::string& erro) {
+        if (pronta) return true;
+        if (!biblioteca) biblioteca = dlopen(GRUTALHA_FLUIDSYNTH_LIB, RTLD_NOW | RTLD_LOCAL);
+        if (!biblioteca) {
+            const char* e = dlerror();
+            erro = e ? e : GRUTALHA_FLUIDSYNTH_LIB;
+            return false;
+        }
+#define FLUID_LOOKUP(nome)                                                          \
+    nome = reinterpret_cast<decltype(nome)>(dlsym(biblioteca, #nome));              \
+    if (!nome) {                                                                    \
+        erro = std::string(GRUTALHA_FLUIDSYNTH_LIB) + " has no " #nome;             \
+        return false;                                                               \
+    }
+        FLUID_CALLS(FLUID_LOOKUP)
+#undef FLUID_LOOKUP
+        pronta = true;
+        return true;
+    }
+#undef FLUID_CALLS
+};
+
+Fluid& FS() {
+    static Fluid f;
+    return f;
+}
+
 struct Som {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
@@ -576,6 +627,7 @@ struct Som {
     std::thread carga;
     std::mutex fila_mx;
     std::vector<uint32_t> fila;
+    double ms_biblioteca = 0, ms_soundfont = 0;  // how long the thread's steps took
 };
 
 Som& A() {
@@ -591,23 +643,25 @@ const char* const SOUNDFONTS[] = {
     "/usr/share/soundfonts/TimGM6mb.sf2",
 };
 
+void junta_se_existe(std::vector<std::string>& lista, const std::string& p) {
+    std::error_code ec;
+    if (!p.empty() && std::filesystem::is_regular_file(p, ec)) lista.push_back(p);
+}
+
 // The soundfonts to try, in order: --soundfont, GRUTALHA_SOUNDFONT, options.ini,
-// FluidSynth's own default, then the usual places. Only files that exist.
+// FluidSynth's own default (when its settings are given), then the usual
+// places. Only files that exist.
 std::vector<std::string> soundfonts(fluid_settings_t* settings) {
     std::vector<std::string> lista;
-    auto junta = [&](const std::string& p) {
-        std::error_code ec;
-        if (!p.empty() && std::filesystem::is_regular_file(p, ec)) lista.push_back(p);
-    };
-    junta(F().cfg.soundfont);
-    if (const char* e = std::getenv("GRUTALHA_SOUNDFONT")) junta(e);
-    junta(F().cfg.opcoes.soundfont);
+    junta_se_existe(lista, F().cfg.soundfont);
+    if (const char* e = std::getenv("GRUTALHA_SOUNDFONT")) junta_se_existe(lista, e);
+    junta_se_existe(lista, F().cfg.opcoes.soundfont);
     char* padrao = nullptr;
-    if (fluid_settings_dupstr(settings, "synth.default-soundfont", &padrao) == FLUID_OK && padrao) {
-        junta(padrao);
-        fluid_free(padrao);
+    if (settings && FS().fluid_settings_dupstr(settings, "synth.default-soundfont", &padrao) == FLUID_OK && padrao) {
+        junta_se_existe(lista, padrao);
+        FS().fluid_free(padrao);
     }
-    for (const char* sf : SOUNDFONTS) junta(sf);
+    for (const char* sf : SOUNDFONTS) junta_se_existe(lista, sf);
     return lista;
 }
 
@@ -619,7 +673,7 @@ void SDLCALL render(void* dados, Uint8* stream, int len) {
         std::memset(stream, 0, static_cast<size_t>(len));
         return;
     }
-    fluid_synth_write_float(a.synth, frames, out, 0, 2, out, 1, 2);
+    FS().fluid_synth_write_float(a.synth, frames, out, 0, 2, out, 1, 2);
     const float k = a.level.load(std::memory_order_relaxed);
     if (k != 1.0f)
         for (int i = 0; i < 2 * frames; ++i) out[i] *= k;
@@ -627,10 +681,36 @@ void SDLCALL render(void* dados, Uint8* stream, int len) {
 
 void libera_sinte() {
     Som& a = A();
-    if (a.synth) delete_fluid_synth(a.synth);
-    if (a.settings) delete_fluid_settings(a.settings);
+    if (a.synth) FS().delete_fluid_synth(a.synth);
+    if (a.settings) FS().delete_fluid_settings(a.settings);
     a.synth = nullptr;
     a.settings = nullptr;
+}
+
+const char* const SEM_FLUIDSYNTH =
+    "grutalha: the FluidSynth synthesiser cannot be started (%s); reinstall the Debian package libfluidsynth3%s\n";
+
+// FluidSynth opened and its settings made (on whichever thread asks first);
+// false, with one line on stderr, when it cannot be.
+bool prepara_sinte(const char* depois) {
+    Som& a = A();
+    if (a.settings) return true;
+    Fluid& fs = FS();
+    std::string erro;
+    if (!fs.abre(erro)) {
+        std::fprintf(stderr, SEM_FLUIDSYNTH, erro.c_str(), depois);
+        return false;
+    }
+    for (int nivel = 0; nivel < LAST_LOG_LEVEL; ++nivel) fs.fluid_set_log_function(nivel, nullptr, nullptr);
+    a.settings = fs.new_fluid_settings();
+    if (!a.settings) {
+        std::fprintf(stderr, SEM_FLUIDSYNTH, "no settings", depois);
+        return false;
+    }
+    fs.fluid_settings_setnum(a.settings, "synth.sample-rate", 44100.0);
+    // Samples are read when a program first plays them, not all at start-up.
+    fs.fluid_settings_setint(a.settings, "synth.dynamic-sample-loading", 1);
+    return true;
 }
 
 // Sound libraries below SDL (ALSA's among them) write their own complaints to
@@ -683,39 +763,53 @@ namespace {
 void toca(fluid_synth_t* synth, uint32_t msg) {
     const int status = msg & 0xFF, d1 = (msg >> 8) & 0x7F, d2 = (msg >> 16) & 0x7F;
     if (!synth || status < 0x80 || status >= 0xF0) return;
-    fluid_midi_event_t* ev = new_fluid_midi_event();
+    const Fluid& fs = FS();
+    fluid_midi_event_t* ev = fs.new_fluid_midi_event();
     if (!ev) return;
-    fluid_midi_event_set_type(ev, status & 0xF0);
-    fluid_midi_event_set_channel(ev, status & 0x0F);
+    fs.fluid_midi_event_set_type(ev, status & 0xF0);
+    fs.fluid_midi_event_set_channel(ev, status & 0x0F);
     if ((status & 0xF0) == 0xE0) {
-        fluid_midi_event_set_pitch(ev, d1 | d2 << 7);
+        fs.fluid_midi_event_set_pitch(ev, d1 | d2 << 7);
     } else {
-        fluid_midi_event_set_key(ev, d1);
-        fluid_midi_event_set_velocity(ev, d2);
+        fs.fluid_midi_event_set_key(ev, d1);
+        fs.fluid_midi_event_set_velocity(ev, d2);
     }
-    fluid_synth_handle_midi_event(synth, ev);
-    delete_fluid_midi_event(ev);
+    fs.fluid_synth_handle_midi_event(synth, ev);
+    fs.delete_fluid_midi_event(ev);
 }
 
-// The sound thread: the synthesiser, then the first soundfont that loads, then
-// the messages sent meanwhile, in order.
-void carrega(std::vector<std::string> lista) {
+double ms_desde(Uint64 t) {
+    return 1e3 * static_cast<double>(SDL_GetPerformanceCounter() - t) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The sound thread: FluidSynth, the synthesiser, then the first soundfont that
+// loads, then the messages sent meanwhile, in order.
+void carrega() {
     Som& a = A();
-    fluid_synth_t* synth = new_fluid_synth(a.settings);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    fluid_synth_t* synth = nullptr;
+    std::vector<std::string> lista;
     bool carregou = false;
-    if (!synth) {
-        std::fprintf(stderr, "grutalha: the FluidSynth synthesiser cannot be started; reinstall the "
-                             "Debian package libfluidsynth3; the game runs without sound\n");
-    } else {
+    if (prepara_sinte("; the game runs without sound")) {
+        lista = soundfonts(a.settings);
+        synth = FS().new_fluid_synth(a.settings);
+        if (!synth)
+            std::fprintf(stderr, SEM_FLUIDSYNTH, "no synthesiser", "; the game runs without sound");
+    }
+    a.ms_biblioteca = ms_desde(t0);
+    if (synth) {
+        const Uint64 t1 = SDL_GetPerformanceCounter();
         for (const std::string& sf : lista)
-            if (!carregou && fluid_synth_sfload(synth, sf.c_str(), 1) != FLUID_FAILED) carregou = true;
+            if (!carregou && FS().fluid_synth_sfload(synth, sf.c_str(), 1) != FLUID_FAILED) carregou = true;
+        a.ms_soundfont = ms_desde(t1);
         if (!carregou)
             std::fprintf(stderr, "grutalha: no soundfont could be read (%s); the game runs without sound\n",
                          lista.empty() ? "" : lista.front().c_str());
     }
     std::lock_guard<std::mutex> trava(a.fila_mx);
     if (!carregou) {
-        if (synth) delete_fluid_synth(synth);
+        if (synth) FS().delete_fluid_synth(synth);
         a.fila.clear();
         a.estado.store(Som::FALHOU, std::memory_order_release);
         return;
@@ -731,20 +825,13 @@ void carrega(std::vector<std::string> lista) {
 
 bool midi_open() {
     Som& a = A();
-    for (int nivel = 0; nivel < LAST_LOG_LEVEL; ++nivel) fluid_set_log_function(nivel, nullptr, nullptr);
-    a.settings = new_fluid_settings();
-    if (!a.settings) {
-        std::fprintf(stderr, "grutalha: the FluidSynth synthesiser cannot be started; reinstall the "
-                             "Debian package libfluidsynth3\n");
-        return false;
-    }
-    fluid_settings_setnum(a.settings, "synth.sample-rate", 44100.0);
-    // Samples are read when a program first plays them, not all at start-up.
-    fluid_settings_setint(a.settings, "synth.dynamic-sample-loading", 1);
-    std::vector<std::string> lista = soundfonts(a.settings);
-    if (lista.empty()) {
-        std::fprintf(stderr, "grutalha: no General MIDI soundfont found (give one with --soundfont FILE); "
-                             "install the Debian package timgm6mb-soundfont\n");
+    // The game stops at start-up when there is no soundfont at all. The usual
+    // places are looked at here; FluidSynth's own default only when none of
+    // them has one (then the library is opened now rather than on the thread).
+    if (soundfonts(nullptr).empty() && (!prepara_sinte("") || soundfonts(a.settings).empty())) {
+        if (a.settings)
+            std::fprintf(stderr, "grutalha: no General MIDI soundfont found (give one with --soundfont FILE); "
+                                 "install the Debian package timgm6mb-soundfont\n");
         libera_sinte();
         return false;
     }
@@ -759,7 +846,7 @@ bool midi_open() {
     } else {
         SDL_PauseAudioDevice(a.device, 0);
     }
-    a.carga = std::thread(carrega, std::move(lista));
+    a.carga = std::thread(carrega);
     return true;
 }
 
@@ -796,3 +883,8 @@ void midi_volume(int volume) {
 }
 
 }  // namespace plat
+
+void sdlfront::tempos_do_som(double& sinte_ms, double& soundfont_ms) {
+    sinte_ms = plat::A().ms_biblioteca;
+    soundfont_ms = plat::A().ms_soundfont;
+}

@@ -23,4 +23,9 @@ void configura(const Configuracao& c);
 // A failure is tried again, and told, when the window is opened.
 void inicia();
 
+// How long the sound thread took to open FluidSynth and make the synthesiser,
+// and to read the soundfont (ms; for the start-up benchmark). Known once the
+// sound has been closed.
+void tempos_do_som(double& sinte_ms, double& soundfont_ms);
+
 }  // namespace sdlfront

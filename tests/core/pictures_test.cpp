@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "common/falhas.h"
 #include "common/pasta_temp.h"
@@ -115,6 +117,39 @@ TEST_F(Figuras, StartUpNamesEveryPictureItCouldNotUse) {
               "grutalha: res/font.bmp is missing\n"
               "grutalha: res/menu.bmp cannot be read\n");
     LIBERAIMAGENS();
+}
+
+// Screenshots are written whole and read back as they were drawn (opaque); the
+// window's icon, read the same way, may be damaged, cut short or too large.
+TEST_F(Figuras, PngsRoundTripAndDamagedOnesAreRefused) {
+    raster::Image pagina(7, 5, 0x80123456u);
+    pagina.row(2)[3] = 0x00ABCDEFu;
+    ASSERT_EQ(plat::save_png("s.png", pagina), 0);
+    raster::Image lida;
+    ASSERT_TRUE(plat::load_png("s.png", lida, 64));
+    ASSERT_EQ(lida.w, 7);
+    ASSERT_EQ(lida.h, 5);
+    EXPECT_EQ(lida.px[0], 0xFF123456u);
+    EXPECT_EQ(lida.row(2)[3], 0xFFABCDEFu);
+    EXPECT_FALSE(plat::load_png("s.png", lida, 6)) << "wider than allowed";
+
+    std::string bytes;
+    {
+        std::ifstream in("s.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string estragados[] = {"", "not a picture", bytes.substr(0, 8), bytes.substr(0, 40),
+                                      bytes.substr(0, bytes.size() - 20)};
+    for (const std::string& e : estragados) {
+        grava("e.png", e);
+        raster::Image img(2, 2, 0xFF00FF00u);
+        EXPECT_FALSE(plat::load_png("e.png", img, 64)) << e.size() << " bytes";
+        EXPECT_EQ(img.w, 2) << "a refused file leaves the picture as it was";
+    }
+    CANO("p.png");
+    ALARME alarme(10);
+    EXPECT_FALSE(plat::load_png("p.png", lida, 64));
+    EXPECT_FALSE(plat::load_png("missing.png", lida, 64));
 }
 
 }  // namespace

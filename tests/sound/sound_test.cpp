@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +23,7 @@
 #include "core/screen.h"
 #include "core/world.h"
 #include "platform/headless.h"
+#include "platform/image_io.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
@@ -282,22 +282,18 @@ TEST_F(SemSom, ShowsTheMessageFrameAndEndsWithExitCode1) {
     ASSERT_EQ(run("--no-midi --shot 1:" + shot.string() + " --shot 2:" + shot2.string()), 1);
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_FALSE(fs::exists(shot2));
-    SDL_Surface* lida = IMG_Load(shot.string().c_str());
-    ASSERT_NE(lida, nullptr);
-    SDL_Surface* img = SDL_ConvertSurfaceFormat(lida, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(lida);
-    ASSERT_NE(img, nullptr);
+    raster::Image img;
+    ASSERT_TRUE(plat::load_png(shot.string(), img, 1024));
+    ASSERT_EQ(img.w, 800);
     // Two lines of the built-in font, white on black, at y 20 and 50.
     auto linha_branca = [&](int y0) {
         for (int y = y0; y < y0 + 16; ++y)
             for (int x = 10; x < 400; ++x)
-                if (static_cast<const uint32_t*>(img->pixels)[y * img->pitch / 4 + x] == 0xFFFFFFFFu)
-                    return true;
+                if (img.px[static_cast<size_t>(y) * 800 + x] == 0xFFFFFFFFu) return true;
         return false;
     };
     EXPECT_TRUE(linha_branca(20));
     EXPECT_TRUE(linha_branca(50));
-    SDL_FreeSurface(img);
 }
 
 TEST_F(SemSom, MidiOptionWritesOneLinePerMessage) {
