@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "platform/arquivo.h"
 #include "platform/image_io.h"
 #include "core/screen.h"
@@ -250,42 +251,64 @@ Image LEFIGURA(int i) {
 
 }  // namespace
 
+namespace {
+
+// The cutting in the steps the loading bar shows, and where the bar stands
+// after each.
+struct Corte {
+    Image folha, menu;
+};
+constexpr int PROGRESSO[] = {30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90};
+constexpr int PASSOS = static_cast<int>(std::size(PROGRESSO));
+
+void corta_passo(Corte& c, int passo) {
+    switch (passo) {
+        case 0:
+            c.folha = LEFIGURA(SPRITES);
+            MONTAMASCARA();
+            CORTAFOLHA(c.folha, 0);
+            break;
+        case 1: case 2: case 3: CORTAFOLHA(c.folha, passo); break;
+        case 4: MONTAFONTE(LEFIGURA(FONTE)); break;
+        case 5: case 6: case 7: case 8: CORTAFOLHA(c.folha, passo - 1); break;
+        case 9:
+            CORTAFOLHA(c.folha, 8);
+            c.folha.destroy();
+            c.menu = LEFIGURA(MENU);
+            CORTAMENU(c.menu, 0);
+            break;
+        case 10: CORTAMENU(c.menu, 1); break;
+        case 11:
+            CORTAMENU(c.menu, 2);
+            c.menu.destroy();
+            break;
+        case 12: MONTABRILHO(); break;
+        default: break;
+    }
+}
+
+// Set when the pictures were cut ahead of the loading screen.
+bool ADIANTADAS = false;
+
+}  // namespace
+
+void ADIANTAIMAGENS() {
+    Corte c;
+    for (int passo = 0; passo < PASSOS; ++passo) corta_passo(c, passo);
+    ADIANTADAS = true;
+}
+
 void MONTAIMAGENS(const std::function<void(int)>& progresso) {
-    Image folha = LEFIGURA(SPRITES);
-    MONTAMASCARA();
-    CORTAFOLHA(folha, 0);
-    progresso(30);
-    CORTAFOLHA(folha, 1);
-    progresso(35);
-    CORTAFOLHA(folha, 2);
-    progresso(40);
-    CORTAFOLHA(folha, 3);
-    progresso(45);
-    MONTAFONTE(LEFIGURA(FONTE));
-    progresso(50);
-    CORTAFOLHA(folha, 4);
-    progresso(55);
-    CORTAFOLHA(folha, 5);
-    progresso(60);
-    CORTAFOLHA(folha, 6);
-    progresso(65);
-    CORTAFOLHA(folha, 7);
-    progresso(70);
-    CORTAFOLHA(folha, 8);
-    folha.destroy();
-    Image menu = LEFIGURA(MENU);
-    CORTAMENU(menu, 0);
-    progresso(75);
-    CORTAMENU(menu, 1);
-    progresso(80);
-    CORTAMENU(menu, 2);
-    menu.destroy();
-    progresso(85);
-    MONTABRILHO();
-    progresso(90);
+    Corte c;
+    for (int passo = 0; passo < PASSOS; ++passo) {
+        if (!ADIANTADAS) corta_passo(c, passo);
+        progresso(PROGRESSO[passo]);
+    }
+    ADIANTADAS = false;
 }
 
 void LIBERAIMAGENS() {
+    ADIANTADAS = false;
     for (Image& img : GBITMAP) img.destroy();
     for (Image& img : VERIFICADAS) img = Image{};
 }

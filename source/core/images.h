@@ -21,6 +21,10 @@ extern int64_t POSLETRA[101][2];
 // on stderr names the file and what is wrong with it.
 void MONTAIMAGENS(const std::function<void(int)>& progresso);
 void LIBERAIMAGENS();
+// The same cutting done ahead, before the window opens (on a thread of its own
+// while the display connects): MONTAIMAGENS then only moves the loading bar.
+// The pictures are the same either way.
+void ADIANTAIMAGENS();
 
 // Checks the three picture files in the working folder before a window opens:
 // each must be a readable BMP of the size the image table is cut from. Returns

@@ -12,10 +12,13 @@ int64_t PAGINATRABALHO = 0, PAGINAVISIVEL = 0;
 raster::Image& TELA() { return PAGINA[PAGINATRABALHO & 1]; }
 
 bool ABRETELA(const std::string& titulo) {
-    PAGINA[0].create(800, 600, 0xFF000000u);
-    PAGINA[1].create(800, 600, 0xFF000000u);
+    ADIANTAPAGINAS();  // pages made ahead keep their memory and are only cleared
     PAGINATRABALHO = PAGINAVISIVEL = 0;
     return plat::open_screen(titulo);
+}
+
+void ADIANTAPAGINAS() {
+    for (raster::Image& p : PAGINA) p.create(800, 600, 0xFF000000u);
 }
 
 void FECHATELA() { plat::close_screen(); }

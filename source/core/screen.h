@@ -13,6 +13,9 @@ extern int64_t PAGINATRABALHO, PAGINAVISIVEL;
 raster::Image& TELA();
 // Open the 800 x 600 window with two pages; page 0 is work and visible page.
 bool ABRETELA(const std::string& titulo);
+// The two pages made ahead, before the window opens (on a thread of its own while
+// the display connects); ABRETELA then only clears them.
+void ADIANTAPAGINAS();
 void FECHATELA();
 // Choose the work page and the visible page.
 void DEFINEPAGINAS(int64_t trabalho, int64_t visivel);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/app/startup.h"
+#include "core/images.h"
+#include "core/screen.h"
 #include "fronts/folders.h"
 #include "platform/arquivo.h"
 #include "platform/options.h"
@@ -52,12 +54,16 @@ int JOGANAJANELA(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
-    // Connecting to the display takes about as long as finding the folders and
-    // reading the pictures: both at once. Nothing is shown before the pictures
-    // have been checked.
+    // Connecting to the display takes longer than finding the folders, checking
+    // the pictures, cutting them and making the pages: all of that meanwhile.
+    // Nothing is shown before the pictures have been checked.
     TPASTAS pastas;
-    auto preparo = std::async(std::launch::async,
-                              [&] { return PREPARAPASTAS("grutalha", dados, usuario, true, pastas); });
+    auto preparo = std::async(std::launch::async, [&] {
+        if (!PREPARAPASTAS("grutalha", dados, usuario, true, pastas)) return false;
+        ADIANTAIMAGENS();
+        ADIANTAPAGINAS();
+        return true;
+    });
     sdlfront::inicia();
     if (!preparo.get()) return 1;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "common/falhas.h"
 #include "common/pasta_temp.h"
@@ -117,6 +118,31 @@ TEST_F(Figuras, StartUpNamesEveryPictureItCouldNotUse) {
               "grutalha: res/font.bmp is missing\n"
               "grutalha: res/menu.bmp cannot be read\n");
     LIBERAIMAGENS();
+}
+
+// The window cuts the pictures ahead, while the display connects; the pictures
+// and the loading bar's steps must be those of cutting on the loading screen.
+TEST(CorteAdiantado, GivesTheSamePicturesAndSteps) {
+    const fs::path antes = fs::current_path();
+    fs::current_path(GRUTALHA_RUN_DIR);
+    std::vector<int> passos[2];
+    std::vector<raster::Image> cortadas[2];
+    for (int adiantado = 0; adiantado < 2; ++adiantado) {
+        ASSERT_EQ(VERIFICAIMAGENS(), "");
+        if (adiantado) ADIANTAIMAGENS();
+        MONTAIMAGENS([&](int p) { passos[adiantado].push_back(p); });
+        cortadas[adiantado].assign(std::begin(GBITMAP), std::end(GBITMAP));
+        LIBERAIMAGENS();
+    }
+    fs::current_path(antes);
+    EXPECT_EQ(passos[0], passos[1]);
+    EXPECT_EQ(passos[0].back(), 90);
+    for (int i = 0; i < NBITMAPS; ++i) {
+        EXPECT_EQ(cortadas[0][i].w, cortadas[1][i].w) << i;
+        EXPECT_EQ(cortadas[0][i].h, cortadas[1][i].h) << i;
+        EXPECT_TRUE(cortadas[0][i].px == cortadas[1][i].px) << "picture " << i;
+    }
+    EXPECT_FALSE(cortadas[1][0].empty());
 }
 
 // Screenshots are written whole and read back as they were drawn (opaque); the
