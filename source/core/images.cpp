@@ -249,10 +249,6 @@ Image LEFIGURA(int i) {
     return img;
 }
 
-}  // namespace
-
-namespace {
-
 // The cutting in the steps the loading bar shows, and where the bar stands
 // after each.
 struct Corte {

@@ -566,9 +566,9 @@ void sleep_ms(int64_t ms) {
 // the game runs silently on SDL's dummy driver.
 namespace {
 
-// FluidSynth is opened on the sound thread, not linked: its library and the
-// forty it pulls in would otherwise be loaded before the window could open.
-// The calls the game makes, looked up once.
+// FluidSynth is opened on the sound thread, not linked: its library and those
+// only it needs would otherwise be loaded before the window could open. The
+// calls the game makes, looked up once.
 #ifndef GRUTALHA_FLUIDSYNTH_LIB
 #define GRUTALHA_FLUIDSYNTH_LIB "libfluidsynth.so.3"
 #endif
@@ -755,10 +755,6 @@ bool abre_audio(SDL_AudioSpec& obtido) {
     A().device = SDL_OpenAudioDevice(nullptr, 0, &pedido, &obtido, sem_mudar);
     return A().device != 0;
 }
-
-}  // namespace
-
-namespace {
 
 void toca(fluid_synth_t* synth, uint32_t msg) {
     const int status = msg & 0xFF, d1 = (msg >> 8) & 0x7F, d2 = (msg >> 16) & 0x7F;
