@@ -28,6 +28,9 @@ SOAK_FRAMES ?= 1000000
 
 all: build
 
+# ccache, when the machine has it, makes rebuilds in several checkouts cheap.
+LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 # Installs the missing packages: as root directly, otherwise through sudo,
 # otherwise it prints the command to run.
 define install_missing
@@ -51,7 +54,7 @@ deb-deps:
 	$(call install_missing,$(PACKAGES) $(DEB_PACKAGES))
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -67,7 +70,7 @@ test: build
 # build-sanitize/. Leak reports from inside system libraries only are
 # suppressed, each for a reason given in tools/lsan.supp.
 test-sanitize: deps
-	cmake --preset sanitize
+	cmake --preset sanitize $(LAUNCHER)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -78,7 +81,7 @@ test-sanitize: deps
 # The fuzz targets (clang, libFuzzer, ASan + UBSan) in build-fuzz/.
 fuzz-build: deps
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(LAUNCHER) \
 	  -DSANITIZE=address,undefined -DGRUTALHA_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
 
@@ -115,6 +118,9 @@ art: art-deps $(BUILD)/build.ninja
 #   make install PREFIX=$$HOME/.local     make install DESTDIR=/tmp/stage
 PREFIX ?= /usr/local
 install: build
+
+# ccache, when the machine has it, makes rebuilds in several checkouts cheap.
+LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian package, from a Release build of its own with the Debian layout

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "bench_report.h"
-#include "core/app/startup.h"
+#include "app/startup.h"
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"

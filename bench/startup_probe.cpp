@@ -25,7 +25,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/app/startup.h"
+#include "app/startup.h"
 #include "core/frameloop.h"
 #include "core/world.h"
 #include "play/play.h"

@@ -8,7 +8,7 @@
 #include <future>
 #include <string>
 
-#include "core/app/startup.h"
+#include "app/startup.h"
 #include "core/images.h"
 #include "core/screen.h"
 #include "fronts/folders.h"

@@ -16,7 +16,7 @@
 
 #include "fronts/dump.h"
 #include "fronts/folders.h"
-#include "core/app/startup.h"
+#include "app/startup.h"
 #include "core/world.h"
 #include "play/tape.h"
 #include "play/play.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/startup.h"
+#include "app/startup.h"
 #include "core/menustate.h"
 #include "core/world.h"
 #include "fronts/folders.h"

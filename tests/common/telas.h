@@ -4,7 +4,7 @@
 #pragma once
 #include "common/mundo.h"
 #include "common/pasta_temp.h"
-#include "core/app/app.h"
+#include "app/app.h"
 #include "core/frameloop.h"
 #include "sound/sound.h"
 

@@ -1,5 +1,5 @@
 // Saving with its prompts, the refusals, and the test play round trip.
-#include "core/app/menu.h"
+#include "app/menu.h"
 #include "fixture.h"
 #include "play/testplay.h"
 

@@ -9,7 +9,7 @@
 
 #include "common/telas.h"
 #include "core/frameloop.h"
-#include "core/app/menu.h"
+#include "app/menu.h"
 #include "core/screen.h"
 #include "core/world.h"
 #include "platform/headless.h"

@@ -1,6 +1,6 @@
 // The grids of pack and custom mines and the volume screen.
 #include "menus/fixture.h"
-#include "core/app/selection.h"
+#include "app/selection.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/app/menu.h"
+#include "app/menu.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "core/app/selection.h"
+#include "app/selection.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/frameloop.h"
 #include "core/images.h"
-#include "core/app/menu.h"
+#include "app/menu.h"
 #include "core/screen.h"
 #include "core/world.h"
 #include "draw/boxes.h"

@@ -1,9 +1,9 @@
 // The status table and the frame loop. This is the one place that knows every
 // screen: a new screen gets its status number in core/world.h and its line here.
-#include "core/app/app.h"
+#include "app/app.h"
 
-#include "core/app/menu.h"
-#include "core/app/selection.h"
+#include "app/menu.h"
+#include "app/selection.h"
 #include "core/editorstate.h"
 #include "core/frameloop.h"
 #include "core/menustate.h"

@@ -1,9 +1,9 @@
-#include "core/app/startup.h"
+#include "app/startup.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "core/app/app.h"
+#include "app/app.h"
 #include "draw/boxes.h"
 #include "mines/pack.h"
 #include "platform/platform.h"
