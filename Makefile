@@ -17,7 +17,7 @@ DEB_PACKAGES = dpkg-dev file fakeroot lintian
 # Only the artwork generator needs these.
 ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 
-.PHONY: all deps art-deps deb-deps build run test test-sanitize fuzz fuzz-build fuzz-smoke soak bench art install deb clean
+.PHONY: all deps art-deps deb-deps build game run test test-sanitize fuzz fuzz-build fuzz-smoke soak bench art install deb clean
 
 # The fuzz targets run this long each in `make fuzz`; `make test` gives them 15 s.
 FUZZ_SECONDS ?= 300
@@ -59,7 +59,13 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the game needs: the program and its runtime folder (with the mine
+# pack and the small tool that packs it). No test, benchmark or fuzz target;
+# `make test` builds those.
+game: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target grutalha runtime
+
+run: game
 	$(BUILD)/grutalha
 
 test: build
@@ -118,9 +124,6 @@ art: art-deps $(BUILD)/build.ninja
 #   make install PREFIX=$$HOME/.local     make install DESTDIR=/tmp/stage
 PREFIX ?= /usr/local
 install: build
-
-# ccache, when the machine has it, makes rebuilds in several checkouts cheap.
-LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian package, from a Release build of its own with the Debian layout
