@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <string>
 
@@ -30,6 +31,16 @@ opcoes::Opcoes le_opcoes(const std::string& arquivo) {
     return o;
 }
 
+// True when the environment names no display and no video driver: SDL would
+// then fall back to its offscreen driver and the game would run with no window.
+bool sem_tela() {
+    for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(nome);
+        if (v && *v) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int JOGANAJANELA(int argc, char** argv) {
@@ -53,6 +64,11 @@ int JOGANAJANELA(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
+    }
+    if (sem_tela()) {
+        std::fprintf(stderr, "grutalha: no graphical desktop (DISPLAY and WAYLAND_DISPLAY are unset); the game needs "
+                             "one. Without a display, grutalha-sim runs the game from a script (grutalha-sim --help)\n");
+        return 1;
     }
     // Connecting to the display takes longer than finding the folders, checking
     // the pictures, cutting them and making the pages: all of that meanwhile.

@@ -200,12 +200,19 @@ void posiciona(int wx, int wy) {
 
 bool tela_cheia() { return (SDL_GetWindowFlags(F().window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-// The windowed size and place, remembered for options.ini.
+// The windowed size and place, remembered for options.ini. The place kept is
+// the outer corner, the window manager's frame included: that is where a window
+// manager puts a new window asked for at (x, y). The inner corner would bring
+// the window back one title bar lower on every start.
 void lembra_janela() {
     Front& f = F();
     if (!f.window || tela_cheia()) return;
     SDL_GetWindowSize(f.window, &f.janela_w, &f.janela_h);
     SDL_GetWindowPosition(f.window, &f.janela_x, &f.janela_y);
+    int topo = 0, esquerda = 0;
+    if (SDL_GetWindowBordersSize(f.window, &topo, &esquerda, nullptr, nullptr) != 0) topo = esquerda = 0;
+    f.janela_x -= esquerda;
+    f.janela_y -= topo;
 }
 
 void alterna_tela_cheia() {
@@ -448,12 +455,12 @@ bool open_screen(const std::string& title) {
     const opcoes::Opcoes& o = f.cfg.opcoes;
     int w = o.largura, h = o.altura;
     if (w <= 0 || h <= 0) {
-        // The largest whole multiple of the page that fits the desktop's usable area.
+        // The largest half step of the page that fits the desktop's usable area.
         SDL_Rect area{0, 0, janela::PAGEW, janela::PAGEH};
         SDL_GetDisplayUsableBounds(0, &area);
-        const int k = janela::multiplo_inicial(area.w, area.h);
-        w = janela::PAGEW * k;
-        h = janela::PAGEH * k;
+        const janela::Retangulo r = janela::janela_inicial(area.w, area.h);
+        w = r.w;
+        h = r.h;
     }
     const int x = o.x >= 0 ? o.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = o.y >= 0 ? o.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);

@@ -40,11 +40,16 @@ Retangulo maior_4_3(int out_w, int out_h) {
 
 }  // namespace
 
-int multiplo_inicial(int area_w, int area_h) { return std::max(1, std::min(area_w / PAGEW, area_h / PAGEH)); }
+int multiplo_inteiro(int area_w, int area_h) { return std::max(1, std::min(area_w / PAGEW, area_h / PAGEH)); }
+
+Retangulo janela_inicial(int area_w, int area_h) {
+    const int meios = std::max(2, std::min(area_w / (PAGEW / 2), area_h / (PAGEH / 2)));
+    return {0, 0, PAGEW / 2 * meios, PAGEH / 2 * meios};
+}
 
 Disposicao dispoe(int out_w, int out_h, Escala modo) {
     Disposicao d;
-    const int k = multiplo_inicial(out_w, out_h);
+    const int k = multiplo_inteiro(out_w, out_h);
     switch (modo) {
         case Escala::Integer:
             d.destino = centra(out_w, out_h, PAGEW * k, PAGEH * k);

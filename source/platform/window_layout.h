@@ -33,9 +33,14 @@ Disposicao dispoe(int out_w, int out_h, Escala modo);
 void mouse_na_pagina(int mx, int my, int win_w, int win_h, int out_w, int out_h, const Disposicao& d, int& px,
                      int& py);
 
-// The first window: the largest whole multiple of 800 x 600 that fits in the
-// desktop's usable area (1x when none does).
-int multiplo_inicial(int area_w, int area_h);
+// The largest whole multiple of 800 x 600 that fits in area_w x area_h (1x when
+// none does).
+int multiplo_inteiro(int area_w, int area_h);
+
+// The first window: the largest size in half steps of the page (1x, 1.5x, 2x,
+// 2.5x, ...) that fits in the desktop's usable area, 800 x 600 when none does.
+// 1200 x 900 on 1920 x 1080, 1600 x 1200 on 2560 x 1440.
+Retangulo janela_inicial(int area_w, int area_h);
 
 // "sharp", "integer", "smooth" <-> Escala; false for any other text.
 bool le_escala(const char* texto, Escala& saida);

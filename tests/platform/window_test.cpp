@@ -123,14 +123,29 @@ TEST(WindowLayout, TheMouseLandsOnThePagePixelUnderIt) {
     }
 }
 
-TEST(WindowLayout, TheFirstWindowIsTheLargestWholeMultipleThatFits) {
+TEST(WindowLayout, TheFirstWindowIsTheLargestHalfStepThatFits) {
+    const struct {
+        int area_w, area_h, w, h;
+    } casos[] = {
+        {1920, 1080, 1200, 900}, {2560, 1440, 1600, 1200}, {3840, 2160, 2800, 2100}, {1366, 768, 800, 600},
+        {1680, 1050, 1200, 900}, {1280, 1024, 1200, 900},  {1200, 900, 1200, 900},   {1199, 900, 800, 600},
+        {1200, 899, 800, 600},   {800, 600, 800, 600},     {640, 480, 800, 600},     {0, 0, 800, 600},
+    };
+    for (const auto& c : casos) {
+        const janela::Retangulo r = janela::janela_inicial(c.area_w, c.area_h);
+        EXPECT_EQ(r.w, c.w) << c.area_w << "x" << c.area_h;
+        EXPECT_EQ(r.h, c.h) << c.area_w << "x" << c.area_h;
+    }
+}
+
+TEST(WindowLayout, TheLargestWholeMultipleThatFits) {
     const struct {
         int w, h, k;
     } casos[] = {
         {2560, 1440, 2}, {1920, 1080, 1}, {3840, 2160, 3}, {1600, 1200, 2}, {1599, 1200, 1},
         {1600, 1199, 1}, {800, 600, 1},   {640, 480, 1},   {0, 0, 1},       {7680, 4320, 7},
     };
-    for (const auto& c : casos) EXPECT_EQ(janela::multiplo_inicial(c.w, c.h), c.k) << c.w << "x" << c.h;
+    for (const auto& c : casos) EXPECT_EQ(janela::multiplo_inteiro(c.w, c.h), c.k) << c.w << "x" << c.h;
 }
 
 TEST(WindowLayout, ScaleNamesReadBackAndRejectOthers) {

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real window on virtual screens with a window manager: its first size, F11
 # and Alt+Enter that never reach the game, F12 screenshots, a 1 ms click that
-# opens the entry it lands on every time, and the window state kept between runs.
+# opens the entry it lands on every time, the window state kept between runs,
+# and the window's place the same over three starts.
 # Usage: xvfb_window.sh GAME RUNDIR
 set -u
 game=$(realpath "$1")
@@ -30,6 +31,7 @@ start() {
   sleep 1.5
 }
 size() { xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
+place() { xwininfo -id "$wid" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x "," y}'; }
 expect_size() { local s; s=$(size); [ "$s" = "$1" ] || fail "window is $s, expected $1 ($2)"; }
 stop() {
   kill -TERM $pid
@@ -82,11 +84,23 @@ if [ "$tela" = 2560x1440 ]; then
   done
 else
   start
-  expect_size 800x600 "2x does not fit 1920 x 1080"
+  expect_size 1200x900 "1.5x, the largest half step that fits 1920 x 1080"
+  # The window comes back where it was left, start after start, under a window
+  # manager whose frame puts the inner corner below and beside the outer one.
+  xdotool windowmove "$wid" 103 160; sleep 1
+  left_at=$(place)
+  stop
+  for n in 1 2 3; do
+    start
+    at=$(place)
+    [ "$at" = "$left_at" ] || fail "start $n: the window is at $at, it was left at $left_at"
+    echo "start $n: at $at"
+    [ $n = 3 ] || stop
+  done
   xdotool key F11; sleep 1.5
-  expect_size 1920x1080 "F11 fills the screen"
+  expect_size 1920x1080 "F11 fills the screen after a restart"
   xdotool key alt+Return; sleep 1.5
-  expect_size 800x600 "Alt+Enter returns to the window"
+  expect_size 1200x900 "Alt+Enter returns to the window"
   stop
 fi
 echo "ok ($tela)"
