@@ -60,6 +60,10 @@ Disposicao dispoe(int out_w, int out_h, Escala modo) {
             d.destino = maior_4_3(out_w, out_h);
             d.multiplo = k;
             d.linear = !(d.destino.w == PAGEW * k && d.destino.h == PAGEH * k);
+            // Between two multiples the page is blown up to the larger one and
+            // shrunk to fit: each pixel edge is then softened over at most one
+            // output pixel (growing from the smaller one blurs every edge wider).
+            if (d.linear && d.destino.w > PAGEW * k) d.multiplo = k + 1;
             break;
         case Escala::Smooth:
             d.destino = maior_4_3(out_w, out_h);

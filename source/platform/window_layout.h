@@ -8,7 +8,7 @@ namespace janela {
 constexpr int PAGEW = 800, PAGEH = 600;
 
 enum class Escala {
-    Sharp,    // nearest neighbour to the largest whole multiple that fits, then smooth to fill (4:3, bars)
+    Sharp,    // nearest neighbour to the smallest whole multiple that covers it, then smooth to fit (4:3, bars)
     Integer,  // whole multiples only, centred, bars round it (1x when even that does not fit)
     Smooth,   // linear to the largest 4:3 rectangle that fits
 };

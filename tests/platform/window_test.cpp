@@ -32,15 +32,16 @@ TEST(WindowLayout, EachModePlacesThePageInOutputsOfEveryShape) {
         {1600, 1200, Escala::Sharp, {0, 0, 1600, 1200}, 2, false},
         {1600, 1200, Escala::Integer, {0, 0, 1600, 1200}, 2, false},
         {1600, 1200, Escala::Smooth, {0, 0, 1600, 1200}, 1, true},
-        // Full HD: bars left and right, 1x is all that fits whole.
-        {1920, 1080, Escala::Sharp, {240, 0, 1440, 1080}, 1, true},
+        // Full HD: bars left and right, 1x is all that fits whole; Sharp blows the
+        // page up to 2x and shrinks that to fit.
+        {1920, 1080, Escala::Sharp, {240, 0, 1440, 1080}, 2, true},
         {1920, 1080, Escala::Integer, {560, 240, 800, 600}, 1, false},
         {1920, 1080, Escala::Smooth, {240, 0, 1440, 1080}, 1, true},
         // 1440p, and the same output from a 1280 x 720 window on a HiDPI screen.
-        {2560, 1440, Escala::Sharp, {320, 0, 1920, 1440}, 2, true},
+        {2560, 1440, Escala::Sharp, {320, 0, 1920, 1440}, 3, true},
         {2560, 1440, Escala::Integer, {480, 120, 1600, 1200}, 2, false},
         {2560, 1440, Escala::Smooth, {320, 0, 1920, 1440}, 1, true},
-        {3840, 2160, Escala::Sharp, {480, 0, 2880, 2160}, 3, true},
+        {3840, 2160, Escala::Sharp, {480, 0, 2880, 2160}, 4, true},
         {3840, 2160, Escala::Integer, {720, 180, 2400, 1800}, 3, false},
         // Tall: bars above and below; Sharp lands on 1x exactly, so nothing is filtered.
         {800, 1200, Escala::Sharp, {0, 300, 800, 600}, 1, false},
@@ -55,13 +56,13 @@ TEST(WindowLayout, EachModePlacesThePageInOutputsOfEveryShape) {
         // The odd pixel of a bar or an overhang goes right / down: x = floor((out - w) / 2).
         {401, 301, Escala::Integer, {-200, -150, 800, 600}, 1, false},
         {1366, 768, Escala::Integer, {283, 84, 800, 600}, 1, false},
-        {1366, 768, Escala::Sharp, {171, 0, 1024, 768}, 1, true},
+        {1366, 768, Escala::Sharp, {171, 0, 1024, 768}, 2, true},
         // The limiting side fills the output; the other is rounded to the nearest
         // pixel, a half up: 750.75 -> 751, 751.5 -> 752, 1334.67 -> 1335, 1333.33 -> 1333.
         {1001, 1000, Escala::Smooth, {0, 124, 1001, 751}, 1, true},
         {1002, 1000, Escala::Smooth, {0, 124, 1002, 752}, 1, true},
-        {2000, 1001, Escala::Sharp, {332, 0, 1335, 1001}, 1, true},
-        {2000, 1000, Escala::Sharp, {333, 0, 1333, 1000}, 1, true},
+        {2000, 1001, Escala::Sharp, {332, 0, 1335, 1001}, 2, true},
+        {2000, 1000, Escala::Sharp, {333, 0, 1333, 1000}, 2, true},
         // No output at all (a minimised window) gives an empty rectangle, not a crash.
         {0, 0, Escala::Smooth, {0, 0, 0, 0}, 1, true},
     };
