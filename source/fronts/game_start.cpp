@@ -16,6 +16,7 @@
 #include "platform/arquivo.h"
 #include "platform/options.h"
 #include "platform/sdl_front.h"
+#include "settings/config.h"
 
 namespace {
 
@@ -76,6 +77,9 @@ int JOGANAJANELA(int argc, char** argv) {
     TPASTAS pastas;
     auto preparo = std::async(std::launch::async, [&] {
         if (!PREPARAPASTAS("grutalha", dados, usuario, true, pastas)) return false;
+        // A new player starts in the language of the desktop; the language menu rules after that.
+        if (!pastas.config.empty())
+            PRIMEIRACONFIG(IDIOMADOLOCAL(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
         ADIANTAIMAGENS();
         ADIANTAPAGINAS();
         return true;

@@ -1,5 +1,6 @@
 #include "settings/config.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "platform/arquivo.h"
@@ -10,6 +11,10 @@
 namespace {
 
 std::string ARQUIVO() { return ARQUIVOCONFIG("config.grt"); }
+
+std::string TEXTO(int volume, int64_t maiormina, const std::string& idioma) {
+    return std::to_string(volume) + "\r\n" + std::to_string(maiormina) + "\r\n" + CAMPOTEXTO(idioma) + "\r\n";
+}
 
 }  // namespace
 
@@ -32,9 +37,11 @@ void LECONFIG() {
     LECONFIGBYTES(bytes);
 }
 
-void REGRAVACONFIG() {
-    const std::string conteudo = std::to_string(GJOGO.VOLUME) + "\r\n" +
-                                 std::to_string(GJOGO.MAIORMINA) + "\r\n" +
-                                 CAMPOTEXTO(GCURRLANGNAME) + "\r\n";
-    GRAVAOUAVISA(ARQUIVO(), conteudo);
+void REGRAVACONFIG() { GRAVAOUAVISA(ARQUIVO(), TEXTO(GJOGO.VOLUME, GJOGO.MAIORMINA, GCURRLANGNAME)); }
+
+bool PRIMEIRACONFIG(const std::string& idioma) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(ARQUIVO(), ec).type() != std::filesystem::file_type::not_found) return false;
+    GRAVAOUAVISA(ARQUIVO(), TEXTO(64, 1, idioma));
+    return true;
 }

@@ -18,3 +18,8 @@ void LECONFIGBYTES(const std::string& bytes);
 // write leaves the old file as it was and prints one line on stderr naming the
 // file and the system's reason.
 void REGRAVACONFIG();
+
+// A new player's first start: when config.grt does not exist yet, writes it with
+// the default volume (64) and highest mine (1) and the pack `idioma` (from
+// IDIOMADOLOCAL). False, writing nothing, when the file is already there.
+bool PRIMEIRACONFIG(const std::string& idioma);

@@ -172,3 +172,15 @@ void CARREGAIDIOMAINICIAL() {
     GCURRLANGNAME = "English";
     LOADLANGUAGE(GCURRLANGNAME);
 }
+
+std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const char* lang) {
+    const char* local = "";
+    for (const char* v : {lc_all, lc_messages, lang})
+        if (v && *v) {
+            local = v;
+            break;
+        }
+    const bool portugues = local[0] == 'p' && local[1] == 't' &&
+                           (local[2] == '\0' || local[2] == '_' || local[2] == '.' || local[2] == '@');
+    return portugues ? "Portugu\xEAs" : "English";
+}

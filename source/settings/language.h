@@ -44,3 +44,9 @@ std::string LATIN1PARAUTF8(const std::string& s);
 // False when the UTF-8 name holds a character Latin-1 does not have; a name that
 // is not UTF-8 at all is taken byte for byte.
 bool UTF8PARALATIN1(const std::string& s, std::string& saida);
+
+// The pack a player's locale asks for, from LC_ALL, LC_MESSAGES and LANG (null
+// for an unset variable): the first that is set and not empty rules, as in the
+// C library. Portuguese ("pt", "pt_BR", "pt_PT", with any encoding or modifier)
+// gives "Português" (Latin-1), anything else "English".
+std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const char* lang);

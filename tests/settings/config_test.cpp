@@ -136,4 +136,51 @@ TEST_F(Config, LowerCaseFallbackIsWhatGetsStored) {
     EXPECT_EQ(le("config.grt"), "64\r\n3\r\nklingon\r\n");
 }
 
+// A new player's first start takes the pack from the locale: the first of
+// LC_ALL, LC_MESSAGES and LANG that is set and not empty.
+TEST(FirstLanguage, TheLocaleChoosesThePack) {
+    const char* const PT = "Portugu\xEAs";
+    const struct {
+        const char *lc_all, *lc_messages, *lang, *pack;
+    } casos[] = {
+        {nullptr, nullptr, "pt_BR.UTF-8", PT},
+        {nullptr, nullptr, "pt_PT.UTF-8", PT},
+        {nullptr, nullptr, "pt_BR", PT},
+        {nullptr, nullptr, "pt", PT},
+        {nullptr, nullptr, "pt_PT@euro", PT},
+        {nullptr, nullptr, "en_US.UTF-8", "English"},
+        {nullptr, nullptr, "de_DE.UTF-8", "English"},
+        {nullptr, nullptr, "C.UTF-8", "English"},
+        {nullptr, nullptr, "POSIX", "English"},
+        {nullptr, nullptr, "ptx_XX", "English"},  // not Portuguese, only starts like it
+        {nullptr, nullptr, nullptr, "English"},
+        {"", "", "", "English"},
+        {"C", nullptr, "pt_BR.UTF-8", "English"},   // LC_ALL rules over LANG
+        {nullptr, "pt_BR.UTF-8", "en_GB.UTF-8", PT},  // LC_MESSAGES over LANG
+        {"", "", "pt_BR.UTF-8", PT},                // empty ones do not count
+        {"pt_BR.UTF-8", "en_US.UTF-8", "C", PT},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " / " + (c.lc_messages ? c.lc_messages : "-") + " / " +
+                     (c.lang ? c.lang : "-"));
+        EXPECT_EQ(IDIOMADOLOCAL(c.lc_all, c.lc_messages, c.lang), c.pack);
+    }
+}
+
+TEST_F(Config, AFirstStartWritesTheLocalesPackOnlyWhenThereIsNoFile) {
+    EXPECT_TRUE(PRIMEIRACONFIG("Portugu\xEAs"));
+    EXPECT_EQ(le("config.grt"), "64\r\n1\r\nPortugu\xEAs\r\n");
+    LECONFIG();
+    confere(64, 1, "Portugu\xEAs");
+    // Later starts keep what the player chose, whatever the locale says.
+    grava("config.grt", "90\r\n7\r\nEnglish\r\n");
+    EXPECT_FALSE(PRIMEIRACONFIG("Portugu\xEAs"));
+    EXPECT_EQ(le("config.grt"), "90\r\n7\r\nEnglish\r\n");
+    // Nor is a dangling link or a folder in its place replaced.
+    fs::remove("config.grt");
+    fs::create_symlink(pasta / "nowhere", "config.grt");
+    EXPECT_FALSE(PRIMEIRACONFIG("English"));
+    EXPECT_FALSE(fs::exists(pasta / "nowhere"));
+}
+
 }  // namespace
