@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -672,6 +673,17 @@ std::vector<std::string> soundfonts(fluid_settings_t* settings) {
     return lista;
 }
 
+// A sample past JOELHO is bent smoothly towards full scale and never reaches it:
+// several loud sounds at once at the top of the volume scale do not clip. A
+// single sound at the default volume stays below the knee, untouched.
+constexpr float JOELHO = 0.7f;
+float limita(float x) {
+    const float m = std::fabs(x);
+    if (m <= JOELHO) return x;
+    const float y = JOELHO + (1.0f - JOELHO) * std::tanh((m - JOELHO) / (1.0f - JOELHO));
+    return x < 0 ? -y : y;
+}
+
 void SDLCALL render(void* dados, Uint8* stream, int len) {
     Som& a = *static_cast<Som*>(dados);
     float* out = reinterpret_cast<float*>(stream);
@@ -682,8 +694,7 @@ void SDLCALL render(void* dados, Uint8* stream, int len) {
     }
     FS().fluid_synth_write_float(a.synth, frames, out, 0, 2, out, 1, 2);
     const float k = a.level.load(std::memory_order_relaxed);
-    if (k != 1.0f)
-        for (int i = 0; i < 2 * frames; ++i) out[i] *= k;
+    for (int i = 0; i < 2 * frames; ++i) out[i] = limita(out[i] * k);
 }
 
 void libera_sinte() {
@@ -880,9 +891,16 @@ void midi_close() {
     a.estado.store(Som::FALHOU, std::memory_order_release);  // messages after closing go nowhere
 }
 
+// The synthesiser's own output (FluidSynth's gain 0.2) peaks near -20 dBFS with
+// Debian's General MIDI soundfont; GANHO brings the loudest effect to about
+// -4.5 dBFS at the default volume (64). The volume scales the power, so the
+// amplitude follows its square root: the top of the scale (127) is 3 dB above
+// the default, near -1.5 dBFS, and 0 is silence.
+constexpr float GANHO = 8.2f;
+
 void midi_volume(int volume) {
     volume = volume < 0 ? 0 : volume > 127 ? 127 : volume;
-    A().level.store(static_cast<float>(volume) / 127.0f, std::memory_order_relaxed);
+    A().level.store(GANHO * std::sqrt(static_cast<float>(volume) / 127.0f), std::memory_order_relaxed);
 }
 
 }  // namespace plat
@@ -891,3 +909,5 @@ void sdlfront::tempos_do_som(double& sinte_ms, double& soundfont_ms) {
     sinte_ms = plat::A().ms_biblioteca;
     soundfont_ms = plat::A().ms_soundfont;
 }
+
+bool sdlfront::som_pronto() { return plat::A().estado.load(std::memory_order_acquire) != plat::Som::CARREGANDO; }

@@ -23,6 +23,10 @@ void configura(const Configuracao& c);
 // A failure is tried again, and told, when the window is opened.
 void inicia();
 
+// True once the sound thread has finished: the synthesiser plays, or it could not
+// be made and the game runs silent.
+bool som_pronto();
+
 // How long the sound thread took to open FluidSynth and make the synthesiser,
 // and to read the soundfont (ms; for the start-up benchmark). Known once the
 // sound has been closed.
