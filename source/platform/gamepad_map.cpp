@@ -48,13 +48,15 @@ const char* nome_tecla(int scancode) {
     }
 }
 
-void segura(const EstadoPad& p, int zona_morta, bool held[128]) {
+void segura(const EstadoPad& p, int zona_morta, bool held[128]) { segura(p, zona_morta, held, TABELA, NTABELA); }
+
+void segura(const EstadoPad& p, int zona_morta, bool held[128], const Mapeamento* tabela, int n) {
     constexpr int METADE = 16384;  // a trigger counts past half way
     zona_morta = std::clamp(zona_morta, 0, 32767);
     // -32768 counts as -32767, so that both directions of an axis reach the same distance.
     const int ex = std::max(p.eixo_x, -32767), ey = std::max(p.eixo_y, -32767);
-    for (int i = 0; i < NTABELA; ++i) {
-        const Mapeamento& m = TABELA[i];
+    for (int i = 0; i < n; ++i) {
+        const Mapeamento& m = tabela[i];
         bool ativo = false;
         switch (m.entrada) {
             case STICK_UP: ativo = ey < -zona_morta; break;  // y grows downwards

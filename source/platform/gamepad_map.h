@@ -47,5 +47,7 @@ const char* nome_tecla(int scancode);
 // a stick direction counts when the axis is strictly past it (-32768 counts as
 // -32767); a trigger counts strictly past half way (> 16384).
 void segura(const EstadoPad& p, int zona_morta, bool held[128]);
+// The same with a table of the player's (options.ini's [pad], see keys.h).
+void segura(const EstadoPad& p, int zona_morta, bool held[128], const Mapeamento* tabela, int n);
 
 }  // namespace pad

@@ -85,6 +85,10 @@ int um_valor(void* user, const char* secao, const char* chave, const char* valor
             l.aviso(secao, chave, valor, "sharp, integer or smooth", janela::nome_escala(o.escala));
     } else if (e(secao, "sound")) {
         if (e(chave, "soundfont")) o.soundfont = valor;
+    } else if (e(secao, "keys")) {
+        o.teclas.emplace_back(chave, valor);
+    } else if (e(secao, "pad")) {
+        o.botoes.emplace_back(chave, valor);
     } else if (e(secao, "gamepad")) {
         if (e(chave, "enabled"))
             l.booleano(secao, chave, valor, o.controle);
@@ -139,6 +143,19 @@ Opcoes le(const std::string& texto, std::vector<std::string>& avisos) {
     return l.o;
 }
 
+namespace {
+
+// [keys] and [pad] as the player wrote them; when empty, a commented example.
+std::string escreve_pares(const char* secao, const std::vector<std::pair<std::string, std::string>>& pares,
+                          const char* exemplo) {
+    std::string t = std::string("\n[") + secao + "]\n";
+    if (pares.empty()) t += std::string("; ") + exemplo + "\n";
+    for (const auto& [acao, nomes] : pares) t += acao + " = " + nomes + "\n";
+    return t;
+}
+
+}  // namespace
+
 std::string escreve(const Opcoes& o) {
     auto b = [](bool v) { return v ? "true" : "false"; };
     std::string t;
@@ -157,13 +174,16 @@ std::string escreve(const Opcoes& o) {
     t += "\n[gamepad]\n";
     t += std::string("enabled = ") + b(o.controle) + "\n";
     t += "dead_zone = " + std::to_string(o.zona_morta) + "\n";
+    t += escreve_pares("keys", o.teclas, "left = A, Left");
+    t += escreve_pares("pad", o.botoes, "drill = righttrigger, rightstick");
     return t;
 }
 
 bool operator==(const Opcoes& a, const Opcoes& b) {
     return a.largura == b.largura && a.altura == b.altura && a.x == b.x && a.y == b.y &&
            a.tela_cheia == b.tela_cheia && a.escala == b.escala && a.pausa_sem_foco == b.pausa_sem_foco &&
-           a.soundfont == b.soundfont && a.controle == b.controle && a.zona_morta == b.zona_morta;
+           a.soundfont == b.soundfont && a.controle == b.controle && a.zona_morta == b.zona_morta &&
+           a.teclas == b.teclas && a.botoes == b.botoes;
 }
 
 }  // namespace opcoes

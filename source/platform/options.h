@@ -3,6 +3,7 @@
 // Read with inih; a bad value falls back to its default with one line on stderr.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window_layout.h"
@@ -28,6 +29,8 @@ struct Opcoes {
     // [gamepad]
     bool controle = true;            // use game controllers at all
     int zona_morta = 8000;           // left-stick dead zone, 0..32767
+    // [keys] and [pad]: the lines as written (action, names), read by keys.h.
+    std::vector<std::pair<std::string, std::string>> teclas, botoes;
 };
 
 // Parses the text of options.ini. Unknown sections and keys are ignored, section

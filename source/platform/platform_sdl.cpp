@@ -25,6 +25,7 @@
 #include "platform/arquivo.h"
 #include "platform/gamepad_map.h"
 #include "platform/image_io.h"
+#include "platform/keys.h"
 #include "platform/mouse_fold.h"
 #include "platform/platform.h"
 #include "platform/scancodes.h"
@@ -52,6 +53,11 @@ struct Front {
     sdlfront::Configuracao cfg;
     int janela_w = 0, janela_h = 0, janela_x = -1, janela_y = -1;  // the last windowed size and place
     std::vector<SDL_GameController*> controles;
+    teclas::Teclado teclado = [] {  // SDL scancode -> the game's scancode
+        std::vector<std::string> nenhum;
+        return teclas::teclado({}, nenhum);
+    }();
+    std::vector<pad::Mapeamento> botoes{pad::TABELA, pad::TABELA + pad::NTABELA};  // controller -> scancode
 };
 
 Front& F() {
@@ -59,71 +65,8 @@ Front& F() {
     return f;
 }
 
-// SDL scancode -> PC set-1 scancode (0 for keys the game does not know).
-int set1(SDL_Scancode s) {
-    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) {
-        static const int letters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                        49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-        return letters[s - SDL_SCANCODE_A];
-    }
-    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_0) return 2 + (s - SDL_SCANCODE_1);
-    if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F10) return 59 + (s - SDL_SCANCODE_F1);
-    switch (s) {
-        case SDL_SCANCODE_ESCAPE: return 1;
-        case SDL_SCANCODE_MINUS: return 12;
-        case SDL_SCANCODE_EQUALS: return 13;
-        case SDL_SCANCODE_BACKSPACE: return 14;
-        case SDL_SCANCODE_TAB: return 15;
-        case SDL_SCANCODE_LEFTBRACKET: return 26;
-        case SDL_SCANCODE_RIGHTBRACKET: return 27;
-        case SDL_SCANCODE_RETURN: return 28;
-        case SDL_SCANCODE_KP_ENTER: return 28;
-        case SDL_SCANCODE_LCTRL: return 29;
-        case SDL_SCANCODE_RCTRL: return 29;
-        case SDL_SCANCODE_SEMICOLON: return 39;
-        case SDL_SCANCODE_APOSTROPHE: return 40;
-        case SDL_SCANCODE_GRAVE: return 41;
-        case SDL_SCANCODE_LSHIFT: return 42;
-        case SDL_SCANCODE_BACKSLASH: return 43;
-        case SDL_SCANCODE_COMMA: return 51;
-        case SDL_SCANCODE_PERIOD: return 52;
-        case SDL_SCANCODE_SLASH: return 53;
-        case SDL_SCANCODE_RSHIFT: return 54;
-        case SDL_SCANCODE_KP_MULTIPLY: return 55;
-        case SDL_SCANCODE_LALT: return 56;
-        case SDL_SCANCODE_RALT: return 56;
-        case SDL_SCANCODE_SPACE: return 57;
-        case SDL_SCANCODE_CAPSLOCK: return 58;
-        case SDL_SCANCODE_NUMLOCKCLEAR: return 69;
-        case SDL_SCANCODE_SCROLLLOCK: return 70;
-        case SDL_SCANCODE_HOME: return 71;
-        case SDL_SCANCODE_KP_7: return 71;
-        case SDL_SCANCODE_UP: return 72;
-        case SDL_SCANCODE_KP_8: return 72;
-        case SDL_SCANCODE_PAGEUP: return 73;
-        case SDL_SCANCODE_KP_9: return 73;
-        case SDL_SCANCODE_KP_MINUS: return 74;
-        case SDL_SCANCODE_LEFT: return 75;
-        case SDL_SCANCODE_KP_4: return 75;
-        case SDL_SCANCODE_KP_5: return 76;
-        case SDL_SCANCODE_RIGHT: return 77;
-        case SDL_SCANCODE_KP_6: return 77;
-        case SDL_SCANCODE_KP_PLUS: return 78;
-        case SDL_SCANCODE_END: return 79;
-        case SDL_SCANCODE_KP_1: return 79;
-        case SDL_SCANCODE_DOWN: return 80;
-        case SDL_SCANCODE_KP_2: return 80;
-        case SDL_SCANCODE_PAGEDOWN: return 81;
-        case SDL_SCANCODE_KP_3: return 81;
-        case SDL_SCANCODE_INSERT: return 82;
-        case SDL_SCANCODE_KP_0: return 82;
-        case SDL_SCANCODE_DELETE: return 83;
-        case SDL_SCANCODE_KP_PERIOD: return 83;
-        case SDL_SCANCODE_F11: return 87;
-        case SDL_SCANCODE_F12: return 88;
-        default: return 0;
-    }
-}
+// The game's scancode for an SDL scancode, through the player's keys.
+int codigo(SDL_Scancode s) { return s >= 0 && s < teclas::NSCANCODES ? F().teclado.codigo[s] : 0; }
 
 // Text input arrives as UTF-8; the game's texts are Latin-1. Characters beyond
 // Latin-1 are dropped.
@@ -272,7 +215,7 @@ void le_controles() {
         p.eixo_y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
         p.gatilho_esq = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
         p.gatilho_dir = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-        pad::segura(p, f.cfg.opcoes.zona_morta, agora);
+        pad::segura(p, f.cfg.opcoes.zona_morta, agora, f.botoes.data(), static_cast<int>(f.botoes.size()));
     }
     for (int k = 0; k < 128; ++k) {
         if (agora[k] && !f.pad_held[k] && !f.held[k]) {
@@ -307,7 +250,7 @@ void pump() {
             case SDL_QUIT: f.queue.push_back(sc::CLOSE_REQUEST); break;
             case SDL_KEYDOWN: {
                 if (tecla_da_janela(e.key)) break;
-                const int code = set1(e.key.keysym.scancode);
+                const int code = codigo(e.key.keysym.scancode);
                 if (code > 0) f.held[code] = true;
                 // Control keys come as key codes; printable ones arrive as text.
                 std::string q;
@@ -318,13 +261,12 @@ void pump() {
                         break;
                     default: break;
                 }
-                if (e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) q.assign(1, '\r');
                 if (!q.empty()) f.queue.push_back(q);
                 break;
             }
             case SDL_KEYUP: {
                 if (tecla_da_janela(e.key)) break;
-                const int code = set1(e.key.keysym.scancode);
+                const int code = codigo(e.key.keysym.scancode);
                 if (code > 0) f.held[code] = false;
                 break;
             }
@@ -435,7 +377,15 @@ SDL_Renderer* cria_renderer(SDL_Window* w) {
 }  // namespace
 
 namespace sdlfront {
-void configura(const Configuracao& c) { F().cfg = c; }
+void configura(const Configuracao& c) {
+    Front& f = F();
+    f.cfg = c;
+    // The player's keys and controller buttons; a line that cannot be used says so once.
+    std::vector<std::string> avisos;
+    f.teclado = teclas::teclado(c.opcoes.teclas, avisos);
+    f.botoes = teclas::controle(c.opcoes.botoes, avisos);
+    for (const std::string& a : avisos) std::fprintf(stderr, "grutalha: %s\n", a.c_str());
+}
 
 void inicia() {
     Front& f = F();

@@ -172,6 +172,8 @@ TEST(OptionsFile, WhatIsWrittenReadsBackTheSame) {
     a.soundfont = "/home/ana/sf2/Piano Grande #2 (GM).sf2";
     a.controle = false;
     a.zona_morta = 0;
+    a.teclas = {{"left", "A, Left"}, {"map", "Comma"}, {"jump", "Space"}};  // kept as written, even a bad one
+    a.botoes = {{"drill", "righttrigger, rightstick"}};
     Opcoes b;
     b.largura = 320;
     b.altura = 16384;
