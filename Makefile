@@ -9,7 +9,7 @@ PACKAGES = cmake ninja-build g++ pkg-config \
            libsdl2-dev libpng-dev \
            libfluidsynth-dev timgm6mb-soundfont libcli11-dev libinih-dev \
            libgtest-dev libbenchmark-dev \
-           xvfb xauth xdotool x11-utils openbox \
+           xvfb xauth xdotool x11-utils openbox file \
            desktop-file-utils appstream \
            clang libclang-rt-14-dev
 # `make deb` also needs these.

@@ -74,7 +74,7 @@ blast your way through stone to collect every treasure. Falling rocks crush
 you, water drains your breath, some mines are dark and some have a time
 limit.
 
-Thirty mines ship with the game, and a built-in editor builds your own.
+Fifty mines ship with the game, and a built-in editor builds your own.
 A top-10 table keeps the best scores. Sound is General MIDI; English and
 Portuguese texts are included.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
