@@ -1,6 +1,5 @@
-// Picture files. Both fronts read BMP through SDL2's own loader and PNG through
-// libpng, so this sits in the platform folder; the interface itself is plain
-// raster images.
+// Picture files: BMP through the game's own reader (no library), PNG through
+// libpng. The interface is plain raster images.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +9,12 @@
 
 namespace plat {
 
-// Loads a BMP (24-bit, 32-bit, 8-bit palettised; bottom-up or top-down) of
-// exactly largura x altura pixels into img, every pixel with alpha 255. The size
-// in the header is checked before any pixel memory is allocated, so a damaged
-// header declaring a huge picture costs nothing. Only a regular file is opened.
-// Returns 0 when loaded, img unchanged otherwise (emptied only if SDL cannot
-// convert a picture it has read):
+// Loads a BMP (1-, 4- and 8-bit palettised, RLE8 and RLE4, 16-, 24- and 32-bit
+// with or without bit fields; bottom-up or top-down) of exactly largura x altura
+// pixels into img, every pixel with alpha 255. The size in the header is checked
+// before any pixel memory is allocated, so a damaged header declaring a huge
+// picture costs nothing. Only a regular file is opened. Returns 0 when loaded,
+// img unchanged otherwise:
 enum : int {
     BMP_FALTA = 1,    // missing, unreadable, or not a regular file
     BMP_INVALIDO = 2, // not a BMP, or damaged past the header

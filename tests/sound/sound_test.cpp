@@ -5,7 +5,6 @@
 
 #include <sys/wait.h>
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
