@@ -7,7 +7,9 @@
 // Writing: the new content goes to a temporary file created afresh in the same
 // folder (never through a link, never an existing file or pipe), reaches the disk,
 // and is renamed over the old file. A failed write leaves the old file whole and
-// no temporary file behind.
+// no temporary file behind. When the file is a symbolic link the save goes to
+// the link's target (the temporary file beside it) and the link stays; the file
+// keeps its mode. A hard link is broken: the name saved to gets a new file.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -19,6 +21,22 @@ int ABRECOMUM(const std::string& caminho);
 // Reads a regular file whole, or its first `limite` bytes. False (bytes empty)
 // when it is missing, unreadable, or not a regular file.
 bool LEARQUIVO(const std::string& caminho, std::string& bytes, size_t limite = static_cast<size_t>(-1));
+
+// Reads a regular file whole when it is no larger than `limite` bytes; a larger
+// one is refused at once, without being read. False, with the reason in `motivo`.
+bool LEARQUIVOLIMITADO(const std::string& caminho, std::string& bytes, size_t limite, std::string& motivo);
+
+// The file a save of `caminho` replaces: its final target when it is a
+// symbolic link, else the path itself.
+std::string ALVOGRAVACAO(const std::string& caminho);
+
+// True for a name the writer gives its temporary files: NAME.tmp- and 16
+// lower-case hex digits.
+bool TEMPORARIODOGRAVADOR(const std::string& nome);
+// Removes the writer's temporary files left in `pasta` by a save that never
+// finished (the game killed half way): regular files only, at least
+// `idade_minima` seconds old. Returns how many went.
+int LIMPATEMPORARIOS(const std::string& pasta, int idade_minima = 60);
 
 // Writes `conteudo` as the file `caminho`. False when it could not: `motivo`
 // then holds the system's reason.
