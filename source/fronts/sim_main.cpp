@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!dados.empty() && !fs::is_directory(dados, ec)) erro("cannot enter the data folder '" + dados + "'");
     TPASTAS pastas;
-    if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return 2;
+    if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return pastas.ocupada ? 1 : 2;
     if (mina_inicial >= 0) GAPOSINICIO = [] { COMECAMINA(mina_inicial, mina_personalizada); };
     const int codigo = GRUTALHA();
     escreve_midi(headless::flips());

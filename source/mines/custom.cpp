@@ -128,5 +128,5 @@ bool ESCREVEMINA(const std::string& arquivo) {
         }
     }
     const std::vector<uint8_t> bytes = minefile::encode_map(m);
-    return GRAVAOUAVISA(arquivo, std::string(bytes.begin(), bytes.end()));
+    return GRAVAOUAVISA(arquivo, std::string(bytes.begin(), bytes.end()), "mine");
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <random>
 
 int ABRECOMUM(const std::string& caminho) {
@@ -148,11 +149,32 @@ void AVISAGRAVACAO(const std::string& caminho, const std::string& motivo) {
     std::fflush(stderr);
 }
 
-bool GRAVAOUAVISA(const std::string& caminho, const std::string& conteudo) {
+bool GRAVAOUAVISA(const std::string& caminho, const std::string& conteudo, const char* tipo) {
     std::string motivo;
     if (GRAVAARQUIVO(caminho, conteudo, motivo)) return true;
     AVISAGRAVACAO(caminho, motivo);
+    ANOTAFALHA(tipo, caminho, motivo);
     return false;
+}
+
+namespace {
+std::mutex trava_falhas;
+std::vector<FALHAJOGADOR> falhas;
+}  // namespace
+
+void ANOTAFALHA(const std::string& tipo, const std::string& arquivo, const std::string& motivo) {
+    std::lock_guard<std::mutex> g(trava_falhas);
+    // A save that fails again and again (a full disk) is told once until shown.
+    for (const auto& f : falhas)
+        if (f.tipo == tipo && f.arquivo == arquivo) return;
+    if (falhas.size() < 16) falhas.push_back({tipo, arquivo, motivo});
+}
+
+std::vector<FALHAJOGADOR> TOMAFALHAS() {
+    std::lock_guard<std::mutex> g(trava_falhas);
+    std::vector<FALHAJOGADOR> r;
+    r.swap(falhas);
+    return r;
 }
 
 bool LEARQUIVOLIMITADO(const std::string& caminho, std::string& bytes, size_t limite, std::string& motivo) {

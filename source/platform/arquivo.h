@@ -13,6 +13,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Opens a regular file for reading without blocking. The descriptor, or -1 with
 // errno set (EINVAL for anything that is not a regular file).
@@ -45,5 +46,17 @@ bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo);
 
 // The one line a failed save prints on stderr: "grutalha: cannot save FILE: REASON".
 void AVISAGRAVACAO(const std::string& caminho, const std::string& motivo);
-// GRAVAARQUIVO for the player's files: a failed write prints that line.
-bool GRAVAOUAVISA(const std::string& caminho, const std::string& conteudo);
+// GRAVAARQUIVO for the player's files: a failed write prints that line and is
+// kept for the game's screen as a failure of kind `tipo` (below).
+bool GRAVAOUAVISA(const std::string& caminho, const std::string& conteudo, const char* tipo = "save");
+
+// Failures the player is told of on the game's own screen, besides stderr: a
+// save, a screenshot, the first start's copy. `tipo` names the message ("top10",
+// "settings", "mine", "screenshot", "copy", "save"); the game shows them in the
+// player's language in the order they came. Safe from any thread.
+struct FALHAJOGADOR {
+    std::string tipo, arquivo, motivo;
+};
+void ANOTAFALHA(const std::string& tipo, const std::string& arquivo, const std::string& motivo);
+// The failures not yet shown, oldest first; the list is emptied.
+std::vector<FALHAJOGADOR> TOMAFALHAS();

@@ -369,7 +369,7 @@ void grava_opcoes() {
     o.altura = f.janela_h;
     o.x = f.janela_x;
     o.y = f.janela_y;
-    GRAVAOUAVISA(f.cfg.arquivo_opcoes, opcoes::escreve(o));
+    GRAVAOUAVISA(f.cfg.arquivo_opcoes, opcoes::escreve(o), "settings");
 }
 
 // True when the OpenGL that draws this window is Mesa's software rasteriser

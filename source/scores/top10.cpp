@@ -30,7 +30,7 @@ std::string TEXTOTOPDEZ() {
 
 void SALVATOPDEZ() {
     // A failed write keeps the old table on disk and says so.
-    GRAVAOUAVISA(ARQUIVO(), TEXTOTOPDEZ());
+    GRAVAOUAVISA(ARQUIVO(), TEXTOTOPDEZ(), "top10");
 }
 
 void LETOPDEZ() {

@@ -36,5 +36,5 @@ void REGRAVACONFIG() {
     const std::string conteudo = std::to_string(GJOGO.VOLUME) + "\r\n" +
                                  std::to_string(GJOGO.MAIORMINA) + "\r\n" +
                                  CAMPOTEXTO(GCURRLANGNAME) + "\r\n";
-    GRAVAOUAVISA(ARQUIVO(), conteudo);
+    GRAVAOUAVISA(ARQUIVO(), conteudo, "settings");
 }

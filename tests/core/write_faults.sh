@@ -52,8 +52,9 @@ run_all() {
              "--input $work/editor.txt --frames 300"; do
     $as "$sim" --data "$work/data" --user-dir "$user" $run >/dev/null 2>>"$work/err-$label" || echo "$label: grutalha-sim $run: exit $?" >>"$work/err-$label"
   done
-  if ! diff -r "$work/before-$label" "$user" >/dev/null; then
-    echo "$label: an old file changed or a file was left behind:"; diff -r "$work/before-$label" "$user"; fail=1
+  # The lock file is the one new file a run may leave.
+  if ! diff -r -x grutalha.lock "$work/before-$label" "$user" >/dev/null; then
+    echo "$label: an old file changed or a file was left behind:"; diff -r -x grutalha.lock "$work/before-$label" "$user"; fail=1
   fi
   for f in config.grt top10.grt minas/m042.map; do
     n=$(grep -c "^grutalha: cannot save $user/$f: $reason\$" "$work/err-$label")

@@ -2,10 +2,12 @@
 #include "platform/folders.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "common/falhas.h"
 #include "common/pasta_temp.h"
 
 namespace {
@@ -88,6 +90,33 @@ TEST(PastasDoJogador, OneFolderOrTheXdgFolders) {
     }
 }
 
+// A folder typed on the command line or in the environment is the one the
+// player meant: taken from the folder the game was started in.
+TEST_F(Pastas, RelativeFoldersAreTakenFromTheWorkingFolder) {
+    const std::string aqui = fs::current_path().string();
+    pastas::Jogador j;
+    std::string erro;
+    ASSERT_TRUE(pastas::jogador("saves", "", "", "", "/h", j, erro));
+    EXPECT_EQ(j.dados, aqui + "/saves");
+    ASSERT_TRUE(pastas::jogador("", "./a/../b", "", "", "/h", j, erro));
+    EXPECT_EQ(j.config, aqui + "/b");
+    EXPECT_EQ(pastas::candidatas({"dados", "", "/exe", ""})[0].pasta, aqui + "/dados");
+    EXPECT_EQ(pastas::candidatas({"", "env/", "/exe", ""})[0].pasta, aqui + "/env/");
+}
+
+TEST_F(Pastas, OneProgramHoldsThePlayerFolderUntilItEnds) {
+    std::string motivo;
+    const int primeira = pastas::trava(pasta.string(), motivo);
+    ASSERT_GE(primeira, 0) << motivo;
+    EXPECT_EQ(pastas::trava(pasta.string(), motivo), -2);
+    close(primeira);  // what the kernel does when the program dies
+    const int outra = pastas::trava(pasta.string(), motivo);
+    EXPECT_GE(outra, 0) << motivo;
+    close(outra);
+    EXPECT_EQ(pastas::trava((pasta / "missing").string(), motivo), -1);
+    EXPECT_NE(motivo.find("missing/grutalha.lock: "), std::string::npos) << motivo;
+}
+
 // Copying over what an older place holds: only what is missing, files and a
 // folder of files, never over what the player has.
 TEST_F(Pastas, CopiesWhatIsMissingOnly) {
@@ -106,7 +135,7 @@ TEST_F(Pastas, CopiesWhatIsMissingOnly) {
     EXPECT_EQ(le(pasta / "nova/config.grt"), "velho");
     EXPECT_EQ(le(pasta / "nova/top10.grt"), "meu");
     EXPECT_EQ(le(pasta / "nova/minas/m001.map"), "mina");
-    EXPECT_FALSE(fs::exists(pasta / "nova/minas.tmp"));
+    EXPECT_EQ(CONTEUDOPASTA(pasta / "nova"), "config.grt minas top10.grt ") << "no temporary folder left";
 }
 
 }  // namespace
