@@ -94,13 +94,15 @@ std::string ALVOGRAVACAO(const std::string& caminho) {
     return caminho;
 }
 
-bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo, std::string& motivo) {
-    // A player file kept elsewhere through a link: the new content replaces the
-    // link's target, in the target's folder, and the link stays.
-    const std::string alvo = ALVOGRAVACAO(caminho);
+namespace {
+
+// The writer behind both: the content in a fresh temporary file beside `alvo`,
+// on disk, then renamed over `alvo` or, with `novo`, linked to it only when the
+// name is free.
+bool grava(const std::string& alvo, const std::string& conteudo, bool novo, std::string& motivo) {
     // The file keeps its mode; a new one gets the usual 0666 less the umask.
     struct stat antigo;
-    const bool tinha = ::stat(alvo.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode);
+    const bool tinha = !novo && ::stat(alvo.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode);
     // A fresh name each time, created exclusively: whatever already lies under a
     // temporary name (a planted link, a pipe, a leftover) is never opened.
     static std::mt19937_64 sorteio{std::random_device{}()};
@@ -126,17 +128,29 @@ bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo, std::
         ok = false;
         erro = errno;
     }
-    if (ok && ::rename(temporario.c_str(), alvo.c_str()) != 0) {
+    if (ok && (novo ? ::link(temporario.c_str(), alvo.c_str()) : ::rename(temporario.c_str(), alvo.c_str())) != 0) {
         ok = false;
         erro = errno;
     }
+    if (!ok || novo) ::unlink(temporario.c_str());
     if (!ok) {
-        ::unlink(temporario.c_str());
         motivo = std::strerror(erro);
         return false;
     }
     motivo.clear();
     return true;
+}
+
+}  // namespace
+
+bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo, std::string& motivo) {
+    // A player file kept elsewhere through a link: the new content replaces the
+    // link's target, in the target's folder, and the link stays.
+    return grava(ALVOGRAVACAO(caminho), conteudo, false, motivo);
+}
+
+bool GRAVANOVO(const std::string& caminho, const std::string& conteudo, std::string& motivo) {
+    return grava(caminho, conteudo, true, motivo);
 }
 
 bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo) {

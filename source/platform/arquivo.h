@@ -43,6 +43,9 @@ int LIMPATEMPORARIOS(const std::string& pasta, int idade_minima = 60);
 // then holds the system's reason.
 bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo, std::string& motivo);
 bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo);
+// Writes `conteudo` as a new file `caminho`, whole or not at all, and never over
+// anything already there (a file, a link): false with EEXIST's reason then.
+bool GRAVANOVO(const std::string& caminho, const std::string& conteudo, std::string& motivo);
 
 // The one line a failed save prints on stderr: "grutalha: cannot save FILE: REASON".
 void AVISAGRAVACAO(const std::string& caminho, const std::string& motivo);

@@ -86,7 +86,7 @@ int load_bmp(const std::string& path, raster::Image& img, int largura, int altur
     return load_bmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, largura, altura);
 }
 
-int save_png(const std::string& path, const raster::Image& pagina) {
+int save_png(const std::string& path, const raster::Image& pagina, bool novo, std::string* motivo) {
     if (pagina.empty()) return 1;
     raster::Image img = pagina;
     raster::make_opaque(img);
@@ -104,7 +104,10 @@ int save_png(const std::string& path, const raster::Image& pagina) {
     png_image_free(&png);
     if (!ok) return 2;
     bytes.resize(tamanho);
-    return GRAVAARQUIVO(path, bytes) ? 0 : 3;
+    std::string porque;
+    const bool gravou = novo ? GRAVANOVO(path, bytes, porque) : GRAVAARQUIVO(path, bytes, porque);
+    if (motivo) *motivo = porque;
+    return gravou ? 0 : 3;
 }
 
 bool load_png(const std::string& path, raster::Image& img, int maximo) {

@@ -116,6 +116,24 @@ TEST_F(Arquivo, ASaveThroughALinkReplacesTheTargetAndKeepsLinkAndMode) {
     EXPECT_FALSE(fs::is_symlink("jogo/roda"));
 }
 
+// Screenshots: a name already taken (by a file, a link, a shot a moment ago) is
+// never written over.
+TEST_F(Arquivo, ANewFileIsWrittenOnlyUnderAFreeName) {
+    grava("alheio", "theirs");
+    grava("tirada.png", "first shot");
+    fs::create_symlink(pasta / "alheio", "link.png");
+    std::string motivo;
+    for (const char* nome : {"tirada.png", "link.png"}) {
+        EXPECT_FALSE(GRAVANOVO(nome, "second shot", motivo)) << nome;
+        EXPECT_EQ(motivo, strerror(EEXIST));
+    }
+    EXPECT_EQ(le("tirada.png"), "first shot");
+    EXPECT_EQ(le("alheio"), "theirs");
+    EXPECT_TRUE(GRAVANOVO("nova.png", "shot", motivo)) << motivo;
+    EXPECT_EQ(le("nova.png"), "shot");
+    EXPECT_EQ(CONTEUDOPASTA("."), "alheio lang link.png minas nova.png tirada.png ") << "no temporary file left";
+}
+
 TEST_F(Arquivo, StaleTemporaryFilesOfTheWriterGoAtStartUp) {
     fs::create_directory("jogo");
     const auto velho = fs::file_time_type::clock::now() - std::chrono::minutes(5);
