@@ -41,7 +41,8 @@ FUZZ_ENTRY {
 
     // A soundfont path an ini line cannot hold is not written back as it was.
     const std::string& sf = o.soundfont;
-    bool cabe = sf.size() <= 186;
+    // (written after "soundfont = ", a ';' at its start would begin a comment)
+    bool cabe = sf.size() <= 186 && (sf.empty() || sf[0] != ';');
     for (size_t i = 0; i + 1 < sf.size(); ++i) cabe = cabe && !(std::isspace(static_cast<unsigned char>(sf[i])) && sf[i + 1] == ';');
     if (!cabe) o.soundfont.clear();
     std::vector<std::string> outros;

@@ -54,8 +54,8 @@ struct LinhaRuim {
 std::vector<LinhaRuim> linhas_ruins(std::string_view texto);
 
 // The text of options.ini for these settings (le(escreve(o)) == o, as long as the
-// soundfont path is one line of up to 186 bytes without " ;" and without spaces
-// at either end: what an ini value can hold).
+// soundfont path is one line of up to 186 bytes without " ;", not starting with
+// ";" and without spaces at either end: what an ini value can hold).
 std::string escreve(const Opcoes& o);
 
 bool operator==(const Opcoes& a, const Opcoes& b);

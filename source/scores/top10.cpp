@@ -48,8 +48,7 @@ void LETOPDEZBYTES(const std::string& bytes) {
     LEITORCAMPOS leitor(in);
     for (int i = 0; i < 10; ++i) {
         GBESTSCORE[i].NOME = leitor.TEXTO();
-        // Scores are unsigned; the reader stops at the largest signed value.
-        GBESTSCORE[i].PONTOS = static_cast<uint64_t>(leitor.NUMERO());
+        GBESTSCORE[i].PONTOS = leitor.NUMEROU64();
     }
 }
 

@@ -17,7 +17,7 @@ void LECONFIGBYTES(const std::string& bytes) {
     std::istringstream in(bytes);
     LEITORCAMPOS leitor(in);
     GJOGO.VOLUME = static_cast<uint8_t>(leitor.NUMERO() & 0xFF);
-    GJOGO.MAIORMINA = leitor.NUMERO();
+    GJOGO.MAIORMINA = leitor.NUMEROU64();
     GCURRLANGNAME = leitor.TEXTO();
 }
 

@@ -74,6 +74,28 @@ int64_t LEITORCAMPOS::NUMERO() {
     return VALORNUMERO(ate(true));
 }
 
+uint64_t LEITORCAMPOS::NUMEROU64() {
+    pulabrancos();
+    if (espia() == '"') {
+        pega();
+        return VALORU64(aspas());
+    }
+    return VALORU64(ate(true));
+}
+
+uint64_t VALORU64(const std::string& campo) {
+    constexpr uint64_t MAXIMO = std::numeric_limits<uint64_t>::max();
+    size_t i = 0;
+    while (i < campo.size() && branco(static_cast<unsigned char>(campo[i]))) ++i;
+    uint64_t v = 0;
+    for (; i < campo.size() && campo[i] >= '0' && campo[i] <= '9'; ++i) {
+        const auto d = static_cast<uint64_t>(campo[i] - '0');
+        if (v > (MAXIMO - d) / 10) return 0;  // does not fit: a damaged field
+        v = v * 10 + d;
+    }
+    return v;
+}
+
 int64_t VALORNUMERO(const std::string& campo) {
     constexpr int64_t MAXIMO = std::numeric_limits<int64_t>::max();
     size_t i = 0;

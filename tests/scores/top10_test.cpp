@@ -80,6 +80,31 @@ TEST_F(Top10, WriteAndReadBack) {
     EXPECT_EQ(GBESTSCORE[9].PONTOS, 10u);
 }
 
+// Scores are unsigned 64-bit: every value of the range survives a read and a
+// write; one past it does not fit and reads as a damaged field, 0.
+TEST_F(Top10, EveryUnsignedSixtyFourBitScoreSurvives) {
+    const struct {
+        const char* no_arquivo;
+        uint64_t lido;
+    } casos[] = {
+        {"0", 0},
+        {"9223372036854775807", 9223372036854775807u},
+        {"9223372036854775808", 9223372036854775808u},
+        {"18446744073709551607", 18446744073709551607u},
+        {"18446744073709551615", 18446744073709551615u},
+        {"18446744073709551616", 0},
+        {"99999999999999999999999", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.no_arquivo);
+        grava("top10.grt", std::string("Ana, ") + c.no_arquivo + "\r\n");
+        LETOPDEZ();
+        EXPECT_EQ(GBESTSCORE[0].PONTOS, c.lido);
+        SALVATOPDEZ();
+        EXPECT_EQ(le("top10.grt").substr(0, le("top10.grt").find('\r')), "Ana, " + std::to_string(c.lido));
+    }
+}
+
 TEST_F(Top10, DamagedFilesNeverCrash) {
     struct Case {
         const char* name;

@@ -52,6 +52,31 @@ TEST_F(Config, ReadsTheThreeFields) {
     }
 }
 
+// The highest mine reached is unsigned 64-bit: every value of the range
+// survives a read and a write; one past it reads as a damaged field (0, which
+// start-up makes 1).
+TEST_F(Config, EveryUnsignedSixtyFourBitHighestMineSurvives) {
+    const struct {
+        const char* no_arquivo;
+        uint64_t lido;
+    } casos[] = {
+        {"0", 0},
+        {"9223372036854775807", 9223372036854775807u},
+        {"9223372036854775808", 9223372036854775808u},
+        {"18446744073709551607", 18446744073709551607u},
+        {"18446744073709551615", 18446744073709551615u},
+        {"18446744073709551616", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.no_arquivo);
+        grava("config.grt", std::string("64\r\n") + c.no_arquivo + "\r\nEnglish\r\n");
+        LECONFIG();
+        EXPECT_EQ(GJOGO.MAIORMINA, c.lido);
+        REGRAVACONFIG();
+        EXPECT_EQ(le("config.grt"), "64\r\n" + std::to_string(c.lido) + "\r\nEnglish\r\n");
+    }
+}
+
 TEST_F(Config, MissingOrUnreadableFileGivesTheDefaults) {
     LECONFIG();
     confere(64, 1, "English");
