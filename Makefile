@@ -107,8 +107,9 @@ soak: build
 # ends with its figures beside their goals; docs/performance.md has the method.
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRUTALHA_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench scene_bench footprint_bench
+	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench scene_bench files_bench footprint_bench
 	$(BUILD)-bench/bench/logic_bench
+	$(BUILD)-bench/bench/files_bench
 	$(BUILD)-bench/bench/scene_bench
 	$(BUILD)-bench/bench/footprint_bench $(abspath $(BUILD)-bench) $(CURDIR)
 
