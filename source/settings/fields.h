@@ -44,6 +44,7 @@ private:
     void consomeseparador();   // one comma or one line end, if next
     std::string aspas();       // after the opening quote
     std::string ate(bool brancotermina);
+    std::string camponumerico();  // a number field's text, quoted or bare
 };
 
 // Decimal value of a field's leading digits (leading blanks allowed), the rule of

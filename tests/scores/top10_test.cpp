@@ -6,6 +6,7 @@
 
 #include "common/falhas.h"
 #include "common/pasta_temp.h"
+#include "common/valores64.h"
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
@@ -83,19 +84,7 @@ TEST_F(Top10, WriteAndReadBack) {
 // Scores are unsigned 64-bit: every value of the range survives a read and a
 // write; one past it does not fit and reads as a damaged field, 0.
 TEST_F(Top10, EveryUnsignedSixtyFourBitScoreSurvives) {
-    const struct {
-        const char* no_arquivo;
-        uint64_t lido;
-    } casos[] = {
-        {"0", 0},
-        {"9223372036854775807", 9223372036854775807u},
-        {"9223372036854775808", 9223372036854775808u},
-        {"18446744073709551607", 18446744073709551607u},
-        {"18446744073709551615", 18446744073709551615u},
-        {"18446744073709551616", 0},
-        {"99999999999999999999999", 0},
-    };
-    for (const auto& c : casos) {
+    for (const VALOR64& c : VALORES64) {
         SCOPED_TRACE(c.no_arquivo);
         grava("top10.grt", std::string("Ana, ") + c.no_arquivo + "\r\n");
         LETOPDEZ();

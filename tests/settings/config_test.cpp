@@ -3,6 +3,7 @@
 #include "core/world.h"
 #include "common/falhas.h"
 #include "common/pasta_temp.h"
+#include "common/valores64.h"
 
 #include <cstring>
 
@@ -56,18 +57,7 @@ TEST_F(Config, ReadsTheThreeFields) {
 // survives a read and a write; one past it reads as a damaged field (0, which
 // start-up makes 1).
 TEST_F(Config, EveryUnsignedSixtyFourBitHighestMineSurvives) {
-    const struct {
-        const char* no_arquivo;
-        uint64_t lido;
-    } casos[] = {
-        {"0", 0},
-        {"9223372036854775807", 9223372036854775807u},
-        {"9223372036854775808", 9223372036854775808u},
-        {"18446744073709551607", 18446744073709551607u},
-        {"18446744073709551615", 18446744073709551615u},
-        {"18446744073709551616", 0},
-    };
-    for (const auto& c : casos) {
+    for (const VALOR64& c : VALORES64) {
         SCOPED_TRACE(c.no_arquivo);
         grava("config.grt", std::string("64\r\n") + c.no_arquivo + "\r\nEnglish\r\n");
         LECONFIG();
