@@ -16,16 +16,14 @@ std::deque<FALHAJOGADOR> FILA;
 double DESDE = -1;  // when the first notice of the queue went up; -1 = not yet shown
 int64_t QUADROS = 0;  // the frames it has been shown
 
-// A file name as the font draws it (Latin-1), its start cut when the box would
-// leave the screen.
-std::string NOMEDESENHAVEL(const std::string& caminho) {
+}  // namespace
+
+std::string NOMENOAVISO(const std::string& caminho) {
     std::string nome;
     if (!UTF8PARALATIN1(caminho, nome)) nome = caminho;
     while (nome.size() > 4 && LARGTEXTO(nome, 0) > 640) nome.replace(0, 4, "...");
     return nome;
 }
-
-}  // namespace
 
 void MOSTRAFALHAS() {
     for (FALHAJOGADOR& f : TOMAFALHAS()) FILA.push_back(std::move(f));
@@ -42,7 +40,7 @@ void MOSTRAFALHAS() {
     }
     ++QUADROS;
     const FALHAJOGADOR& f = FILA.front();
-    MENSAGEM(4, 8, TEXTOAVISO(f.tipo), NOMEDESENHAVEL(f.arquivo), TEXTOAVISO(f.motivo), 400, 300, 0);
+    MENSAGEM(4, 8, TEXTOAVISO(f.tipo), NOMENOAVISO(f.arquivo), TEXTOAVISO(f.motivo), 400, 300, 0);
 }
 
 std::string FALHANATELA() {

@@ -12,5 +12,8 @@ constexpr double AVISOSEGUNDOS = 6.0;
 // Draws the notice due now over the work page (the frame loop calls it after the
 // screen, before the flip); nothing when there is none.
 void MOSTRAFALHAS();
+// A file's name as the notice draws it: in Latin-1 (the font's bytes), its start
+// cut ("...") to at most 640 pixels, so the box stays on the screen.
+std::string NOMENOAVISO(const std::string& caminho);
 // The notice on screen as "KIND FILE: REASON" ("" when none), for the state dump.
 std::string FALHANATELA();
