@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -136,6 +137,28 @@ TEST_F(Pastas, CopiesWhatIsMissingOnly) {
     EXPECT_EQ(le(pasta / "nova/top10.grt"), "meu");
     EXPECT_EQ(le(pasta / "nova/minas/m001.map"), "mina");
     EXPECT_EQ(CONTEUDOPASTA(pasta / "nova"), "config.grt minas top10.grt ") << "no temporary folder left";
+}
+
+// Two first starts at once each copy into a folder of their own, and neither
+// removes the other's; a copy that fails says why and leaves nothing behind.
+TEST_F(Pastas, AFirstStartCopyThatFailsSaysWhyAndLeavesNothing) {
+    fs::create_directories(pasta / "velha/minas");
+    fs::create_directories(pasta / "nova/minas.tmp-0123456789abcdef");  // another start's copy under way
+    grava(pasta / "velha/minas/m001.map", "mina");
+    const std::string v = (pasta / "velha").string(), n = (pasta / "nova").string();
+    std::string motivo = "old";
+    {
+        DISCOCHEIO cheio;
+        EXPECT_FALSE(pastas::copia_se_falta(v, n, "minas", &motivo));
+    }
+    EXPECT_EQ(motivo, strerror(EFBIG));
+    EXPECT_EQ(CONTEUDOPASTA(pasta / "nova"), "minas.tmp-0123456789abcdef ");
+    EXPECT_TRUE(pastas::copia_se_falta(v, n, "minas", &motivo)) << motivo;
+    EXPECT_EQ(motivo, "");
+    EXPECT_EQ(le(pasta / "nova/minas/m001.map"), "mina");
+    EXPECT_EQ(CONTEUDOPASTA(pasta / "nova"), "minas minas.tmp-0123456789abcdef ");
+    EXPECT_FALSE(pastas::copia_se_falta(v, n, "absent", &motivo));
+    EXPECT_EQ(motivo, "") << "nothing to copy is no failure";
 }
 
 }  // namespace
