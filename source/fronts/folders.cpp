@@ -105,7 +105,7 @@ bool PREPARAPASTAS(const char* programa, const std::string& dados, const std::st
                 const std::string destino = (fs::path(l.para) / l.nome).string();
                 std::fprintf(stderr, "%s: cannot copy %s from %s to %s: %s\n", programa, l.nome, saida.dados.c_str(),
                              l.para.c_str(), motivo.c_str());
-                ANOTAFALHA("copy", destino, motivo);
+                ANOTAFALHA(l.nome == std::string("minas") ? "copy" : "save", destino, motivo);
             }
         }
         fs::create_directories(fs::path(j.dados) / "minas", ec);
