@@ -508,7 +508,9 @@ bool open_screen(const std::string& title) {
         std::string bytes, motivo;
         if (LEARQUIVOLIMITADO(f.cfg.mapas_controle, bytes, pad::MAPAS_MAX, motivo)) {
             const std::string mapas = pad::filtra_mapas(bytes);
-            SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(mapas.data(), static_cast<int>(mapas.size())), 1);
+            if (!mapas.empty())
+                SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(mapas.data(), static_cast<int>(mapas.size())),
+                                                    1);
         } else if (motivo != std::strerror(ENOENT)) {
             std::fprintf(stderr, "grutalha: cannot read the controller mappings %s: %s; SDL's own are used\n",
                          f.cfg.mapas_controle.c_str(), motivo.c_str());
