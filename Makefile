@@ -17,11 +17,12 @@ DEB_PACKAGES = dpkg-dev file fakeroot lintian
 # Only the artwork generator needs these.
 ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 
-.PHONY: all deps art-deps deb-deps build game run test test-sanitize fuzz fuzz-build fuzz-smoke soak bench art install deb clean
+.PHONY: all deps art-deps deb-deps build game run test test-sanitize fuzz fuzz-quiet fuzz-build fuzz-smoke soak bench art install deb clean
 
 # The fuzz targets run this long each in `make fuzz`; `make test` gives them 15 s.
 FUZZ_SECONDS ?= 300
-# `make fuzz` fails a target slower than this many executions a second.
+# `make fuzz` marks a target slower than this many executions a second (a
+# finding fails it, a busy machine does not); `make fuzz-quiet` fails it too.
 FUZZ_MIN_EXECS ?= 5000
 # Frames of the headless game in `make soak`.
 SOAK_FRAMES ?= 1000000
@@ -95,6 +96,10 @@ fuzz-build: deps
 fuzz: fuzz-build
 	tools/fuzz_run $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZ_MIN_EXECS)
 
+# The same with the speed floor enforced, for a run on a quiet machine.
+fuzz-quiet: fuzz-build
+	FUZZ_STRICT_SPEED=1 tools/fuzz_run $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZ_MIN_EXECS)
+
 # The pass `make test` runs: every target over its corpus plus 15 s of new inputs.
 fuzz-smoke: fuzz-build
 	tools/fuzz_run $(BUILD)-fuzz 15 0
@@ -108,8 +113,9 @@ soak: build
 # ends with its figures beside their goals; docs/performance.md has the method.
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRUTALHA_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench scene_bench footprint_bench
+	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench scene_bench files_bench footprint_bench
 	$(BUILD)-bench/bench/logic_bench
+	$(BUILD)-bench/bench/files_bench
 	$(BUILD)-bench/bench/scene_bench
 	$(BUILD)-bench/bench/footprint_bench $(abspath $(BUILD)-bench) $(CURDIR)
 

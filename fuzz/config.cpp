@@ -8,7 +8,7 @@
 FUZZ_ENTRY {
     LECONFIGBYTES(TEXTO(data, size));
     const std::string nome = GCURRLANGNAME;
-    const int64_t maior = GJOGO.MAIORMINA;
+    const uint64_t maior = GJOGO.MAIORMINA;
     const int volume = GJOGO.VOLUME;
     // What REGRAVACONFIG writes for these values.
     LECONFIGBYTES(std::to_string(volume) + "\r\n" + std::to_string(maior) + "\r\n" + CAMPOTEXTO(nome) + "\r\n");

@@ -33,7 +33,7 @@ char MAIUSCULA(char c) {
 
 // The failed load's message as the loader drew it, over the menu.
 void MOSTRAAVISO() {
-    if (GAVISOMENU == 50) MENSAGEM(4, 8, GTEXT[0], GTEXT[50], "", 400, 300, 0);
+    if (GAVISOMENU == 50) MENSAGEM(4, 8, GTEXT[0], GTEXT[50], GFALHAMINAARQUIVO, 400, 300, 0);
     else MENSAGEM(4, 8, GTEXT[GAVISOMENU], GTEXT[0], "", 400, 300, 0);
 }
 

@@ -77,7 +77,7 @@ void GRADEPACOTE() {
 
     const int64_t primeira = 100 * ((b.MINA - 1) / 100) + 1;
     const int64_t n = std::clamp<int64_t>(total - primeira + 1, 0, 100);
-    auto trancada = [&](int64_t k) { return primeira + k > GJOGO.MAIORMINA; };
+    auto trancada = [&](int64_t k) { return static_cast<uint64_t>(primeira + k) > GJOGO.MAIORMINA; };
     const int64_t sobre = GRADE(n, [&](int64_t k) { return primeira + k; }, trancada);
     // A moving pointer, or a click, highlights the button under it.
     if (sobre >= 0 && (GMMOVE == 1 || GMBDOWN == 1)) b.MINA = primeira + sobre;
@@ -101,7 +101,7 @@ void GRADEPACOTE() {
         MUDASTATUS(STATUSMENU);
     } else if (t == "[" || t == "]") {
         // A locked mine is highlighted but cannot be chosen.
-        if (b.MINA <= GJOGO.MAIORMINA) {
+        if (b.MINA >= 0 && static_cast<uint64_t>(b.MINA) <= GJOGO.MAIORMINA) {
             COMECAMINA(b.MINA, 0);
             GUARDAFALHA();
         }

@@ -9,6 +9,7 @@
 #include "core/menustate.h"
 #include "core/screen.h"
 #include "core/world.h"
+#include "draw/notices.h"
 #include "editor/editor.h"
 #include "play/demo.h"
 #include "play/ending.h"
@@ -35,6 +36,7 @@ void REGISTRASTATUS() {
     GSTATUS[STATUSIDIOMA] =        {TELAIDIOMA,         nullptr};
     GSTATUS[STATUSEDITOR] =        {TELAEDITOR,         ENTRAEDITOR,         FECHAEDITOR};
     GINICIOQUADRO = SILENCIA;
+    GFIMQUADRO = MOSTRAFALHAS;
 }
 
 void JOGA() {

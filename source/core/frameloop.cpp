@@ -120,6 +120,7 @@ void LIMPATECLADO(int64_t flag) {
 
 TSTATUS GSTATUS[NSTATUS];
 void (*GINICIOQUADRO)() = nullptr;
+void (*GFIMQUADRO)() = nullptr;
 
 namespace {
 // The table's row of a status; an empty one for a number outside it.
@@ -164,6 +165,7 @@ bool QUADRO() {
     }
     GETMOUSESTATE();
     EXECUTASTATUS(GJOGO.STATUS);
+    if (GFIMQUADRO) GFIMQUADRO();
     TROCATELAS();
     return true;
 }

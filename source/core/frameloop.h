@@ -42,6 +42,9 @@ constexpr int NSTATUS = 16;
 extern TSTATUS GSTATUS[NSTATUS];
 // Runs first in every frame (the app sets it to the sound's note-off scheduler).
 extern void (*GINICIOQUADRO)();
+// Runs after the screen, before the flip (the app sets it to draw the notices
+// about files over every screen).
+extern void (*GFIMQUADRO)();
 // The screen of a status, through the table.
 void EXECUTASTATUS(int64_t status);
 

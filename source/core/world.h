@@ -137,7 +137,7 @@ struct TJOGO {
     int64_t QUANTMINAS = 0;
     int64_t VIDASINICIAIS = 0;
     uint8_t VOLUME = 0;
-    int64_t MAIORMINA = 0;
+    uint64_t MAIORMINA = 0;  // unsigned 64-bit, as config.grt stores it
 };
 
 struct TMINA {

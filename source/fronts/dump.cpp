@@ -9,6 +9,7 @@
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
+#include "draw/notices.h"
 #include "draw/boxes.h"
 #include "draw/scene.h"
 #include "mines/custom.h"
@@ -165,6 +166,7 @@ std::string DUMPESTADO() {
     s("OPCAOMENU", OPCAOMENU);
     s("GAVISOMENU", GAVISOMENU);
     s("GFALHAMINA", GFALHAMINA);
+    s("FALHANATELA", FALHANATELA());
     s("QUANTPERS", QUANTPERS);
     for (int64_t i = 0; i < QUANTPERS && i < 1000; ++i) s.o << "MINAPERS(" << i << ")=" << MINAPERS[i] << '\n';
     s("GFITA", GFITA);

@@ -5,6 +5,7 @@
 
 #include "core/images.h"
 #include "core/userdirs.h"
+#include "platform/arquivo.h"
 #include "platform/folders.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +35,11 @@ bool pastasdojogador(const std::string& usuario, bool xdg, pastas::Jogador& j, s
 bool PREPARAPASTAS(const char* programa, const std::string& dados, const std::string& usuario, bool xdg,
                    TPASTAS& saida) {
     const auto candidatas = busca(dados);
+    // The player's folders first: a relative one is taken from the folder the
+    // game was started in, before the data folder becomes the working folder.
+    pastas::Jogador j;
+    std::string erro;
+    const bool achou_jogador = pastasdojogador(usuario, xdg, j, erro);
     saida.dados = pastas::escolhe(candidatas, MARCA);
     if (saida.dados.empty()) {
         std::fprintf(stderr, "%s: cannot find the game's pictures (%s); searched %s\n", programa, MARCA,
@@ -53,30 +59,55 @@ bool PREPARAPASTAS(const char* programa, const std::string& dados, const std::st
         return false;
     }
 
-    pastas::Jogador j;
-    std::string erro;
-    if (!pastasdojogador(usuario, xdg, j, erro)) {
+    if (!achou_jogador) {
         std::fprintf(stderr, "%s: %s\n", programa, erro.c_str());
         return false;
     }
     if (!j.config.empty()) {
         for (const std::string& p : {j.config, j.dados}) {
             fs::create_directories(p, ec);
-            if (!fs::is_directory(p, ec)) {
-                std::fprintf(stderr, "%s: cannot create the folder %s\n", programa, p.c_str());
+            std::error_code e2;
+            if (!fs::is_directory(p, e2)) {
+                std::fprintf(stderr, "%s: cannot create the folder %s: %s\n", programa, p.c_str(),
+                             (ec ? ec : e2 ? e2 : std::make_error_code(std::errc::not_a_directory)).message().c_str());
                 return false;
             }
         }
+        // One game per player folder, before anything in it is touched: a second
+        // one would read the files the first is about to write over.
+        std::string motivo;
+        const int trava = pastas::trava(j.dados, motivo);
+        if (trava == -2) {
+            std::fprintf(stderr, "%s: Grutalha is already running with the player folder %s\n", programa,
+                         j.dados.c_str());
+            saida.ocupada = true;
+            return false;
+        }
+        if (trava < 0)
+            std::fprintf(stderr, "%s: cannot lock the player folder: %s; going on without the lock\n", programa,
+                         motivo.c_str());
+        saida.trava = trava;
+        // What a save killed half way left behind.
+        for (const std::string& p : {j.config, j.dados, j.dados + "/minas", j.dados + "/screenshots"})
+            LIMPATEMPORARIOS(p);
         // A player of an earlier build kept these in the data folder; the sample
         // custom mines come the same way on a first start.
         const struct {
             const std::string& para;
             const char* nome;
         } levar[] = {{j.config, "config.grt"}, {j.dados, "top10.grt"}, {j.dados, "minas"}};
-        for (const auto& l : levar)
-            if (fs::absolute(l.para, ec) != fs::path(saida.dados) && pastas::copia_se_falta(saida.dados, l.para, l.nome))
+        for (const auto& l : levar) {
+            if (fs::absolute(l.para, ec) == fs::path(saida.dados)) continue;
+            if (pastas::copia_se_falta(saida.dados, l.para, l.nome, &motivo))
                 std::fprintf(stderr, "%s: copied %s from %s to %s\n", programa, l.nome, saida.dados.c_str(),
                              l.para.c_str());
+            else if (!motivo.empty()) {
+                const std::string destino = (fs::path(l.para) / l.nome).string();
+                std::fprintf(stderr, "%s: cannot copy %s from %s to %s: %s\n", programa, l.nome, saida.dados.c_str(),
+                             l.para.c_str(), motivo.c_str());
+                ANOTAFALHA(l.nome == std::string("minas") ? "copy" : "save", destino, motivo);
+            }
+        }
         fs::create_directories(fs::path(j.dados) / "minas", ec);
         saida.config = fs::absolute(j.config, ec).string();
         saida.jogador = fs::absolute(j.dados, ec).string();

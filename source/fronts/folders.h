@@ -7,12 +7,17 @@
 
 struct TPASTAS {
     std::string dados, config, jogador;  // config and jogador "" = the data folder
+    int trava = -1;         // the lock on the player folder, held until the program ends
+    bool ocupada = false;   // another game holds the player folder
 };
 
 // `dados` and `usuario` are the --data and --user-dir values ("" when not
 // given). With `xdg` (the game) the player's files go to the XDG folders unless
 // a user folder is given; without it (grutalha-sim) they stay in the data
-// folder unless --user-dir is given. On failure prints one line, prefixed with
+// folder unless --user-dir is given. A player folder is locked for the whole
+// run: when another game holds it, prints "Grutalha is already running with the
+// player folder DIR", sets `ocupada` and returns false. Stale temporary files of
+// the safe writer are cleared from it. On failure prints one line, prefixed with
 // `programa`, naming what is missing and the folders searched, and returns false.
 bool PREPARAPASTAS(const char* programa, const std::string& dados, const std::string& usuario, bool xdg,
                    TPASTAS& saida);

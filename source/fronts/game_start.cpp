@@ -17,6 +17,7 @@
 #include "platform/options.h"
 #include "platform/sdl_front.h"
 #include "settings/config.h"
+#include "settings/fields.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ namespace {
 opcoes::Opcoes le_opcoes(const std::string& arquivo) {
     // Only a regular file, opened without blocking, as every file the game reads.
     std::string texto;
-    if (!LEARQUIVO(arquivo, texto, 1 << 20)) return {};
+    // As far as the other text files are read; the reading is linear, so even
+    // that much costs no noticeable time.
+    if (!LEARQUIVO(arquivo, texto, ARQUIVOTEXTOMAXIMO)) return {};
     std::vector<std::string> avisos;
     opcoes::Opcoes o = opcoes::le(texto, avisos);
     for (const std::string& a : avisos) std::fprintf(stderr, "grutalha: %s\n", a.c_str());

@@ -5,8 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -61,7 +63,7 @@ std::pair<int64_t, std::string> quadro_e_arquivo(const std::string& s, const std
 // The whole of a file the runner was given; a one-line error when it cannot be read.
 std::string le_texto(const std::string& caminho, const std::string& o_que) {
     std::ifstream in(caminho, std::ios::binary);
-    if (!in) erro("cannot read " + o_que + " '" + caminho + "'");
+    if (!in) erro("cannot read " + o_que + " '" + caminho + "': " + std::strerror(errno));
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
@@ -183,7 +185,7 @@ int main(int argc, char** argv) {
     std::ofstream midi_out;
     if (!arquivo_midi.empty()) {
         midi_out.open(arquivo_midi, std::ios::binary | std::ios::trunc);
-        if (!midi_out) erro("cannot write '" + arquivo_midi + "'");
+        if (!midi_out) erro("cannot write '" + arquivo_midi + "': " + std::strerror(errno));
     }
     // Without --midi nothing is kept; with it the messages go to the file at
     // every flip and leave memory.
@@ -203,7 +205,9 @@ int main(int argc, char** argv) {
 
     auto foto = [&](int64_t f, const raster::Image& pagina) {
         for (auto [it, fim] = fotos.equal_range(f); it != fim; ++it) {
-            if (plat::save_png(it->second, pagina) != 0) erro("cannot write '" + it->second + "'");
+            std::string motivo;
+            if (plat::save_png(it->second, pagina, false, &motivo) != 0)
+                erro("cannot write '" + it->second + "': " + (motivo.empty() ? "the picture could not be made" : motivo));
         }
     };
     headless::keep_shown(fotos.count(0) > 0);
@@ -215,7 +219,7 @@ int main(int argc, char** argv) {
         for (auto [it, fim] = despejos.equal_range(f); it != fim; ++it) {
             std::ofstream out(it->second, std::ios::binary);
             out << DUMPESTADO();
-            if (!out) erro("cannot write '" + it->second + "'");
+            if (!out) erro("cannot write '" + it->second + "': " + std::strerror(errno));
         }
         julga_fita(f);
         if (quadros >= 0 && f >= quadros) {
@@ -230,7 +234,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!dados.empty() && !fs::is_directory(dados, ec)) erro("cannot enter the data folder '" + dados + "'");
     TPASTAS pastas;
-    if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return 2;
+    if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return pastas.ocupada ? 1 : 2;
     if (mina_inicial >= 0) GAPOSINICIO = [] { COMECAMINA(mina_inicial, mina_personalizada); };
     const int codigo = GRUTALHA();
     escreve_midi(headless::flips());

@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
         }
     });
     TPASTAS pastas;
-    if (!PREPARAPASTAS("grutalha-soak", dados, usuario, false, pastas)) return 2;
+    if (!PREPARAPASTAS("grutalha-soak", dados, usuario, false, pastas)) return pastas.ocupada ? 1 : 2;
     const int codigo = GRUTALHA();
     std::fprintf(stderr, "grutalha-soak: the game ended after %lld frames\n", static_cast<long long>(headless::flips()));
     std::error_code ec;

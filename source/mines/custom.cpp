@@ -37,6 +37,7 @@ std::string ARQUIVOMINA(int64_t numero) {
 
 void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {
     GFALHAMINA = 0;
+    GFALHAMINAARQUIVO.clear();
     LIMPAMINA();
     GMINA.TESOUROS = 0;
     if (numero != -1) CLEAREDITORMINE();
@@ -49,7 +50,11 @@ void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {
     }
     if (colocada) return;
     GFALHAMINA = 50;
-    MENSAGEM(4, 8, GTEXT[0], GTEXT[50], "", 400, 300, 0);
+    // The message names the file, so the player knows which one to look at.
+    GFALHAMINAARQUIVO = ARQUIVOMINA(numero);
+    std::fprintf(stderr, "grutalha: cannot load the custom mine %s: %s\n", GFALHAMINAARQUIVO.c_str(),
+                 bytes.empty() ? "missing, unreadable or empty" : "damaged");
+    MENSAGEM(4, 8, GTEXT[0], GTEXT[50], GFALHAMINAARQUIVO, 400, 300, 0);
     MUDASTATUS(STATUSMENU);
     INICIAJOGO();
     INICIAVIDA();
@@ -128,5 +133,5 @@ bool ESCREVEMINA(const std::string& arquivo) {
         }
     }
     const std::vector<uint8_t> bytes = minefile::encode_map(m);
-    return GRAVAOUAVISA(arquivo, std::string(bytes.begin(), bytes.end()));
+    return GRAVAOUAVISA(arquivo, std::string(bytes.begin(), bytes.end()), "mine");
 }

@@ -16,6 +16,7 @@
 #include "settings/config.h"
 
 int64_t GFALHAMINA = 0;
+std::string GFALHAMINAARQUIVO;
 
 bool VALIDMINESIZE() {
     return GMINA.ALTURA <= 60 && GMINA.ALTURA != 0 && GMINA.LARGURA != 0 && GMINA.LARGURA <= 100;
@@ -69,6 +70,7 @@ void falha(int64_t texto) {
     LIMPAMINA();
     GMINA.TESOUROS = 0;
     GFALHAMINA = texto;
+    GFALHAMINAARQUIVO.clear();
     MENSAGEM(4, 8, GTEXT[texto], GTEXT[0], "", 400, 300, 0);
     MUDASTATUS(STATUSMENU);
 }
@@ -133,6 +135,7 @@ int64_t LEPACOTE(const uint8_t* dados, size_t n, int64_t numero, int64_t somente
 
 void LOADMINE(int64_t numero, int64_t somentecontagem) {
     GFALHAMINA = 0;
+    GFALHAMINAARQUIVO.clear();
     LIMPAMINA();
     GMINA.TESOUROS = 0;
     const int fd = ABRECOMUM("minas.bin");

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <functional>
 
 #include "core/reset.h"  // LIMPAMINA
@@ -11,6 +12,9 @@
 // pack, 50 for a custom mine); 0 when the last load succeeded. For the log and the
 // tests: what the player saw.
 extern int64_t GFALHAMINA;
+// The custom mine file that could not be loaded ("" for the pack), named under
+// the message.
+extern std::string GFALHAMINAARQUIVO;
 // Places the first record numbered at least `numero`; with `somentecontagem`
 // non-zero only reads the pack's mine count into GJOGO.QUANTMINAS. A failure shows
 // its message and goes back to the main menu with the layers cleared.

@@ -1,13 +1,17 @@
 #include "platform/arquivo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <mutex>
 #include <random>
 
 int ABRECOMUM(const std::string& caminho) {
@@ -68,7 +72,37 @@ bool gravatudo(int fd, const std::string& conteudo) {
 
 }  // namespace
 
-bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo, std::string& motivo) {
+// The file a save replaces: the path itself, or, when it is a symbolic link,
+// the file the link leads to (followed link by link, so a relative link is
+// taken from its own folder). A link that goes round in circles, or a path that
+// cannot be looked at, gives the path itself and the rename replaces the link.
+std::string ALVOGRAVACAO(const std::string& caminho) {
+    std::string atual = caminho;
+    for (int passo = 0; passo < 40; ++passo) {
+        struct stat st;
+        if (::lstat(atual.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return atual;
+        std::string destino(4096, '\0');
+        const ssize_t n = ::readlink(atual.c_str(), destino.data(), destino.size());
+        if (n <= 0 || static_cast<size_t>(n) >= destino.size()) return caminho;
+        destino.resize(static_cast<size_t>(n));
+        if (destino[0] != '/') {
+            const size_t barra = atual.rfind('/');
+            if (barra != std::string::npos) destino = atual.substr(0, barra + 1) + destino;
+        }
+        atual = destino;
+    }
+    return caminho;
+}
+
+namespace {
+
+// The writer behind both: the content in a fresh temporary file beside `alvo`,
+// on disk, then renamed over `alvo` or, with `novo`, linked to it only when the
+// name is free.
+bool grava(const std::string& alvo, const std::string& conteudo, bool novo, std::string& motivo) {
+    // The file keeps its mode; a new one gets the usual 0666 less the umask.
+    struct stat antigo;
+    const bool tinha = !novo && ::stat(alvo.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode);
     // A fresh name each time, created exclusively: whatever already lies under a
     // temporary name (a planted link, a pipe, a leftover) is never opened.
     static std::mt19937_64 sorteio{std::random_device{}()};
@@ -77,7 +111,7 @@ bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo, std::
     for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
         char sufixo[32];
         std::snprintf(sufixo, sizeof sufixo, ".tmp-%016llx", static_cast<unsigned long long>(sorteio()));
-        temporario = caminho + sufixo;
+        temporario = alvo + sufixo;
         fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -86,6 +120,7 @@ bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo, std::
         return false;
     }
     bool ok = gravatudo(fd, conteudo);
+    if (ok && tinha) ok = ::fchmod(fd, antigo.st_mode & 07777) == 0;
     // On disk before the rename, so a power cut leaves the old file or the new one.
     ok = ok && ::fsync(fd) == 0;
     int erro = ok ? 0 : errno;
@@ -93,17 +128,29 @@ bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo, std::
         ok = false;
         erro = errno;
     }
-    if (ok && ::rename(temporario.c_str(), caminho.c_str()) != 0) {
+    if (ok && (novo ? ::link(temporario.c_str(), alvo.c_str()) : ::rename(temporario.c_str(), alvo.c_str())) != 0) {
         ok = false;
         erro = errno;
     }
+    if (!ok || novo) ::unlink(temporario.c_str());
     if (!ok) {
-        ::unlink(temporario.c_str());
         motivo = std::strerror(erro);
         return false;
     }
     motivo.clear();
     return true;
+}
+
+}  // namespace
+
+bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo, std::string& motivo) {
+    // A player file kept elsewhere through a link: the new content replaces the
+    // link's target, in the target's folder, and the link stays.
+    return grava(ALVOGRAVACAO(caminho), conteudo, false, motivo);
+}
+
+bool GRAVANOVO(const std::string& caminho, const std::string& conteudo, std::string& motivo) {
+    return grava(caminho, conteudo, true, motivo);
 }
 
 bool GRAVAARQUIVO(const std::string& caminho, const std::string& conteudo) {
@@ -116,9 +163,86 @@ void AVISAGRAVACAO(const std::string& caminho, const std::string& motivo) {
     std::fflush(stderr);
 }
 
-bool GRAVAOUAVISA(const std::string& caminho, const std::string& conteudo) {
+bool GRAVAOUAVISA(const std::string& caminho, const std::string& conteudo, const char* tipo) {
     std::string motivo;
     if (GRAVAARQUIVO(caminho, conteudo, motivo)) return true;
     AVISAGRAVACAO(caminho, motivo);
+    ANOTAFALHA(tipo, caminho, motivo);
     return false;
+}
+
+namespace {
+std::mutex trava_falhas;
+std::vector<FALHAJOGADOR> falhas;
+}  // namespace
+
+void ANOTAFALHA(const std::string& tipo, const std::string& arquivo, const std::string& motivo) {
+    std::lock_guard<std::mutex> g(trava_falhas);
+    // A save that fails again and again (a full disk) is told once until shown.
+    for (const auto& f : falhas)
+        if (f.tipo == tipo && f.arquivo == arquivo) return;
+    if (falhas.size() < 16) falhas.push_back({tipo, arquivo, motivo});
+}
+
+std::vector<FALHAJOGADOR> TOMAFALHAS() {
+    std::lock_guard<std::mutex> g(trava_falhas);
+    std::vector<FALHAJOGADOR> r;
+    r.swap(falhas);
+    return r;
+}
+
+bool LEARQUIVOLIMITADO(const std::string& caminho, std::string& bytes, size_t limite, std::string& motivo) {
+    bytes.clear();
+    const int fd = ABRECOMUM(caminho);
+    if (fd < 0) {
+        motivo = errno == EINVAL ? "not a regular file" : std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    const bool grande = ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) > limite;
+    ::close(fd);
+    if (grande) {
+        motivo = "larger than " + std::to_string(limite / 1024) + " KiB";
+        return false;
+    }
+    // One byte past the limit tells a file that grew meanwhile.
+    if (!LEARQUIVO(caminho, bytes, limite + 1)) {
+        motivo = std::strerror(errno ? errno : EIO);
+        return false;
+    }
+    if (bytes.size() > limite) {
+        bytes.clear();
+        motivo = "larger than " + std::to_string(limite / 1024) + " KiB";
+        return false;
+    }
+    return true;
+}
+
+bool TEMPORARIODOGRAVADOR(const std::string& nome) {
+    // NAME.tmp- and the 16 hex digits the writer puts after it.
+    const size_t p = nome.rfind(".tmp-");
+    if (p == std::string::npos || p == 0 || nome.size() != p + 5 + 16) return false;
+    for (size_t i = p + 5; i < nome.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(nome[i])) || std::isupper(static_cast<unsigned char>(nome[i])))
+            return false;
+    return true;
+}
+
+int LIMPATEMPORARIOS(const std::string& pasta, int idade_minima) {
+    DIR* d = ::opendir(pasta.c_str());
+    if (!d) return 0;
+    const int dfd = ::dirfd(d);
+    const std::time_t agora = std::time(nullptr);
+    int removidos = 0;
+    while (const dirent* e = ::readdir(d)) {
+        if (!TEMPORARIODOGRAVADOR(e->d_name)) continue;
+        struct stat st;
+        // Regular files only, never through a link; one still being written by
+        // a save under way (younger than the minimum age) stays.
+        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (agora - st.st_mtime < idade_minima) continue;
+        if (::unlinkat(dfd, e->d_name, 0) == 0) ++removidos;
+    }
+    ::closedir(d);
+    return removidos;
 }

@@ -23,7 +23,8 @@ struct Busca {
     std::string compilada;     // the data folder the build was configured with
 };
 
-// The folders to try, in order: option, environment, <exe>/run (the build
+// The folders to try, in order: option, environment (a relative one taken from
+// the working folder), <exe>/run (the build
 // tree), <exe>/../share/games/grutalha and <exe>/../share/grutalha (installed),
 // the built-in one.
 std::vector<Candidata> candidatas(const Busca& b);
@@ -40,7 +41,8 @@ struct Jogador {
     std::string config, dados;
 };
 
-// --user-dir DIR, then GRUTALHA_USER_DIR: both in that one folder. Otherwise
+// --user-dir DIR, then GRUTALHA_USER_DIR: both in that one folder (a relative
+// one taken from the working folder). Otherwise
 // $XDG_CONFIG_HOME/grutalha and $XDG_DATA_HOME/grutalha, each falling back to
 // ~/.config/grutalha and ~/.local/share/grutalha when unset or not absolute.
 // False (erro says why) when there is no folder to use: no HOME and nothing set.
@@ -55,7 +57,18 @@ std::string ambiente(const char* nome);
 
 // Copies `nome` (a regular file, or a folder of regular files) from `de` to
 // `para` when `para` has no such entry and `de` has. True when it copied.
-// A copy that fails half way is removed again.
-bool copia_se_falta(const std::string& de, const std::string& para, const std::string& nome);
+// A copy that fails half way is removed again, and `motivo` (when given) says
+// why it failed ("" when there was simply nothing to copy).
+bool copia_se_falta(const std::string& de, const std::string& para, const std::string& nome,
+                    std::string* motivo = nullptr);
+
+// A folder typed by the player, taken from the working folder ("" stays "").
+std::string absoluta(const std::string& pasta);
+
+// One game per player folder: an exclusive lock (flock) on `pasta`/grutalha.lock,
+// held while the descriptor returned stays open and let go by the kernel when
+// the program ends in any way. -2 when another program holds it, -1 when it
+// cannot be taken at all (`motivo` names the file and the reason).
+int trava(const std::string& pasta, std::string& motivo);
 
 }  // namespace pastas

@@ -1,6 +1,7 @@
 #include "platform/gamepad_map.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/scancodes.h"
 
@@ -69,6 +70,43 @@ void segura(const EstadoPad& p, int zona_morta, bool held[128], const Mapeamento
         }
         if (ativo && m.scancode >= 0 && m.scancode < 128) held[m.scancode] = true;
     }
+}
+
+namespace {
+
+bool linha_de_mapa(std::string_view l) {
+    if (l.empty() || l.size() > LINHA_MAPA_MAX) return false;
+    for (const char c : l)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    const size_t v1 = l.find(',');
+    if (v1 == std::string_view::npos) return false;
+    const std::string_view guid = l.substr(0, v1);
+    bool hex = guid.size() == 32;
+    for (const char c : guid) hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+    if (!hex && guid != "xinput") return false;
+    const size_t v2 = l.find(',', v1 + 1);
+    if (v2 == std::string_view::npos || l.find(':', v2) == std::string_view::npos) return false;
+    const size_t p = l.find("platform:", v2);
+    if (p == std::string_view::npos) return true;
+    const std::string_view resto = l.substr(p + 9);
+    return resto.substr(0, resto.find(',')) == "Linux";
+}
+
+}  // namespace
+
+std::string filtra_mapas(std::string_view texto) {
+    std::string saida;
+    for (size_t i = 0; i < texto.size();) {
+        size_t nl = texto.find('\n', i);
+        if (nl == std::string_view::npos) nl = texto.size();
+        std::string_view l = texto.substr(i, nl - i);
+        i = nl + 1;
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        if (!linha_de_mapa(l)) continue;
+        saida.append(l);
+        saida.push_back('\n');
+    }
+    return saida;
 }
 
 }  // namespace pad

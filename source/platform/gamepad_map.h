@@ -3,7 +3,10 @@
 // fills an EstadoPad from SDL's game controller API and ORs the result into the
 // keyboard's held keys.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace pad {
 
@@ -49,5 +52,17 @@ const char* nome_tecla(int scancode);
 void segura(const EstadoPad& p, int zona_morta, bool held[128]);
 // The same with a table of the player's (options.ini's [pad], see keys.h).
 void segura(const EstadoPad& p, int zona_morta, bool held[128], const Mapeamento* tabela, int n);
+
+// gamecontrollerdb.txt: read no further than this (the real file is about 300 KiB).
+constexpr size_t MAPAS_MAX = 1 << 20;
+// A mapping line longer than this is no real one (they run to about 300 bytes).
+constexpr size_t LINHA_MAPA_MAX = 1024;
+
+// The lines of a gamecontrollerdb.txt worth handing to SDL, each ended by a
+// line feed: "GUID,name,mapping..." lines (a GUID of 32 hex digits or
+// "xinput", at least one mapping field) for Linux or for no platform, of
+// printable bytes and at most LINHA_MAPA_MAX long. Comments, blank lines, other
+// platforms' lines and anything else are left out.
+std::string filtra_mapas(std::string_view texto);
 
 }  // namespace pad

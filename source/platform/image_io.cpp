@@ -239,5 +239,4 @@ int load_bmp(const std::string& path, raster::Image& img, int largura, int altur
     return load_bmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, largura, altura);
 }
 
-
 }  // namespace plat

@@ -32,8 +32,10 @@ bool bmp_size(const uint8_t* dados, size_t n, int& largura, int& altura);
 
 // Writes img as PNG (RGBA), every pixel opaque: a page's alpha byte, lowered
 // where soft-edged pictures were blended in, is no transparency. Returns 0 on
-// success; the file is written whole or not at all (see arquivo.h).
-int save_png(const std::string& path, const raster::Image& img);
+// success; the file is written whole or not at all (see arquivo.h). With
+// `novo` only a name not yet taken is written (3 and EEXIST's reason when it
+// is); `motivo`, when given, receives the reason of a failed write.
+int save_png(const std::string& path, const raster::Image& img, bool novo = false, std::string* motivo = nullptr);
 
 // Reads a PNG of at most maximo x maximo pixels into img (0xAARRGGBB, alpha as
 // the file has it). False, img unchanged, when the file is missing, damaged or

@@ -3,7 +3,10 @@
 #include <ini.h>
 #include <strings.h>
 
+#include <cctype>
 #include <charconv>
+#include <cstring>
+#include <string_view>
 #include <cstdint>
 #include <functional>
 
@@ -12,6 +15,7 @@ namespace {
 
 constexpr const char* ARQUIVO = "options.ini: ";
 constexpr size_t LINHA_MAX = INI_MAX_LINE;  // inih's line buffer, the newline and the final NUL included
+constexpr size_t AVISOS_MAX = 8;             // warnings given one by one; the rest are counted
 
 bool le_bool(const char* v, bool& saida) {
     for (const char* s : {"true", "yes", "1", "on"})
@@ -36,11 +40,26 @@ bool le_int(const char* v, int min, int max, int& saida) {
 struct Leitura {
     Opcoes o;
     std::vector<std::string>* avisos;
+    size_t dados = 0, a_mais = 0;  // warnings given; those past the first few, only counted
 
+    // A file of thousands of bad lines gets a few lines on stderr, not thousands.
+    void anota(std::string linha) {
+        if (dados < AVISOS_MAX) {
+            avisos->push_back(std::move(linha));
+            ++dados;
+        } else {
+            ++a_mais;
+        }
+    }
+    void fecha() {
+        if (a_mais)
+            avisos->push_back(std::string(ARQUIVO) + "and " + std::to_string(a_mais) +
+                              " more lines or values like these; skipped");
+    }
     void aviso(const char* secao, const char* chave, const char* valor, const std::string& esperado,
                const std::string& usado) {
-        avisos->push_back(std::string(ARQUIVO) + "[" + secao + "] " + chave + " = " +
-                          (*valor ? valor : "(empty)") + " is not " + esperado + "; using " + usado);
+        anota(std::string(ARQUIVO) + "[" + secao + "] " + chave + " = " + (*valor ? valor : "(empty)") +
+              " is not " + esperado + "; using " + usado);
     }
     void inteiro(const char* s, const char* k, const char* v, int min, int max, int& campo) {
         if (le_int(v, min, max, campo)) return;
@@ -98,48 +117,98 @@ int um_valor(void* user, const char* secao, const char* chave, const char* valor
     return 1;  // a bad value is ours to report, never a parse error
 }
 
-int nada(void*, const char*, const char*, const char*) { return 1; }
+bool espaco(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// inih's own search: the first of `chars` in s[i, fim), or the start of an
+// inline comment (";" after a blank); fim when neither comes.
+size_t ate_ou_comentario(const std::string_view s, size_t i, const char* chars) {
+    bool depois_de_espaco = false;
+    for (; i < s.size(); ++i) {
+        if (chars && std::strchr(chars, s[i])) break;
+        if (depois_de_espaco && s[i] == ';') break;
+        depois_de_espaco = espaco(s[i]);
+    }
+    return i;
+}
 
 }  // namespace
 
-Opcoes le(const std::string& texto, std::vector<std::string>& avisos) {
-    // Lines inih cannot read are blanked out, one report each, before the real
-    // reading, so that the lines around them still count and nothing is reported twice.
-    // inih reads at most LINHA_MAX - 1 bytes of a line and would take the rest
-    // of a longer one for a line of its own; those go first.
-    std::vector<std::string> linhas;
-    for (size_t i = 0;;) {
+std::vector<LinhaRuim> linhas_ruins(std::string_view texto) {
+    // Line by line as inih reads them (a line ends at LF), keeping what inih keeps
+    // between lines: whether the last key makes an indented line its continuation.
+    std::vector<LinhaRuim> ruins;
+    bool chave_anterior = false;
+    size_t numero = 0;
+    for (size_t i = 0; i < texto.size() || (i == texto.size() && numero == 0);) {
         const size_t nl = texto.find('\n', i);
-        linhas.push_back(texto.substr(i, nl == std::string::npos ? std::string::npos : nl - i));
-        if (nl == std::string::npos) break;
-        i = nl + 1;
-    }
-    auto junta = [&] {
-        std::string t;
-        for (const auto& l : linhas) t += l + '\n';
-        return t;
-    };
-    std::vector<std::string> ruins(linhas.size());  // the warning for each line left out
-    for (size_t i = 0; i < linhas.size(); ++i)
-        if (linhas[i].size() + 2 > LINHA_MAX) {  // with its newline and inih's NUL
-            ruins[i] = "is longer than " + std::to_string(LINHA_MAX - 2) + " characters";
-            linhas[i].clear();
+        const size_t fim = nl == std::string_view::npos ? texto.size() : nl;
+        std::string_view linha = texto.substr(i, fim - i);
+        i = nl == std::string_view::npos ? texto.size() + 1 : nl + 1;
+        ++numero;
+        if (linha.size() + 2 > LINHA_MAX) {  // with its newline and inih's NUL
+            ruins.push_back({numero, true, ""});
+            continue;
         }
-    for (;;) {
-        const int n = ini_parse_string(junta().c_str(), nada, nullptr);
-        if (n <= 0 || static_cast<size_t>(n) > linhas.size() || !ruins[n - 1].empty()) break;
-        std::string& l = linhas[n - 1];
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        ruins[n - 1] = "(" + l + ") is not a [section], a key = value or a comment";
-        l.clear();
+        size_t ini = 0;
+        if (numero == 1 && linha.substr(0, 3) == "\xEF\xBB\xBF") ini = 3;
+        size_t fim_util = linha.size();
+        while (fim_util > ini && espaco(linha[fim_util - 1])) --fim_util;
+        const size_t comeco = ini;
+        while (ini < fim_util && espaco(linha[ini])) ++ini;
+        const std::string_view util = linha.substr(0, fim_util);
+        if (ini == fim_util || util[ini] == ';' || util[ini] == '#') continue;  // blank or comment
+        if (chave_anterior && ini > comeco) continue;  // the last value goes on
+        if (util[ini] == '[') {
+            if (const size_t f = ate_ou_comentario(util, ini + 1, "]"); f < util.size() && util[f] == ']') {
+                chave_anterior = false;
+                continue;
+            }
+        } else if (const size_t sep = ate_ou_comentario(util, ini, "=:");
+                   sep < util.size() && (util[sep] == '=' || util[sep] == ':')) {
+            size_t nome_fim = sep;
+            while (nome_fim > ini && espaco(util[nome_fim - 1])) --nome_fim;
+            chave_anterior = nome_fim > ini;
+            continue;
+        }
+        std::string_view mostra = linha;
+        if (!mostra.empty() && mostra.back() == '\r') mostra.remove_suffix(1);
+        ruins.push_back({numero, false, std::string(mostra)});
     }
-    for (size_t i = 0; i < linhas.size(); ++i)
-        if (!ruins[i].empty())
-            avisos.push_back(std::string(ARQUIVO) + "line " + std::to_string(i + 1) + " " + ruins[i] +
-                             "; skipped");
+    return ruins;
+}
 
+Opcoes le(const std::string& texto_inteiro, std::vector<std::string>& avisos) {
+    // inih reads up to the first NUL byte, and so do we.
+    const std::string_view texto(texto_inteiro.c_str());
+    // One pass finds the lines inih cannot read; they are blanked out, each
+    // reported once, and the one real reading then sees only good lines, so that
+    // the lines around a bad one still count. inih reads at most LINHA_MAX - 1
+    // bytes of a line and would take the rest of a longer one for a line of its
+    // own: those are blanked too.
     Leitura l{Opcoes{}, &avisos};
-    ini_parse_string(junta().c_str(), um_valor, &l);
+    const std::vector<LinhaRuim> ruins = linhas_ruins(texto);
+    std::string limpo;
+    limpo.reserve(texto.size());
+    size_t i = 0, numero = 1;
+    for (const LinhaRuim& r : ruins) {
+        // Copy the good lines up to this one, then leave this one empty.
+        for (; numero < r.numero; ++numero) {
+            const size_t nl = texto.find('\n', i);
+            limpo.append(texto.substr(i, nl - i + 1));
+            i = nl + 1;
+        }
+        const size_t nl = texto.find('\n', i);
+        limpo.push_back('\n');
+        i = nl == std::string_view::npos ? texto.size() : nl + 1;
+        ++numero;
+        l.anota(std::string(ARQUIVO) + "line " + std::to_string(r.numero) + " " +
+                (r.longa ? "is longer than " + std::to_string(LINHA_MAX - 2) + " characters"
+                         : "(" + r.texto + ") is not a [section], a key = value or a comment") +
+                "; skipped");
+    }
+    if (i < texto.size()) limpo.append(texto.substr(i));
+    ini_parse_string(limpo.c_str(), um_valor, &l);
+    l.fecha();
     return l.o;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <string_view>
 #include <vector>
 
 #include "platform/window_layout.h"
@@ -40,11 +41,24 @@ struct Opcoes {
 // using sharp"). A line that is no section, key = value or comment, or one
 // longer than 198 bytes (inih's limit), adds one line naming it and is skipped;
 // the lines around it still count.
+// The file is read in one pass (time in proportion to its length), and at most
+// eight warnings are given one by one: the rest are counted in one last line.
+// Reading stops at a NUL byte.
 Opcoes le(const std::string& texto, std::vector<std::string>& avisos);
 
+// A line options.ini's reader (inih) cannot take: too long for it, or neither a
+// [section], a key = value, a comment nor the continuation of a value.
+struct LinhaRuim {
+    size_t numero;      // from 1
+    bool longa;         // longer than the reader's line
+    std::string texto;  // the line without its line end (not kept for a long one)
+};
+// Every such line of `texto`, in order, in one pass.
+std::vector<LinhaRuim> linhas_ruins(std::string_view texto);
+
 // The text of options.ini for these settings (le(escreve(o)) == o, as long as the
-// soundfont path is one line of up to 186 bytes without " ;" and without spaces
-// at either end: what an ini value can hold).
+// soundfont path is one line of up to 186 bytes without " ;", not starting with
+// ";" and without spaces at either end: what an ini value can hold).
 std::string escreve(const Opcoes& o);
 
 bool operator==(const Opcoes& a, const Opcoes& b);

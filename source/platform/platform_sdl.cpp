@@ -176,18 +176,32 @@ void fotografa() {
     char data[32];
     const std::time_t agora = std::time(nullptr);
     std::strftime(data, sizeof data, "%Y-%m-%d_%H-%M-%S", std::localtime(&agora));
-    std::string caminho;
+    // Each name is created only when free: two shots in the same second never
+    // overwrite each other, nor a file already there.
+    std::string caminho, motivo;
+    int r = 3;
     for (int n = 0; n < 1000; ++n) {
         caminho = f.cfg.pasta_fotos + "/grutalha_" + data + (n ? "_" + std::to_string(n) : "") + ".png";
-        if (!std::filesystem::exists(caminho, ec)) break;
+        r = plat::save_png(caminho, *f.shown, true, &motivo);
+        if (r != 3 || motivo != std::strerror(EEXIST)) break;
     }
-    if (plat::save_png(caminho, *f.shown) == 0) std::printf("grutalha: screenshot saved to %s\n", caminho.c_str());
-    else std::fprintf(stderr, "grutalha: cannot write the screenshot %s\n", caminho.c_str());
+    if (r == 0) {
+        std::printf("grutalha: screenshot saved to %s\n", caminho.c_str());
+    } else {
+        if (motivo.empty()) motivo = "the picture could not be made";
+        std::fprintf(stderr, "grutalha: cannot write the screenshot %s: %s\n", caminho.c_str(), motivo.c_str());
+        ANOTAFALHA("screenshot", caminho, motivo);
+    }
     std::fflush(stdout);
 }
 
 void abre_controle(int indice) {
     if (!F().cfg.opcoes.controle || !SDL_IsGameController(indice)) return;
+    // A controller plugged in before start-up is opened by the start and also
+    // announced as added: once is enough, or unplugging it would close one of two.
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(indice);
+    for (SDL_GameController* c : F().controles)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;
     if (SDL_GameController* c = SDL_GameControllerOpen(indice)) F().controles.push_back(c);
 }
 
@@ -319,7 +333,7 @@ void grava_opcoes() {
     o.altura = f.janela_h;
     o.x = f.janela_x;
     o.y = f.janela_y;
-    GRAVAOUAVISA(f.cfg.arquivo_opcoes, opcoes::escreve(o));
+    GRAVAOUAVISA(f.cfg.arquivo_opcoes, opcoes::escreve(o), "settings");
 }
 
 // True when the OpenGL that draws this window is Mesa's software rasteriser
@@ -447,9 +461,18 @@ bool open_screen(const std::string& title) {
     if (f.texture) SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_NONE);
     // Game controllers: SDL's own mappings, plus the player's file when there is one.
     if (!f.cfg.mapas_controle.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(f.cfg.mapas_controle, ec))
-            SDL_GameControllerAddMappingsFromFile(f.cfg.mapas_controle.c_str());
+        // Read as every file the game reads (a regular file, within a limit far
+        // above the real file), its mapping lines handed to SDL from memory.
+        std::string bytes, motivo;
+        if (LEARQUIVOLIMITADO(f.cfg.mapas_controle, bytes, pad::MAPAS_MAX, motivo)) {
+            const std::string mapas = pad::filtra_mapas(bytes);
+            if (!mapas.empty())
+                SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(mapas.data(), static_cast<int>(mapas.size())),
+                                                    1);
+        } else if (motivo != std::strerror(ENOENT)) {
+            std::fprintf(stderr, "grutalha: cannot read the controller mappings %s: %s; SDL's own are used\n",
+                         f.cfg.mapas_controle.c_str(), motivo.c_str());
+        }
     }
     for (int i = 0; i < SDL_NumJoysticks(); ++i) abre_controle(i);
     SDL_StartTextInput();

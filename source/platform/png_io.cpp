@@ -6,7 +6,7 @@
 
 namespace plat {
 
-int save_png(const std::string& path, const raster::Image& pagina) {
+int save_png(const std::string& path, const raster::Image& pagina, bool novo, std::string* motivo) {
     if (pagina.empty()) return 1;
     raster::Image img = pagina;
     raster::make_opaque(img);
@@ -24,7 +24,10 @@ int save_png(const std::string& path, const raster::Image& pagina) {
     png_image_free(&png);
     if (!ok) return 2;
     bytes.resize(tamanho);
-    return GRAVAARQUIVO(path, bytes) ? 0 : 3;
+    std::string porque;
+    const bool gravou = novo ? GRAVANOVO(path, bytes, porque) : GRAVAARQUIVO(path, bytes, porque);
+    if (motivo) *motivo = porque;
+    return gravou ? 0 : 3;
 }
 
 bool load_png(const std::string& path, raster::Image& img, int maximo) {

@@ -30,7 +30,7 @@ std::string TEXTOTOPDEZ() {
 
 void SALVATOPDEZ() {
     // A failed write keeps the old table on disk and says so.
-    GRAVAOUAVISA(ARQUIVO(), TEXTOTOPDEZ());
+    GRAVAOUAVISA(ARQUIVO(), TEXTOTOPDEZ(), "top10");
 }
 
 void LETOPDEZ() {
@@ -48,8 +48,7 @@ void LETOPDEZBYTES(const std::string& bytes) {
     LEITORCAMPOS leitor(in);
     for (int i = 0; i < 10; ++i) {
         GBESTSCORE[i].NOME = leitor.TEXTO();
-        // Scores are unsigned; the reader stops at the largest signed value.
-        GBESTSCORE[i].PONTOS = static_cast<uint64_t>(leitor.NUMERO());
+        GBESTSCORE[i].PONTOS = leitor.NUMEROU64();
     }
 }
 

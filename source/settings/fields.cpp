@@ -65,25 +65,50 @@ std::string LEITORCAMPOS::TEXTO() {
     return ate(false);
 }
 
-int64_t LEITORCAMPOS::NUMERO() {
+std::string LEITORCAMPOS::camponumerico() {
     pulabrancos();
     if (espia() == '"') {
         pega();
-        return VALORNUMERO(aspas());
+        return aspas();
     }
-    return VALORNUMERO(ate(true));
+    return ate(true);
+}
+
+int64_t LEITORCAMPOS::NUMERO() { return VALORNUMERO(camponumerico()); }
+
+uint64_t LEITORCAMPOS::NUMEROU64() { return VALORU64(camponumerico()); }
+
+namespace {
+
+// The value of a field's leading digits (leading blanks skipped); `cabe` false
+// when it is past the unsigned 64-bit range.
+uint64_t digitos(const std::string& campo, bool& cabe) {
+    constexpr uint64_t MAXIMO = std::numeric_limits<uint64_t>::max();
+    size_t i = 0;
+    while (i < campo.size() && branco(static_cast<unsigned char>(campo[i]))) ++i;
+    uint64_t v = 0;
+    cabe = true;
+    for (; i < campo.size() && campo[i] >= '0' && campo[i] <= '9'; ++i) {
+        const auto d = static_cast<uint64_t>(campo[i] - '0');
+        if (v > (MAXIMO - d) / 10) cabe = false;
+        else v = v * 10 + d;
+    }
+    return v;
+}
+
+}  // namespace
+
+uint64_t VALORU64(const std::string& campo) {
+    bool cabe;
+    const uint64_t v = digitos(campo, cabe);
+    return cabe ? v : 0;  // does not fit: a damaged field
 }
 
 int64_t VALORNUMERO(const std::string& campo) {
-    constexpr int64_t MAXIMO = std::numeric_limits<int64_t>::max();
-    size_t i = 0;
-    while (i < campo.size() && branco(static_cast<unsigned char>(campo[i]))) ++i;
-    int64_t v = 0;
-    for (; i < campo.size() && campo[i] >= '0' && campo[i] <= '9'; ++i) {
-        const int d = campo[i] - '0';
-        v = (v > (MAXIMO - d) / 10) ? MAXIMO : v * 10 + d;
-    }
-    return v;
+    constexpr auto MAXIMO = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    bool cabe;
+    const uint64_t v = digitos(campo, cabe);
+    return static_cast<int64_t>(cabe && v < MAXIMO ? v : MAXIMO);
 }
 
 std::string CAMPOTEXTO(const std::string& texto) {

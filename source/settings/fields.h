@@ -26,6 +26,10 @@ public:
     // no digits (a sign included) give 0, and a value past the int64 range stays
     // at the largest one.
     int64_t NUMERO();
+    // A number field stored as an unsigned 64-bit value (scores, the highest mine
+    // reached): its leading digits up to 18446744073709551615; a value past that
+    // does not fit and reads as a damaged field does, 0.
+    uint64_t NUMEROU64();
     // True once every byte of the file has been read.
     bool FIM();
 
@@ -40,11 +44,14 @@ private:
     void consomeseparador();   // one comma or one line end, if next
     std::string aspas();       // after the opening quote
     std::string ate(bool brancotermina);
+    std::string camponumerico();  // a number field's text, quoted or bare
 };
 
 // Decimal value of a field's leading digits (leading blanks allowed), the rule of
 // NUMERO for a field already read.
 int64_t VALORNUMERO(const std::string& campo);
+// The same as an unsigned 64-bit value, the rule of NUMEROU64.
+uint64_t VALORU64(const std::string& campo);
 
 // A text as a field that reads back unchanged: in quotes when a bare field would
 // cut it (a comma, a leading blank or quote). A text holding a quote cannot be

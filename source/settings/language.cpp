@@ -7,6 +7,7 @@
 
 #include "platform/arquivo.h"
 #include "settings/fields.h"
+#include "settings/notices.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +127,7 @@ bool LOADLANGUAGE(const std::string& nome) {
     std::string bytes;
     if (!LEARQUIVO(arquivo.string(), bytes, ARQUIVOTEXTOMAXIMO)) return false;
     LELINGUA(bytes);
+    CARREGAAVISOS(arquivo.string());
     return true;
 }
 

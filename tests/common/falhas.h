@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // While it lives, writing any byte to a file fails with EFBIG, as a full disk
 // would fail it; this works for root too, where a read-only folder does not.
@@ -78,9 +80,12 @@ public:
 
 // The files in a folder, for checking that nothing else was left or touched.
 inline std::string CONTEUDOPASTA(const std::filesystem::path& pasta) {
-    std::string nomes;
+    std::vector<std::string> lista;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(pasta, ec)) nomes += e.path().filename().string() + " ";
+    for (const auto& e : std::filesystem::directory_iterator(pasta, ec)) lista.push_back(e.path().filename().string());
+    std::sort(lista.begin(), lista.end());
+    std::string nomes;
+    for (const auto& n : lista) nomes += n + " ";
     return nomes;
 }
 

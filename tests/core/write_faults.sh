@@ -3,7 +3,8 @@
 # (the game run as an unprivileged user) and a full file system (a small tmpfs).
 # Settings (the language menu), the top-10 (a game over and a name) and a custom
 # mine (the editor's save) are each written once; every old file must survive
-# byte for byte and each failed save must print one line naming its file.
+# byte for byte, each failed save must print one line naming its file, and the
+# failed top-10 save is shown on the game's screen while the game goes on.
 # Usage: write_faults.sh GRUTALHA_SIM RUNDIR EDITOR_SESSION
 set -u
 sim=$1
@@ -27,6 +28,7 @@ mkdir -p "$work/data"
 mv "$work/res" "$work/lang" "$work/minas.bin" "$work/data/"
 chmod -R a+rX "$work/data"
 cp "$session" "$work/editor.txt"
+mkdir -m 777 "$work/out"
 # The language menu (entry 5), its first pack chosen: the settings are written.
 printf '10 tap 80 1\n12 tap 80 1\n14 tap 80 1\n16 tap 80 1\n18 tap 80 1\n22 tap 28 1\n30 tap 28 1\n' >"$work/language.txt"
 # A game given up to the game over, a name into the table: the top-10 is written.
@@ -48,12 +50,16 @@ run_all() {
   cp -r "$user" "$work/before-$label"
   : >"$work/err-$label"
   for run in "--input $work/language.txt --frames 60" \
-             "--play-mine 1 --input $work/game.txt --frames 320" \
+             "--play-mine 1 --input $work/game.txt --frames 320 --dump 300:$work/out/dump-$label" \
              "--input $work/editor.txt --frames 300"; do
     $as "$sim" --data "$work/data" --user-dir "$user" $run >/dev/null 2>>"$work/err-$label" || echo "$label: grutalha-sim $run: exit $?" >>"$work/err-$label"
   done
-  if ! diff -r "$work/before-$label" "$user" >/dev/null; then
-    echo "$label: an old file changed or a file was left behind:"; diff -r "$work/before-$label" "$user"; fail=1
+  # The lock file is the one new file a run may leave.
+  if ! diff -r -x grutalha.lock "$work/before-$label" "$user" >/dev/null; then
+    echo "$label: an old file changed or a file was left behind:"; diff -r -x grutalha.lock "$work/before-$label" "$user"; fail=1
+  fi
+  if ! grep -qxF "FALHANATELA=top10 $user/top10.grt: $reason" "$work/out/dump-$label"; then
+    echo "$label: the failed top-10 save is not on the screen:"; grep FALHANATELA "$work/out/dump-$label"; fail=1
   fi
   for f in config.grt top10.grt minas/m042.map; do
     n=$(grep -c "^grutalha: cannot save $user/$f: $reason\$" "$work/err-$label")

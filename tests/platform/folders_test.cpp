@@ -2,10 +2,13 @@
 #include "platform/folders.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "common/falhas.h"
 #include "common/pasta_temp.h"
 
 namespace {
@@ -88,6 +91,33 @@ TEST(PastasDoJogador, OneFolderOrTheXdgFolders) {
     }
 }
 
+// A folder typed on the command line or in the environment is the one the
+// player meant: taken from the folder the game was started in.
+TEST_F(Pastas, RelativeFoldersAreTakenFromTheWorkingFolder) {
+    const std::string aqui = fs::current_path().string();
+    pastas::Jogador j;
+    std::string erro;
+    ASSERT_TRUE(pastas::jogador("saves", "", "", "", "/h", j, erro));
+    EXPECT_EQ(j.dados, aqui + "/saves");
+    ASSERT_TRUE(pastas::jogador("", "./a/../b", "", "", "/h", j, erro));
+    EXPECT_EQ(j.config, aqui + "/b");
+    EXPECT_EQ(pastas::candidatas({"dados", "", "/exe", ""})[0].pasta, aqui + "/dados");
+    EXPECT_EQ(pastas::candidatas({"", "env/", "/exe", ""})[0].pasta, aqui + "/env/");
+}
+
+TEST_F(Pastas, OneProgramHoldsThePlayerFolderUntilItEnds) {
+    std::string motivo;
+    const int primeira = pastas::trava(pasta.string(), motivo);
+    ASSERT_GE(primeira, 0) << motivo;
+    EXPECT_EQ(pastas::trava(pasta.string(), motivo), -2);
+    close(primeira);  // what the kernel does when the program dies
+    const int outra = pastas::trava(pasta.string(), motivo);
+    EXPECT_GE(outra, 0) << motivo;
+    close(outra);
+    EXPECT_EQ(pastas::trava((pasta / "missing").string(), motivo), -1);
+    EXPECT_NE(motivo.find("missing/grutalha.lock: "), std::string::npos) << motivo;
+}
+
 // Copying over what an older place holds: only what is missing, files and a
 // folder of files, never over what the player has.
 TEST_F(Pastas, CopiesWhatIsMissingOnly) {
@@ -106,7 +136,29 @@ TEST_F(Pastas, CopiesWhatIsMissingOnly) {
     EXPECT_EQ(le(pasta / "nova/config.grt"), "velho");
     EXPECT_EQ(le(pasta / "nova/top10.grt"), "meu");
     EXPECT_EQ(le(pasta / "nova/minas/m001.map"), "mina");
-    EXPECT_FALSE(fs::exists(pasta / "nova/minas.tmp"));
+    EXPECT_EQ(CONTEUDOPASTA(pasta / "nova"), "config.grt minas top10.grt ") << "no temporary folder left";
+}
+
+// Two first starts at once each copy into a folder of their own, and neither
+// removes the other's; a copy that fails says why and leaves nothing behind.
+TEST_F(Pastas, AFirstStartCopyThatFailsSaysWhyAndLeavesNothing) {
+    fs::create_directories(pasta / "velha/minas");
+    fs::create_directories(pasta / "nova/minas.tmp-0123456789abcdef");  // another start's copy under way
+    grava(pasta / "velha/minas/m001.map", "mina");
+    const std::string v = (pasta / "velha").string(), n = (pasta / "nova").string();
+    std::string motivo = "old";
+    {
+        DISCOCHEIO cheio;
+        EXPECT_FALSE(pastas::copia_se_falta(v, n, "minas", &motivo));
+    }
+    EXPECT_EQ(motivo, strerror(EFBIG));
+    EXPECT_EQ(CONTEUDOPASTA(pasta / "nova"), "minas.tmp-0123456789abcdef ");
+    EXPECT_TRUE(pastas::copia_se_falta(v, n, "minas", &motivo)) << motivo;
+    EXPECT_EQ(motivo, "");
+    EXPECT_EQ(le(pasta / "nova/minas/m001.map"), "mina");
+    EXPECT_EQ(CONTEUDOPASTA(pasta / "nova"), "minas minas.tmp-0123456789abcdef ");
+    EXPECT_FALSE(pastas::copia_se_falta(v, n, "absent", &motivo));
+    EXPECT_EQ(motivo, "") << "nothing to copy is no failure";
 }
 
 }  // namespace

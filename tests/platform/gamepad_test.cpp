@@ -126,4 +126,33 @@ TEST(Gamepad, TheDocumentedTableMatches) {
     }
 }
 
+// gamecontrollerdb.txt: only mapping lines for this system reach SDL.
+TEST(Gamepad, OnlyMappingLinesForLinuxAreHandedOn) {
+    const std::string guid = "03000000de280000ff11000001000000";
+    const std::string bom = guid + ",Steam Pad,a:b0,b:b1,platform:Linux,";
+    const struct {
+        std::string linha;
+        bool passa;
+    } casos[] = {
+        {bom, true},
+        {guid + ",Old Pad,a:b0,b:b1,", true},  // no platform: every platform
+        {"xinput,XInput Controller,a:b0,platform:Linux,", true},
+        {guid + ",Pad,a:b0,platform:Windows,", false},
+        {guid + ",Pad,a:b0,platform:Linuxish,", false},
+        {"# " + bom, false},
+        {"", false},
+        {guid.substr(1) + ",Short GUID,a:b0,", false},
+        {"0300000zde280000ff11000001000000,Not hex,a:b0,", false},
+        {guid + ",No mapping", false},
+        {guid + ",No mapping,", false},
+        {guid + ",Tab\tin it,a:b0,", false},
+        {guid + ",Long," + std::string(1100, 'a') + ":b0,", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha.substr(0, 80));
+        EXPECT_EQ(pad::filtra_mapas(c.linha), c.passa ? c.linha + "\n" : "");
+        EXPECT_EQ(pad::filtra_mapas("# a comment\r\n" + c.linha + "\r\n\n"), c.passa ? c.linha + "\n" : "");
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <functional>
 
 namespace {
@@ -158,6 +159,46 @@ TEST(OptionsFile, ALineTooLongForTheReaderIsSkippedWhole) {
     o = opcoes::le("; " + std::string(300, '=') + "\n[window]\nwidth = 1600", avisos);
     EXPECT_EQ(o.largura, 1600);
     EXPECT_EQ(junta(avisos), "options.ini: line 1 is longer than 198 characters; skipped\n");
+}
+
+// The lines inih would refuse, found in one pass: the same lines inih itself
+// stops at, so that the one reading after them meets none. And a file of many
+// bad lines gets a few warnings, the rest counted.
+TEST(OptionsFile, BadLinesAreFoundInOnePassAndReportedAFewAtATime) {
+    const struct {
+        const char* texto;
+        std::vector<size_t> ruins;
+    } casos[] = {
+        {"", {}},
+        {"[window]\nwidth = 1\n", {}},
+        {"junk\n[window\n[w ;]\nk ; = 1\n= 5\n  indented junk\n", {1, 2, 3, 4, 6}},
+        {"[window]\nwidth = 1\n  continued value\n\t[not a section]\n", {}},  // inih's continuation lines
+        {"[window]\n\t continued? no key before\n", {2}},
+        {"[a]\n= 1\n  after an empty name\n", {3}},
+        {"\xEF\xBB\xBF[window]\nkey: value\n#c\n;c\n\r\n", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        std::vector<size_t> achadas;
+        for (const auto& r : opcoes::linhas_ruins(c.texto)) achadas.push_back(r.numero);
+        EXPECT_EQ(achadas, c.ruins);
+    }
+    // As inih, the reading stops at a NUL byte.
+    std::vector<std::string> nada;
+    const std::string com_nul("[window]\nwidth = 1600\n\0junk\nheight = 1200\n", 42);
+    EXPECT_EQ(opcoes::le(com_nul, nada).altura, 0);
+    EXPECT_TRUE(nada.empty());
+
+    std::string muitas = "[window]\nwidth = 1600\n";
+    for (int i = 0; i < 1000; ++i) muitas += "bad line " + std::to_string(i) + "\n";
+    muitas += "height = 1200\n";
+    std::vector<std::string> avisos;
+    const Opcoes o = opcoes::le(muitas, avisos);
+    EXPECT_EQ(o.largura, 1600);
+    EXPECT_EQ(o.altura, 1200);
+    ASSERT_EQ(avisos.size(), 9u);
+    EXPECT_EQ(avisos[0], "options.ini: line 3 (bad line 0) is not a [section], a key = value or a comment; skipped");
+    EXPECT_EQ(avisos[8], "options.ini: and 992 more lines or values like these; skipped");
 }
 
 TEST(OptionsFile, WhatIsWrittenReadsBackTheSame) {

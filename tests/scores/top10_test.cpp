@@ -6,6 +6,7 @@
 
 #include "common/falhas.h"
 #include "common/pasta_temp.h"
+#include "common/valores64.h"
 #include "core/frameloop.h"
 #include "core/screen.h"
 #include "core/world.h"
@@ -78,6 +79,19 @@ TEST_F(Top10, WriteAndReadBack) {
     EXPECT_EQ(GBESTSCORE[3].NOME, "Zé do Poço");
     EXPECT_EQ(GBESTSCORE[3].PONTOS, 5000000000u);
     EXPECT_EQ(GBESTSCORE[9].PONTOS, 10u);
+}
+
+// Scores are unsigned 64-bit: every value of the range survives a read and a
+// write; one past it does not fit and reads as a damaged field, 0.
+TEST_F(Top10, EveryUnsignedSixtyFourBitScoreSurvives) {
+    for (const VALOR64& c : VALORES64) {
+        SCOPED_TRACE(c.no_arquivo);
+        grava("top10.grt", std::string("Ana, ") + c.no_arquivo + "\r\n");
+        LETOPDEZ();
+        EXPECT_EQ(GBESTSCORE[0].PONTOS, c.lido);
+        SALVATOPDEZ();
+        EXPECT_EQ(le("top10.grt").substr(0, le("top10.grt").find('\r')), "Ana, " + std::to_string(c.lido));
+    }
 }
 
 TEST_F(Top10, DamagedFilesNeverCrash) {

@@ -3,6 +3,7 @@
 #include "core/world.h"
 #include "common/falhas.h"
 #include "common/pasta_temp.h"
+#include "common/valores64.h"
 
 #include <cstring>
 
@@ -49,6 +50,20 @@ TEST_F(Config, ReadsTheThreeFields) {
         LECONFIG();
         SCOPED_TRACE(c.arquivo);
         confere(c.volume, c.maiormina, c.nome);
+    }
+}
+
+// The highest mine reached is unsigned 64-bit: every value of the range
+// survives a read and a write; one past it reads as a damaged field (0, which
+// start-up makes 1).
+TEST_F(Config, EveryUnsignedSixtyFourBitHighestMineSurvives) {
+    for (const VALOR64& c : VALORES64) {
+        SCOPED_TRACE(c.no_arquivo);
+        grava("config.grt", std::string("64\r\n") + c.no_arquivo + "\r\nEnglish\r\n");
+        LECONFIG();
+        EXPECT_EQ(GJOGO.MAIORMINA, c.lido);
+        REGRAVACONFIG();
+        EXPECT_EQ(le("config.grt"), "64\r\n" + std::to_string(c.lido) + "\r\nEnglish\r\n");
     }
 }
 

@@ -9,6 +9,8 @@
 #include "common/pasta_temp.h"
 #include "platform/image_io.h"
 #include "settings/language.h"
+#include "settings/notices.h"
+#include "draw/notices.h"
 
 namespace {
 
@@ -150,6 +152,24 @@ protected:
         for (const auto& d : dialogos)
             EXPECT_LE(largura_caixa(d.k, d.l1, d.l2, d.l3), 800) << d.l1 << " / " << d.l2;
     }
+
+    // The notices about files, from the pack's own notices file: each there, and
+    // the box with a long file name and reason inside the screen.
+    void confere_avisos(bool traduzido) {
+        fs::copy_file(arquivo_avisos, fs::path("lang") / arquivo_avisos.filename(),
+                      fs::copy_options::overwrite_existing);
+        carrega(arquivo_pacote);
+        for (const char* k : {"top10", "settings", "mine", "screenshot", "copy", "save"}) {
+            const std::string t = TEXTOAVISO(k);
+            EXPECT_NE(t, k);
+            const std::string nome = NOMENOAVISO("/home/" + std::string(300, 'W') + "/top10.grt");
+            EXPECT_EQ(nome.substr(0, 3), "...");
+            EXPECT_EQ(nome.substr(nome.size() - 10), "/top10.grt");
+            EXPECT_LE(largura_caixa(8, t, nome, TEXTOAVISO("No space left on device")), 800) << t;
+        }
+        EXPECT_EQ(TEXTOAVISO("No space left on device") != "No space left on device", traduzido);
+    }
+    fs::path arquivo_pacote, arquivo_avisos;
 };
 
 TEST_F(Encaixe, EnglishTextsFitWhereTheyAreDrawn) {
@@ -160,6 +180,24 @@ TEST_F(Encaixe, EnglishTextsFitWhereTheyAreDrawn) {
 TEST_F(Encaixe, PortugueseTextsFitWhereTheyAreDrawn) {
     carrega(PACOTES / "Portugu\xC3\xAAs.lng");
     confere_pacote();
+}
+
+TEST_F(Encaixe, TheNoticesOfEachPackAreThereAndFit) {
+    arquivo_pacote = PACOTES / "English.lng";
+    arquivo_avisos = PACOTES / "English.notices";
+    confere_avisos(false);
+    const std::string ingles = TEXTOAVISO("top10");
+    arquivo_pacote = PACOTES / "Portugu\xC3\xAAs.lng";
+    arquivo_avisos = PACOTES / "Portugu\xC3\xAAs.notices";
+    confere_avisos(true);
+    EXPECT_NE(TEXTOAVISO("top10"), ingles);
+    // A pack without a notices file, or a damaged one, gives the English texts.
+    fs::remove(fs::path("lang") / arquivo_avisos.filename());
+    carrega(arquivo_pacote);
+    EXPECT_EQ(TEXTOAVISO("top10"), ingles);
+    LEAVISOS(std::string("\"top10\"\r\n,,\0\xff", 14));
+    EXPECT_EQ(TEXTOAVISO("top10"), ingles);
+    EXPECT_EQ(TEXTOAVISO("Some other reason"), "Some other reason");
 }
 
 }  // namespace

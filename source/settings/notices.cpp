@@ -1,0 +1,51 @@
+#include "settings/notices.h"
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "platform/arquivo.h"
+#include "settings/fields.h"
+
+namespace {
+
+const std::map<std::string, std::string>& INGLES() {
+    static const std::map<std::string, std::string> t = {
+        {"top10", "The top-10 table was not saved"},
+        {"settings", "The settings were not saved"},
+        {"mine", "The mine was not saved"},
+        {"screenshot", "The screenshot was not saved"},
+        {"copy", "The sample mines were not copied"},
+        {"save", "A file was not saved"},
+    };
+    return t;
+}
+
+std::map<std::string, std::string> GAVISOS;
+
+}  // namespace
+
+void LEAVISOS(const std::string& bytes) {
+    GAVISOS.clear();
+    std::istringstream in(bytes);
+    LEITORCAMPOS leitor(in);
+    // A damaged file holds at most as many pairs as a file of its size can.
+    while (!leitor.FIM() && GAVISOS.size() < 256) {
+        std::string chave = leitor.TEXTO();
+        std::string texto = leitor.TEXTO();
+        if (!chave.empty()) GAVISOS[std::move(chave)] = std::move(texto);
+    }
+}
+
+void CARREGAAVISOS(const std::string& pacote) {
+    GAVISOS.clear();
+    std::string bytes;
+    if (LEARQUIVO(std::filesystem::path(pacote).replace_extension(".notices").string(), bytes, 1 << 20))
+        LEAVISOS(bytes);
+}
+
+std::string TEXTOAVISO(const std::string& chave) {
+    if (auto it = GAVISOS.find(chave); it != GAVISOS.end() && !it->second.empty()) return it->second;
+    if (auto it = INGLES().find(chave); it != INGLES().end()) return it->second;
+    return chave;
+}

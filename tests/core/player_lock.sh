@@ -1,0 +1,52 @@
+#!/bin/bash
+# One game per player folder, with two real programs: while one runs, a second on
+# the same folder exits 1 with its one line and touches nothing; once the first is
+# killed with SIGKILL (no chance to clean up) a new one starts at once.
+# Usage: player_lock.sh GRUTALHA_SIM RUNDIR
+set -u
+sim=$1
+rundir=$2
+work=$(mktemp -d /tmp/grutalha-lock-XXXXXX)
+primeiro=""
+cleanup() {
+  [ -n "$primeiro" ] && kill -9 "$primeiro" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+user="$work/player"
+mkdir -p "$user/minas"
+printf '1\r\n2\r\nOld\r\n' >"$user/config.grt"
+printf 'OLD, 5\r\n' >"$user/top10.grt"
+fail=0
+
+# The first game: a run long enough to be killed while it plays.
+"$sim" --data "$rundir" --user-dir "$user" --frames 100000000 >/dev/null 2>"$work/err1" &
+primeiro=$!
+for _ in $(seq 100); do
+  # flock(1) cannot take it while the game holds it.
+  [ -e "$user/grutalha.lock" ] && ! flock -n "$user/grutalha.lock" true && break
+  sleep 0.05
+done
+sleep 0.2
+cp -r "$user" "$work/before"
+
+# The second, on the same folder (also through a relative path).
+cd "$work"
+"$sim" --data "$rundir" --user-dir player --frames 5 >/dev/null 2>"$work/err2"
+rc=$?
+expected="grutalha-sim: Grutalha is already running with the player folder $user"
+if [ $rc != 1 ] || [ "$(cat "$work/err2")" != "$expected" ]; then
+  echo "the second game: exit $rc (expected 1), stderr:"; cat "$work/err2"; echo "expected: $expected"; fail=1
+fi
+if ! diff -r "$work/before" "$user"; then echo "the second game changed the first's folder"; fail=1; fi
+kill -0 "$primeiro" 2>/dev/null || { echo "the first game did not keep running:"; cat "$work/err1"; fail=1; }
+
+# The first killed outright: the kernel lets the lock go with it.
+kill -9 "$primeiro"
+wait "$primeiro" 2>/dev/null
+primeiro=""
+if ! timeout 20 "$sim" --data "$rundir" --user-dir "$user" --frames 5 >/dev/null 2>"$work/err3"; then
+  echo "a new game after the kill did not start:"; cat "$work/err3"; fail=1
+fi
+[ $fail = 0 ] && echo "lock held by one game, let go when it was killed"
+exit $fail
