@@ -30,7 +30,12 @@ SOAK_FRAMES ?= 1000000
 all: build
 
 # ccache, when the machine has it, makes rebuilds in several checkouts cheap.
+# Paths are taken from the checkout and the build folder is left out of the
+# hash, so that a second clone of the same sources finds the first one's objects
+# (its debug information then names the first clone's build folder).
 LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 # Installs the missing packages: as root directly, otherwise through sudo,
 # otherwise it prints the command to run.

@@ -81,6 +81,7 @@ bool PREPARAPASTAS(const char* programa, const std::string& dados, const std::st
             std::fprintf(stderr, "%s: Grutalha is already running with the player folder %s\n", programa,
                          j.dados.c_str());
             saida.ocupada = true;
+            saida.jogador = j.dados;
             return false;
         }
         if (trava < 0)

@@ -88,7 +88,10 @@ int JOGANAJANELA(int argc, char** argv) {
         return true;
     });
     sdlfront::inicia();
-    if (!preparo.get()) return 1;
+    if (!preparo.get()) {
+        if (pastas.ocupada) sdlfront::avisa("Grutalha is already running with the player folder " + pastas.jogador);
+        return 1;
+    }
 
     // The window's own settings live beside config.grt.
     const std::string config = pastas.config.empty() ? pastas.dados : pastas.config;

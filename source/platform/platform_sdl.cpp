@@ -405,6 +405,10 @@ void inicia() {
     Front& f = F();
     if (!f.sdl_ok) f.sdl_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) == 0;
 }
+
+void avisa(const std::string& texto) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Grutalha", texto.c_str(), nullptr);
+}
 }  // namespace sdlfront
 
 namespace plat {

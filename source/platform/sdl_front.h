@@ -23,6 +23,11 @@ void configura(const Configuracao& c);
 // A failure is tried again, and told, when the window is opened.
 void inicia();
 
+// A desktop dialog with one line and an OK button, for what stops the game before
+// its window opens: a player who started it from the desktop's menu has no
+// terminal to read the line on stderr. Returns when the player closes it.
+void avisa(const std::string& texto);
+
 // True once the sound thread has finished: the synthesiser plays, or it could not
 // be made and the game runs silent.
 bool som_pronto();
