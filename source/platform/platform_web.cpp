@@ -1,0 +1,226 @@
+// The browser's front: the page goes to a canvas, the clock is the browser's,
+// and a sleep hands the browser its turn (ASYNCIFY), so every blocking loop of
+// the game runs as it stands. Keyboard, mouse, wheel, focus and game
+// controllers arrive from web/pre.js through the web_* functions below; MIDI
+// messages go back to it for the synthesiser on the AudioWorklet.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/gamepad_map.h"
+#include "platform/key_fold.h"
+#include "platform/mouse_fold.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
+#include "platform/web_front.h"
+
+namespace {
+
+struct Front {
+    teclas::Dobra teclado;
+    bool pad_held[128] = {};
+    std::deque<std::string> queue;
+    plat::Mouse mouse;
+    rato::Dobra dobra;
+    bool focus_lost = false;
+    std::vector<uint8_t> rgba;  // the page as the canvas takes it
+    const raster::Image* shown = nullptr;
+    std::function<void(int64_t)> hook;
+    int64_t flips = 0;
+};
+
+Front& F() {
+    static Front f;
+    return f;
+}
+
+// KeyboardEvent.code -> PC set-1 scancode (0 for keys the game does not know).
+int set1(const std::string& code) {
+    if (code.size() == 4 && code.compare(0, 3, "Key") == 0 && code[3] >= 'A' && code[3] <= 'Z') {
+        static const int letters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                        49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+        return letters[code[3] - 'A'];
+    }
+    if (code.size() == 6 && code.compare(0, 5, "Digit") == 0 && code[5] >= '0' && code[5] <= '9')
+        return code[5] == '0' ? 11 : 2 + (code[5] - '1');
+    if (code.size() >= 2 && code[0] == 'F' && code.find_first_not_of("0123456789", 1) == std::string::npos) {
+        const int n = std::atoi(code.c_str() + 1);
+        if (n >= 1 && n <= 10) return 59 + n - 1;
+        if (n == 11) return 87;
+        if (n == 12) return 88;
+        return 0;
+    }
+    static const struct {
+        const char* code;
+        int sc;
+    } outras[] = {
+        {"Escape", 1},       {"Minus", 12},         {"Equal", 13},        {"Backspace", 14},   {"Tab", 15},
+        {"BracketLeft", 26}, {"BracketRight", 27},  {"Enter", 28},        {"NumpadEnter", 28}, {"ControlLeft", 29},
+        {"ControlRight", 29}, {"Semicolon", 39},    {"Quote", 40},        {"Backquote", 41},   {"ShiftLeft", 42},
+        {"Backslash", 43},   {"Comma", 51},         {"Period", 52},       {"Slash", 53},       {"ShiftRight", 54},
+        {"NumpadMultiply", 55}, {"AltLeft", 56},    {"AltRight", 56},     {"Space", 57},       {"CapsLock", 58},
+        {"NumLock", 69},     {"ScrollLock", 70},    {"Home", 71},         {"Numpad7", 71},     {"ArrowUp", 72},
+        {"Numpad8", 72},     {"PageUp", 73},        {"Numpad9", 73},      {"NumpadSubtract", 74}, {"ArrowLeft", 75},
+        {"Numpad4", 75},     {"Numpad5", 76},       {"ArrowRight", 77},   {"Numpad6", 77},     {"NumpadAdd", 78},
+        {"End", 79},         {"Numpad1", 79},       {"ArrowDown", 80},    {"Numpad2", 80},     {"PageDown", 81},
+        {"Numpad3", 81},     {"Insert", 82},        {"Numpad0", 82},      {"Delete", 83},      {"NumpadDecimal", 83},
+    };
+    for (const auto& o : outras)
+        if (code == o.code) return o.sc;
+    return 0;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ from web/pre.js
+extern "C" {
+
+// A key went down (1) or up (0), by KeyboardEvent.code.
+EMSCRIPTEN_KEEPALIVE void web_key(const char* code, int down) {
+    Front& f = F();
+    const std::string c = code;
+    const int k = set1(c);
+    if (!down) {
+        f.teclado.sobe(k);
+        return;
+    }
+    f.teclado.desce(k);
+    // Control keys come as key codes; printable ones arrive as text (web_text).
+    switch (k) {
+        case sc::ENTER: case sc::ESC: case sc::BACKSPACE: case sc::UP: case sc::DOWN:
+        case sc::LEFT: case sc::RIGHT: case sc::DELETE:
+            f.queue.push_back(sc::queued_code(k));
+            break;
+        default: break;
+    }
+}
+
+// A character typed (a Unicode code point); the game's texts are Latin-1, so
+// what lies beyond it is dropped.
+EMSCRIPTEN_KEEPALIVE void web_text(int cp) {
+    if (cp >= 32 && cp <= 255 && cp != 127) F().queue.push_back(std::string(1, static_cast<char>(cp)));
+}
+
+// The pointer over the page, in page pixels.
+EMSCRIPTEN_KEEPALIVE void web_mouse(int x, int y) {
+    F().mouse.x = x;
+    F().mouse.y = y;
+}
+EMSCRIPTEN_KEEPALIVE void web_button(int bit, int down) { F().dobra.botao(bit, down != 0); }
+EMSCRIPTEN_KEEPALIVE void web_wheel(int notches) { F().dobra.roda(notches); }
+
+// The page lost the focus or was hidden: every key up, and play pauses.
+EMSCRIPTEN_KEEPALIVE void web_blur() {
+    F().teclado.solta_todas();
+    F().focus_lost = true;
+}
+
+// The state of the game controllers in the standard layout, already in the
+// desktop's button numbering (buttons as bits), with the left stick and the
+// triggers -32768..32767; several controllers come ORed together.
+EMSCRIPTEN_KEEPALIVE void web_pad(int botoes, int eixo_x, int eixo_y, int gatilho_esq, int gatilho_dir) {
+    Front& f = F();
+    pad::EstadoPad p;
+    for (int b = 0; b < pad::NBOTOES; ++b) p.botao[b] = (botoes >> b) & 1;
+    p.eixo_x = eixo_x;
+    p.eixo_y = eixo_y;
+    p.gatilho_esq = gatilho_esq;
+    p.gatilho_dir = gatilho_dir;
+    bool agora[128] = {};
+    pad::segura(p, 8000, agora);
+    // A key the pad starts holding is queued as the keyboard would queue it, so
+    // dialogs and name entry work with the pad too.
+    for (int k = 0; k < 128; ++k) {
+        if (agora[k] && !f.pad_held[k] && !f.teclado.segura(k)) {
+            const std::string q = sc::queued_code(k);
+            if (!q.empty()) f.queue.push_back(q);
+        }
+        f.pad_held[k] = agora[k];
+    }
+}
+
+// The page's close request (the test's and the page's own "quit").
+EMSCRIPTEN_KEEPALIVE void web_close() { F().queue.push_back(sc::CLOSE_REQUEST); }
+
+}  // extern "C"
+
+namespace webfront {
+void on_flip(std::function<void(int64_t)> hook) { F().hook = std::move(hook); }
+}  // namespace webfront
+
+// ------------------------------------------------------------ the contract
+namespace plat {
+
+bool open_screen(const std::string&) { return true; }
+void close_screen() {}
+
+void present(const raster::Image& page, bool flip) {
+    Front& f = F();
+    if (page.w <= 0 || page.h <= 0) return;
+    const size_t n = static_cast<size_t>(page.w) * page.h;
+    f.rgba.resize(n * 4);
+    uint8_t* o = f.rgba.data();
+    for (size_t i = 0; i < n; ++i, o += 4) {
+        const uint32_t p = page.px[i];
+        o[0] = static_cast<uint8_t>(p >> 16);
+        o[1] = static_cast<uint8_t>(p >> 8);
+        o[2] = static_cast<uint8_t>(p);
+        o[3] = 255;
+    }
+    EM_ASM({ Module.grutalhaShow($0, $1, $2); }, f.rgba.data(), page.w, page.h);
+    f.shown = &page;
+    if (flip) {
+        ++f.flips;
+        if (f.hook) f.hook(f.flips);
+    }
+}
+
+bool key_held(int scancode) {
+    Front& f = F();
+    return f.teclado.le(scancode) || (scancode >= 0 && scancode < 128 && f.pad_held[scancode]);
+}
+
+std::string next_key() {
+    Front& f = F();
+    if (f.queue.empty()) return "";
+    std::string k = f.queue.front();
+    f.queue.pop_front();
+    return k;
+}
+
+Mouse mouse() {
+    Front& f = F();
+    f.dobra.le(f.mouse.buttons, f.mouse.wheel);
+    return f.mouse;
+}
+
+bool focus_lost() {
+    const bool perdeu = F().focus_lost;
+    F().focus_lost = false;
+    return perdeu;
+}
+
+double timer() { return emscripten_get_now() / 1000.0; }
+
+void sleep_ms(int64_t ms) {
+    F().teclado.dormiu();
+    // The browser's turn: its events arrive, the canvas is painted. Even a
+    // zero wait yields, so that a loop polling for a key never starves them.
+    emscripten_sleep(static_cast<unsigned>(ms < 0 ? 0 : ms));
+}
+
+// The synthesiser is on the page's side; it plays once the browser lets sound
+// start (a click or a key) and its soundfont has arrived, silently until then.
+bool midi_open() { return true; }
+void midi_short(uint32_t msg) { EM_ASM({ Module.grutalhaMidi($0); }, msg); }
+void midi_close() {}
+void midi_volume(int volume) {
+    volume = volume < 0 ? 0 : volume > 127 ? 127 : volume;
+    EM_ASM({ Module.grutalhaVolume($0); }, volume);
+}
+
+}  // namespace plat
