@@ -32,6 +32,7 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${GRUTALHA_SITE}/sound ${GRUTALHA_SITE}/licences
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/grutalha-web.js
           ${CMAKE_BINARY_DIR}/grutalha-web.wasm ${CMAKE_BINARY_DIR}/grutalha-web.data ${GRUTALHA_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/res/icon.png ${GRUTALHA_SITE}/icon.png
   COMMAND ${CMAKE_COMMAND} -E copy ${_synth}/externals/libfluidsynth-2.4.6.js ${GRUTALHA_SITE}/sound/libfluidsynth.js
   COMMAND ${CMAKE_COMMAND} -E copy ${_synth}/dist/js-synthesizer.min.js ${_synth}/dist/js-synthesizer.worklet.js
           ${GRUTALHA_SITE}/sound

@@ -263,6 +263,7 @@ function gwTryReady() {
 }
 
 function gwPlay(msg) {
+  window.grutalhaMidiPlayed = (window.grutalhaMidiPlayed || 0) + 1;
   const st = msg & 0xF0, ch = msg & 0x0F, d1 = (msg >> 8) & 0x7F, d2 = (msg >> 16) & 0x7F;
   switch (st) {
     case 0x80: gwSynth.midiNoteOff(ch, d1); break;
@@ -289,14 +290,20 @@ Module.grutalhaVolume = function (v) {
 // ---------------------------------------------------------------- the player's folder
 // /save lives in IndexedDB: read before the game starts, written back after
 // every save (the safe writer's rename, a removal) and when the page goes away.
-let gwSyncing = false, gwSyncAgain = false;
+// A sync that meets a file renamed or removed while it ran is tried again.
+let gwSyncing = false, gwSyncAgain = false, gwSyncTries = 0;
 function gwSaveNow() {
   if (gwSyncing) { gwSyncAgain = true; return; }
   gwSyncing = true;
   FS.syncfs(false, (err) => {
     gwSyncing = false;
+    if (err && ++gwSyncTries < 5) {
+      setTimeout(gwSaveNow, 50 * gwSyncTries);
+      return;
+    }
     if (err) console.warn('grutalha: saving to the browser failed', err);
-    window.grutalhaSaved = (window.grutalhaSaved || 0) + 1;
+    else window.grutalhaSaved = (window.grutalhaSaved || 0) + 1;
+    gwSyncTries = 0;
     if (gwSyncAgain) { gwSyncAgain = false; gwSaveNow(); }
   });
 }

@@ -160,6 +160,21 @@ try {
   check(/completed=1 deaths=0/.test(webLine) && semQuadros(webLine) === semQuadros(nativeLine),
     'a tape through the page completes mine 1 as the native run does', `${webLine} | native ${nativeLine}`);
 
+  // 7. Sound: the first click starts the synthesiser on its AudioWorklet, the
+  // soundfont arrives, and the game's MIDI messages reach it.
+  await page.goto(base);
+  await page.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+  await page.locator('#screen').click({ position: { x: 5, y: 5 } });
+  await tap('ArrowDown', 2);
+  let som = 'no answer';
+  try {
+    await page.waitForFunction(() => Module.grutalhaSoundState === 'ready' || Module.grutalhaSoundState === 'none', null, { timeout: 30000 });
+    await tap('ArrowDown', 2);
+    await page.waitForTimeout(300);
+    som = await page.evaluate(() => `${Module.grutalhaSoundState}, ${window.grutalhaMidiPlayed || 0} messages played`);
+  } catch (e) { /* reported below */ }
+  check(/^ready, [1-9]/.test(som), 'sound starts on the first click and plays the game\'s MIDI', som);
+
   if (bench) await measure();
 } catch (e) {
   check(false, 'the walk through the page', e.message.split('\n')[0]);
