@@ -49,7 +49,7 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 // ---------------------------------------------------------------- the browser
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--disable-gpu'],
+  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
 });
 const context = await browser.newContext({ viewport: { width: 1000, height: 720 }, acceptDownloads: true });
 const page = await context.newPage();
@@ -186,6 +186,7 @@ try {
 
 // ---------------------------------------------------------------- the goals
 async function measure() {
+  await page.goto('about:blank');  // the walk's game stops
   // First menu frame after navigation, the best of five fresh loads.
   const times = [];
   for (let i = 0; i < 5; ++i) {
@@ -205,7 +206,7 @@ async function measure() {
   await p.goto(base + '?nosound');
   await p.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
   await p.waitForTimeout(1000);
-  const web = await cpuShare(browser.process().pid, SECONDS);
+  const web = await cpuShare(chromiumPid(), SECONDS);
   await p.close();
 
   const user = fs.mkdtempSync(path.join(os.tmpdir(), 'grutalha-bench-'));
@@ -218,6 +219,19 @@ async function measure() {
   const ratio = desk > 0 ? web / desk : Infinity;
   console.log(`bench: idle menu CPU ${(100 * web).toFixed(1)}% in Chromium (all its processes), ` +
     `${(100 * desk).toFixed(1)}% in the native window (with its Xvfb), ratio ${ratio.toFixed(2)} (goal <= 2)`);
+}
+
+// The browser this test started: a child of this process.
+function chromiumPid() {
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const st = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      const ppid = +st.slice(st.lastIndexOf(')') + 2).split(' ')[1];
+      if (ppid === process.pid && /chrom/.test(fs.readFileSync(`/proc/${d}/cmdline`, 'utf8'))) return +d;
+    } catch { /* gone */ }
+  }
+  return process.pid;
 }
 
 // The CPU share of a process and all its descendants over `seconds`.
