@@ -64,6 +64,7 @@ Module.grutalhaFirstFrame = function () {
   document.body.classList.add('running');
   if (Module.grutalhaSoundState === 'off') gwSay(gw('sound'));
   else gwSay('');
+  gwFillMineList();
   gwStartSoundfont();
 };
 
@@ -326,7 +327,10 @@ Module.preRun.push(() => {
     const orig = FS[name];
     FS[name] = function (a, b) {
       const r = orig.apply(this, arguments);
-      if (gwUnderSave(a) || gwUnderSave(b)) gwSaveNow();
+      if (gwUnderSave(a) || gwUnderSave(b)) {
+        gwSaveNow();
+        if (gwFirstFrame) gwFillMineList();  // a mine saved in the editor can be downloaded at once
+      }
       return r;
     };
   }
