@@ -145,6 +145,7 @@ window.addEventListener('keydown', (e) => {
     return;
   }
   if (!gwFirstFrame || e.ctrlKey || e.metaKey) return;  // the browser's own shortcuts
+  if (e.target instanceof HTMLSelectElement || e.target instanceof HTMLInputElement) return;  // the page's own list
   e.preventDefault();
   gwKey(e.code, true);
   if (e.key.length >= 1 && [...e.key].length === 1 && !e.altKey) _web_text(e.key.codePointAt(0));

@@ -4,6 +4,9 @@
 // controllers arrive from web/pre.js through the web_* functions below; MIDI
 // messages go back to it for the synthesiser on the AudioWorklet.
 #include <emscripten.h>
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -164,7 +167,17 @@ void present(const raster::Image& page, bool flip) {
     const size_t n = static_cast<size_t>(page.w) * page.h;
     f.rgba.resize(n * 4);
     uint8_t* o = f.rgba.data();
-    for (size_t i = 0; i < n; ++i, o += 4) {
+    size_t i = 0;
+#if defined(__wasm_simd128__)
+    // Four pixels a step: B G R A bytes to R G B, alpha made opaque.
+    const v128_t opaco = wasm_i32x4_splat(static_cast<int32_t>(0xFF000000u));
+    for (; i + 4 <= n; i += 4, o += 16) {
+        const v128_t p = wasm_v128_load(page.px.data() + i);
+        const v128_t q = wasm_i8x16_shuffle(p, p, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+        wasm_v128_store(o, wasm_v128_or(q, opaco));
+    }
+#endif
+    for (; i < n; ++i, o += 4) {
         const uint32_t p = page.px[i];
         o[0] = static_cast<uint8_t>(p >> 16);
         o[1] = static_cast<uint8_t>(p >> 8);
