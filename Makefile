@@ -18,7 +18,7 @@ DEB_PACKAGES = dpkg-dev file fakeroot lintian
 ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 
 .PHONY: all deps art-deps deb-deps build run test test-sanitize fuzz fuzz-build fuzz-smoke soak bench art install deb clean \
-        web-deps web web-serve test-web bench-web
+        web-deps web-npm web web-serve test-web bench-web
 
 # The fuzz targets run this long each in `make fuzz`; `make test` gives them 15 s.
 FUZZ_SECONDS ?= 300
