@@ -411,7 +411,6 @@ function gwUpload(files) {
 }
 
 // ---------------------------------------------------------------- the page's buttons
-window.addEventListener('DOMContentLoaded', () => {});
 (function gwWire() {
   gwApplyWords();
   gwFit();

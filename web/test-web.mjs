@@ -161,11 +161,22 @@ try {
     'a tape through the page completes mine 1 as the native run does', `${webLine} | native ${nativeLine}`);
 
   // 7. Sound: the first click starts the synthesiser on its AudioWorklet, the
-  // soundfont arrives, and the game's MIDI messages reach it.
+  // soundfont arrives, and the game's MIDI messages reach it (checked below,
+  // after the language step has moved the menu and played its sounds).
   await page.goto(base);
   await page.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
   await page.locator('#screen').click({ position: { x: 5, y: 5 } });
-  await tap('ArrowDown', 2);
+
+  // 8. The page's words follow the game's language: Language, the second pack.
+  await tap('ArrowDown', 5);
+  await tap('Enter');
+  await page.waitForTimeout(200);
+  await tap('ArrowDown');
+  await tap('Enter');
+  await page.waitForTimeout(300);
+  const palavras = await page.evaluate(() => [document.documentElement.lang, document.getElementById('fullscreen').textContent]);
+  check(palavras[0] === 'pt' && palavras[1] === 'Tela cheia', "the page's words follow the game's language", palavras.join(' '));
+
   let som = 'no answer';
   try {
     await page.waitForFunction(() => Module.grutalhaSoundState === 'ready' || Module.grutalhaSoundState === 'none', null, { timeout: 30000 });
