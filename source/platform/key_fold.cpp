@@ -10,8 +10,10 @@ void Dobra::desce(int k) {
 
 void Dobra::sobe(int k) {
     if (k < 0 || k >= 128 || !held_[k]) return;
-    if (visto_[k]) held_[k] = false;
-    else sobe_depois_[k] = true;
+    if (visto_[k])
+        held_[k] = false;
+    else
+        sobe_depois_[k] = true;
 }
 
 bool Dobra::le(int k) {

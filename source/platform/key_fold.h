@@ -8,7 +8,7 @@
 namespace teclas {
 
 class Dobra {
-public:
+  public:
     void desce(int scancode);
     void sobe(int scancode);
     // The game reads a key: held or not. A key read held counts as seen.
@@ -20,7 +20,7 @@ public:
     // Every key up at once (the page lost the focus).
     void solta_todas();
 
-private:
+  private:
     bool held_[128] = {};
     bool visto_[128] = {};        // read held since it went down
     bool sobe_depois_[128] = {};  // released before it was seen

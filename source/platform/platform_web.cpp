@@ -60,10 +60,14 @@ EMSCRIPTEN_KEEPALIVE void web_key(const char* code, int down) {
     f.teclado.desce(k);
     // Control keys come as key codes; printable ones arrive as text (web_text).
     switch (k) {
-        case sc::ENTER: case sc::ESC: case sc::BACKSPACE: case sc::UP: case sc::DOWN:
-        case sc::LEFT: case sc::RIGHT: case sc::DELETE:
-            f.queue.push_back(sc::queued_code(k));
-            break;
+        case sc::ENTER:
+        case sc::ESC:
+        case sc::BACKSPACE:
+        case sc::UP:
+        case sc::DOWN:
+        case sc::LEFT:
+        case sc::RIGHT:
+        case sc::DELETE: f.queue.push_back(sc::queued_code(k)); break;
         default: break;
     }
 }
@@ -195,7 +199,9 @@ void sleep_ms(int64_t ms) {
 // The synthesiser is on the page's side; it plays once the browser lets sound
 // start (a click or a key) and its soundfont has arrived, silently until then.
 bool midi_open() { return true; }
-void midi_short(uint32_t msg) { EM_ASM({ Module.grutalhaMidi($0); }, msg); }
+void midi_short(uint32_t msg) {
+    EM_ASM({ Module.grutalhaMidi($0); }, msg);
+}
 void midi_close() {}
 void midi_volume(int volume) {
     volume = volume < 0 ? 0 : volume > 127 ? 127 : volume;

@@ -24,7 +24,9 @@ TEST(DobraDoTeclado, ATapBetweenTwoReadsIsSeenOnce) {
         {"pressed again after its release", {"du", "d", "u"}, {true, true, false}},
         {"released and pressed again inside one frame stays held", {"d", "ud", ""}, {true, true, true}},
         {"an up with no down", {"u", ""}, {false, false}},
-        {"a tap while the game sleeps without reading waits for its read", {"du-", "-", "", ""}, {true, true, true, false}},
+        {"a tap while the game sleeps without reading waits for its read",
+         {"du-", "-", "", ""},
+         {true, true, true, false}},
     };
     const int k = 72;
     for (const Caso& c : casos) {
