@@ -55,6 +55,7 @@ let gwFirstFrame = false;
 Module.grutalhaShow = function (ptr, w, h) {
   const data = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
   gwCtx.putImageData(new ImageData(data, w, h), 0, 0);
+  window.grutalhaShown = (window.grutalhaShown || 0) + 1;  // the tests wait on it
   gwPollPads();
 };
 

@@ -68,8 +68,14 @@ const lightPixels = (x, y, w, h) => page.evaluate(([x, y, w, h]) => {
 const canvasPixels = (x, y, w, h) => page.evaluate(([x, y, w, h]) =>
   Array.from(document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data).join(','), [x, y, w, h]);
 const shot = (name) => page.locator('#screen').screenshot({ path: path.join(shots, name) });
+// A key pressed and let go, then three pages shown, so that each tap is a frame
+// of its own however slow the machine.
 const tap = async (key, times = 1) => {
-  for (let i = 0; i < times; ++i) { await page.keyboard.press(key); await page.waitForTimeout(80); }
+  for (let i = 0; i < times; ++i) {
+    const n = await page.evaluate(() => window.grutalhaShown || 0);
+    await page.keyboard.press(key);
+    await page.waitForFunction((n) => (window.grutalhaShown || 0) >= n + 3, n, { timeout: 10000 });
+  }
 };
 async function firstFrame(url) {
   await page.goto(url);
@@ -83,6 +89,13 @@ try {
   check(ms > 0, 'the first menu frame is drawn', `${Math.round(ms)} ms after navigation`);
   await page.waitForTimeout(300);
   await shot('1-menu.png');
+
+  // F12 saves the page as a PNG download, 800 x 600.
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('F12')]);
+  const png = fs.readFileSync(await download.path());
+  check(download.suggestedFilename().startsWith('grutalha_') && png.toString('latin1', 1, 4) === 'PNG' &&
+    png.readUInt32BE(16) === 800 && png.readUInt32BE(20) === 600, 'F12 downloads the page as an 800 x 600 PNG',
+    download.suggestedFilename());
 
   // 2. The arrows move the menu highlight (the entry's name under the icons
   // changes and comes back), and Enter opens an entry.
@@ -173,7 +186,7 @@ try {
   await page.waitForTimeout(200);
   await tap('ArrowDown');
   await tap('Enter');
-  await page.waitForTimeout(300);
+  await page.waitForFunction(() => document.documentElement.lang === 'pt', null, { timeout: 5000 }).catch(() => {});
   const palavras = await page.evaluate(() => [document.documentElement.lang, document.getElementById('fullscreen').textContent]);
   check(palavras[0] === 'pt' && palavras[1] === 'Tela cheia', "the page's words follow the game's language", palavras.join(' '));
 
