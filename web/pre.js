@@ -307,9 +307,10 @@ function gwSaveNow() {
       return;
     }
     if (err) console.warn('grutalha: saving to the browser failed', err);
-    else window.grutalhaSaved = (window.grutalhaSaved || 0) + 1;
     gwSyncTries = 0;
-    if (gwSyncAgain) { gwSyncAgain = false; gwSaveNow(); }
+    if (gwSyncAgain) { gwSyncAgain = false; gwSaveNow(); return; }
+    // Everything asked for is written (the tests wait on this count).
+    if (!err) window.grutalhaSaved = (window.grutalhaSaved || 0) + 1;
   });
 }
 window.addEventListener('pagehide', gwSaveNow);

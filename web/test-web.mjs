@@ -116,8 +116,9 @@ try {
   await shot('2-volume.png');
   check(antesBarra !== (await barra()), 'Enter opens an entry (the volume screen) and the arrows change it');
   const volume = await page.evaluate(() => window.grutalhaVolumeNow);
+  const salvos = await page.evaluate(() => window.grutalhaSaved || 0);
   await tap('Escape');
-  await page.waitForFunction(() => window.grutalhaSaved > 0, null, { timeout: 10000 });
+  await page.waitForFunction((n) => (window.grutalhaSaved || 0) > n, salvos, { timeout: 10000 });
 
   // 3. A volume change survives a reload (the player's folder is in IndexedDB).
   await firstFrame(base + '?nosound');
