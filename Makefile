@@ -17,7 +17,8 @@ DEB_PACKAGES = dpkg-dev file fakeroot lintian
 # Only the artwork generator needs these.
 ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 
-.PHONY: all deps art-deps deb-deps build game run test test-sanitize fuzz fuzz-quiet fuzz-build fuzz-smoke soak bench art install deb clean
+.PHONY: all deps art-deps deb-deps build game run test test-sanitize fuzz fuzz-quiet fuzz-build fuzz-smoke soak bench art install deb clean \
+        web-deps web-npm web web-serve test-web bench-web
 
 # The fuzz targets run this long each in `make fuzz`; `make test` gives them 15 s.
 FUZZ_SECONDS ?= 300
@@ -155,4 +156,42 @@ deb: deb-deps
 	lintian --info $(DEB_BUILD)/deb/*.deb; echo "lintian exit code $$?"
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-deb $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-deb $(BUILD)-sanitize $(BUILD)-fuzz $(WEB_BUILD)
+
+# ---------------------------------------------------------------- the browser
+# `make web` builds the static site in build-web/site/ with Debian's emscripten;
+# `make web-serve` serves it on 127.0.0.1; `make test-web` runs the tapes under
+# node and the game in Debian's Chromium; `make bench-web` measures the goals.
+WEB_BUILD = $(BUILD)-web
+WEB_PACKAGES = emscripten chromium nodejs python3 timgm6mb-soundfont
+WEB_PORT ?= 8086
+# emscripten finds its own node modules (acorn) there; its programs run under a
+# node whose built-in fetch is off.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+web-deps:
+	$(call install_missing,$(WEB_PACKAGES))
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory web-npm
+	cd web && npm ci --no-audit --no-fund --loglevel=error
+
+# Debian's npm, for a machine whose node came without one.
+web-npm:
+	$(call install_missing,npm)
+
+$(WEB_BUILD)/build.ninja:
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(LAUNCHER)
+
+web: web-deps $(WEB_BUILD)/build.ninja
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@tools/web_size $(WEB_BUILD)/site
+
+web-serve: web
+	@echo "Grutalha is served at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
+	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+test-web: web build
+	tools/web_tapes $(BUILD) $(WEB_BUILD)
+	cd web && node test-web.mjs ../$(WEB_BUILD)/site ../$(BUILD)
+
+bench-web: web build
+	cd web && node test-web.mjs ../$(WEB_BUILD)/site ../$(BUILD) --bench

@@ -31,7 +31,7 @@ namespace {
 
 const char* const USO =
     "usage: grutalha-sim [--data DIR] [--user-dir DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
-    "[--dump F:FILE]... [--no-midi] [--midi FILE]\n"
+    "[--dump F:FILE]... [--hash F]... [--no-midi] [--midi FILE]\n"
     "       [--play-mine N | --play-custom N] [--tape FILE]";
 const char* const NOTAS =
     "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up\n"
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     std::string arquivo_midi;
     std::string arquivo_fita;
     std::vector<std::string> pedidos_foto, pedidos_despejo;
+    std::vector<int64_t> pedidos_hash;
     std::string numero_quadros, mina_pack, mina_pers;
 
     CLI::App app("grutalha-sim: the real game, headless, driven by an input script.", "grutalha-sim");
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false);
     app.add_option("--dump", pedidos_despejo, "Write the game state after flip F (repeatable)")
         ->type_name("F:FILE")
+        ->allow_extra_args(false);
+    app.add_option("--hash", pedidos_hash, "Print the page shown after flip F as \"page F HASH\" (repeatable)")
+        ->type_name("F")
         ->allow_extra_args(false);
     app.add_flag("--no-midi", sem_midi, "Run as if no MIDI output could be opened");
     app.add_option("--midi", arquivo_midi, "Log every MIDI message to FILE as F HEX")->type_name("FILE");
@@ -216,6 +220,14 @@ int main(int argc, char** argv) {
         // Shot 0 is the loading screen as start-up left it.
         if (f == 1) foto(0, headless::last_shown());
         foto(f, pagina);
+        for (int64_t h : pedidos_hash)
+            if (h == f) {
+                // FNV-1a over the pixels: the same page gives the same hash on every machine.
+                uint64_t x = 14695981039346656037ull;
+                for (uint32_t p : pagina.px)
+                    for (int b = 0; b < 32; b += 8) x = (x ^ ((p >> b) & 0xFF)) * 1099511628211ull;
+                std::printf("page %lld %016llx\n", static_cast<long long>(f), static_cast<unsigned long long>(x));
+            }
         for (auto [it, fim] = despejos.equal_range(f); it != fim; ++it) {
             std::ofstream out(it->second, std::ios::binary);
             out << DUMPESTADO();

@@ -62,6 +62,12 @@ void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {
     CLEAREDITORMINE();
 }
 
+bool MINAPERSVALIDA(const uint8_t* dados, size_t n) {
+    if (n < 7) return false;
+    const int64_t w = dados[0], h = dados[1];
+    return h <= 60 && h != 0 && w != 0 && w <= 100 && BLOCOVALIDO(dados + 7, n - 7, w, h);
+}
+
 bool LEMINAPERS(const uint8_t* dados, size_t n, int64_t semmoldura) {
     if (n < 7) return false;
     GMINA.LARGURA = dados[0];

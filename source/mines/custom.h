@@ -22,6 +22,9 @@ void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura);
 // the cells placed as LEMINADET does. False when the bytes hold no sound mine;
 // nothing is cleared and no message is shown.
 bool LEMINAPERS(const uint8_t* dados, size_t n, int64_t semmoldura);
+// The same checks alone, touching nothing (a file offered from outside, such as
+// an upload in the browser): true when LEMINAPERS would take the bytes.
+bool MINAPERSVALIDA(const uint8_t* dados, size_t n);
 
 // Rebuilds MINAPERS and QUANTPERS from the files present, drawing a progress bar
 // on the page on screen, and sets GBONECO.MINA to the first number found.

@@ -22,14 +22,19 @@ bool VALIDMINESIZE() {
     return GMINA.ALTURA <= 60 && GMINA.ALTURA != 0 && GMINA.LARGURA != 0 && GMINA.LARGURA <= 100;
 }
 
-bool LEMINADET(const uint8_t* bloco, size_t n, int64_t semmoldura) {
-    const int64_t w = GMINA.LARGURA, h = GMINA.ALTURA;
-    // The whole block is looked over before anything is placed, so a damaged
-    // record leaves the layers as they were.
+bool BLOCOVALIDO(const uint8_t* bloco, size_t n, int64_t w, int64_t h) {
     const size_t tamanho = static_cast<size_t>(3 * w * h);
     if (w * h <= 0 || n < tamanho) return false;
     for (size_t i = 2; i < tamanho; i += 3)
         if (bloco[i] > MARCAINICIO) return false;
+    return true;
+}
+
+bool LEMINADET(const uint8_t* bloco, size_t n, int64_t semmoldura) {
+    const int64_t w = GMINA.LARGURA, h = GMINA.ALTURA;
+    // The whole block is looked over before anything is placed, so a damaged
+    // record leaves the layers as they were.
+    if (!BLOCOVALIDO(bloco, n, w, h)) return false;
 
     int64_t dx = 0, dy = 0;
     if (semmoldura == 0) {

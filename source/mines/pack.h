@@ -43,4 +43,7 @@ bool VALIDMINESIZE();
 // the border kind when `semmoldura` is 0, at (0, 0) with no ring otherwise. A
 // block cut short, or holding a value that is no kind and no start marker, is
 // refused: false, and nothing is placed.
+// The look-over LEMINADET does before placing anything: the block holds the
+// w x h cells and every kind is known.
+bool BLOCOVALIDO(const uint8_t* bloco, size_t n, int64_t w, int64_t h);
 bool LEMINADET(const uint8_t* bloco, size_t n, int64_t semmoldura);

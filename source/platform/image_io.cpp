@@ -11,7 +11,9 @@ namespace plat {
 
 namespace {
 // Little-endian fields of a BMP header (the caller has checked the length).
-uint32_t le16(const uint8_t* d, size_t o) { return static_cast<uint32_t>(d[o]) | static_cast<uint32_t>(d[o + 1]) << 8; }
+uint32_t le16(const uint8_t* d, size_t o) {
+    return static_cast<uint32_t>(d[o]) | static_cast<uint32_t>(d[o + 1]) << 8;
+}
 uint32_t le32(const uint8_t* d, size_t o) { return le16(d, o) | le16(d, o + 2) << 16; }
 }  // namespace
 
@@ -37,13 +39,13 @@ namespace {
 
 // The picture as its header describes it.
 struct Cabecalho {
-    uint32_t tamanho = 0;          // of the info header: 12 (OS/2), 40, 52, 56, 108 or 124
-    int64_t w = 0, h = 0;          // h as written: negative for a top-down picture
-    uint32_t bits = 0;             // 1, 4, 8, 16, 24 or 32
-    uint32_t compressao = 0;       // 0 plain, 1 RLE8, 2 RLE4, 3 bit fields, 6 bit fields with alpha
-    uint32_t cores = 0;            // palette entries
-    uint32_t mascara[3] = {};      // red, green, blue bit fields of 16- and 32-bit pixels
-    uint64_t pixels = 0;           // where the pixels start
+    uint32_t tamanho = 0;      // of the info header: 12 (OS/2), 40, 52, 56, 108 or 124
+    int64_t w = 0, h = 0;      // h as written: negative for a top-down picture
+    uint32_t bits = 0;         // 1, 4, 8, 16, 24 or 32
+    uint32_t compressao = 0;   // 0 plain, 1 RLE8, 2 RLE4, 3 bit fields, 6 bit fields with alpha
+    uint32_t cores = 0;        // palette entries
+    uint32_t mascara[3] = {};  // red, green, blue bit fields of 16- and 32-bit pixels
+    uint64_t pixels = 0;       // where the pixels start
 };
 
 // The colour of a bit field as 8 bits, the field's highest value as 255 (rounded
@@ -137,7 +139,8 @@ bool le_rle(const uint8_t* d, size_t n, size_t o, int bits, int w, int h, std::v
             const size_t bytes = bits == 8 ? b : (b + 1u) / 2;
             if (o + bytes > n) return false;
             for (int i = 0; i < b; ++i)
-                if (!poe(bits == 8 ? d[o + i] : (i & 1 ? d[o + i / 2] & 0x0F : d[o + i / 2] >> 4))) return false;
+                if (!poe(bits == 8 ? d[o + i] : (i & 1 ? d[o + i / 2] & 0x0F : d[o + i / 2] >> 4)))
+                    return false;
             o += (bytes + 1) & ~size_t{1};
         }
     }
@@ -189,7 +192,8 @@ int load_bmp(const uint8_t* dados, size_t n, raster::Image& img, int largura, in
             for (int y = 0; y < altura; ++y) {
                 const uint8_t* fonte = dados + c.pixels + static_cast<size_t>(y) * linha;
                 for (size_t x = 0; x < largura_z; ++x)
-                    if (((fonte[x / por_byte] >> (por_byte - 1 - x % por_byte) * c.bits) & mascara) >= c.cores)
+                    if (((fonte[x / por_byte] >> (por_byte - 1 - x % por_byte) * c.bits) & mascara) >=
+                        c.cores)
                         return BMP_INVALIDO;
             }
         }
@@ -213,7 +217,8 @@ int load_bmp(const uint8_t* dados, size_t n, raster::Image& img, int largura, in
             case 8: {
                 const unsigned por_byte = 8 / c.bits, mascara = (1u << c.bits) - 1;
                 for (size_t x = 0; x < largura_z; ++x)
-                    saida[x] = paleta[(fonte[x / por_byte] >> (por_byte - 1 - x % por_byte) * c.bits) & mascara];
+                    saida[x] =
+                        paleta[(fonte[x / por_byte] >> (por_byte - 1 - x % por_byte) * c.bits) & mascara];
                 break;
             }
             case 24:

@@ -84,16 +84,28 @@ TEST(LeitorBmp, EveryLayoutGivesTheSamePixels) {
     const std::vector<uint32_t> esperado = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
                                             0xFFFFFFFF, 0xFF000000, 0xFFFF00FF};
     const std::vector<uint32_t> cores = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF};
-    const std::string p24 = std::string("\xFF\xFF\xFF" "\0\0\0" "\xFF\0\xFF" "\0\0\0", 12) +
-                            std::string("\0\0\xFF" "\0\xFF\0" "\xFF\0\0" "\0\0\0", 12);
+    const std::string p24 = std::string(
+                                "\xFF\xFF\xFF"
+                                "\0\0\0"
+                                "\xFF\0\xFF"
+                                "\0\0\0",
+                                12) +
+                            std::string(
+                                "\0\0\xFF"
+                                "\0\xFF\0"
+                                "\xFF\0\0"
+                                "\0\0\0",
+                                12);
     const std::string p24_de_cima = p24.substr(12) + p24.substr(0, 12);
     const std::string p8 = std::string("\3\4\5\0\0\1\2\0", 8);
     const auto p16 = [](uint16_t r, uint16_t g, uint16_t b, int rs, int gs) {
         std::string s;
         for (int y : {1, 0}) {
             for (int x = 0; x < 3; ++x) {
-                const uint32_t c = std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0xFF00FF}[y * 3 + x];
-                const uint16_t v = uint16_t((c >> 16 ? r : 0) << rs | (c >> 8 & 0xFF ? g : 0) << gs | (c & 0xFF ? b : 0));
+                const uint32_t c =
+                    std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0xFF00FF}[y * 3 + x];
+                const uint16_t v =
+                    uint16_t((c >> 16 ? r : 0) << rs | (c >> 8 & 0xFF ? g : 0) << gs | (c & 0xFF ? b : 0));
                 s += char(v), s += char(v >> 8);
             }
             s += std::string(2, '\0');
@@ -115,28 +127,48 @@ TEST(LeitorBmp, EveryLayoutGivesTheSamePixels) {
         {"24-bit top-down", {.h = -2, .pixels = p24_de_cima}},
         {"24-bit, OS/2 header", {.info = 12, .pixels = p24}},
         {"32-bit, alpha byte ignored", {.bits = 32, .pixels = p32}},
-        {"32-bit bit fields", {.bits = 32, .compressao = 3, .campos = {0xFF000000, 0xFF0000, 0xFF00}, .pixels = p32_campos}},
+        {"32-bit bit fields",
+         {.bits = 32, .compressao = 3, .campos = {0xFF000000, 0xFF0000, 0xFF00}, .pixels = p32_campos}},
         {"32-bit bit fields in a 124-byte header",
-         {.bits = 32, .info = 124, .compressao = 3, .campos = {0xFF000000, 0xFF0000, 0xFF00}, .pixels = p32_campos}},
+         {.bits = 32,
+          .info = 124,
+          .compressao = 3,
+          .campos = {0xFF000000, 0xFF0000, 0xFF00},
+          .pixels = p32_campos}},
         {"16-bit 5-5-5", {.bits = 16, .pixels = p16(31, 31, 31, 10, 5)}},
-        {"16-bit 5-6-5 bit fields", {.bits = 16, .compressao = 3, .campos = {0xF800, 0x07E0, 0x001F}, .pixels = p16(31, 63, 31, 11, 5)}},
+        {"16-bit 5-6-5 bit fields",
+         {.bits = 16, .compressao = 3, .campos = {0xF800, 0x07E0, 0x001F}, .pixels = p16(31, 63, 31, 11, 5)}},
         {"8-bit", {.bits = 8, .paleta = cores, .pixels = p8}},
         {"8-bit, OS/2 header", {.bits = 8, .info = 12, .paleta = cores, .pixels = p8}},
         {"4-bit", {.bits = 4, .paleta = cores, .pixels = std::string("\x34\x50\0\0\x01\x20\0\0", 8)}},
-        {"1-bit, two rows", {.w = 3, .h = 2, .bits = 1, .paleta = {0xFF0000, 0x00FF00}, .pixels = std::string("\x40\0\0\0\x40\0\0\0", 8)}},
+        {"1-bit, two rows",
+         {.w = 3,
+          .h = 2,
+          .bits = 1,
+          .paleta = {0xFF0000, 0x00FF00},
+          .pixels = std::string("\x40\0\0\0\x40\0\0\0", 8)}},
         // Three pixels as they stand (padded), the end of the row, a jump over
         // one pixel (left as index 0), two runs of one, the end of the picture.
         {"RLE8 with a jump",
-         {.bits = 8, .compressao = 1, .paleta = cores, .pixels = std::string("\0\3\3\4\5\0\0\0\0\2\1\0\1\1\1\2\0\1", 18)}},
-        {"RLE4", {.bits = 4, .compressao = 2, .paleta = cores, .pixels = std::string("\2\x34\1\x50\0\0\2\x01\1\x20\0\1", 12)}},
+         {.bits = 8,
+          .compressao = 1,
+          .paleta = cores,
+          .pixels = std::string("\0\3\3\4\5\0\0\0\0\2\1\0\1\1\1\2\0\1", 18)}},
+        {"RLE4",
+         {.bits = 4,
+          .compressao = 2,
+          .paleta = cores,
+          .pixels = std::string("\2\x34\1\x50\0\0\2\x01\1\x20\0\1", 12)}},
     };
     for (const auto& c : casos) {
         const std::string b = c.bmp.bytes();
         raster::Image img;
         const int32_t h = c.bmp.h < 0 ? -c.bmp.h : c.bmp.h;
-        ASSERT_EQ(plat::load_bmp(reinterpret_cast<const uint8_t*>(b.data()), b.size(), img, c.bmp.w, h), 0) << c.nome;
+        ASSERT_EQ(plat::load_bmp(reinterpret_cast<const uint8_t*>(b.data()), b.size(), img, c.bmp.w, h), 0)
+            << c.nome;
         if (std::string(c.nome).starts_with("1-bit"))
-            EXPECT_EQ(img.px, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFFFF0000, 0xFFFF0000, 0xFF00FF00, 0xFFFF0000}))
+            EXPECT_EQ(img.px, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFFFF0000, 0xFFFF0000,
+                                                     0xFF00FF00, 0xFFFF0000}))
                 << c.nome;
         else
             EXPECT_EQ(img.px, esperado) << c.nome;
@@ -150,20 +182,27 @@ TEST(LeitorBmp, DamagedPixelsAreRefused) {
         const char* nome;
         Bmp bmp;
     } casos[] = {
-        {"an index past the palette", {.bits = 8, .paleta = tres, .pixels = std::string("\0\1\3\0\0\1\2\0", 8)}},
-        {"an RLE run past the row", {.bits = 8, .compressao = 1, .paleta = tres, .pixels = std::string("\4\1\0\1", 4)}},
-        {"an RLE jump out of the picture", {.bits = 8, .compressao = 1, .paleta = tres, .pixels = std::string("\0\2\0\5\1\1\0\1", 8)}},
-        {"an RLE stream without its end", {.bits = 8, .compressao = 1, .paleta = tres, .pixels = std::string("\3\1\0\0", 4)}},
-        {"RLE top-down", {.h = -2, .bits = 8, .compressao = 1, .paleta = tres, .pixels = std::string("\0\1", 2)}},
+        {"an index past the palette",
+         {.bits = 8, .paleta = tres, .pixels = std::string("\0\1\3\0\0\1\2\0", 8)}},
+        {"an RLE run past the row",
+         {.bits = 8, .compressao = 1, .paleta = tres, .pixels = std::string("\4\1\0\1", 4)}},
+        {"an RLE jump out of the picture",
+         {.bits = 8, .compressao = 1, .paleta = tres, .pixels = std::string("\0\2\0\5\1\1\0\1", 8)}},
+        {"an RLE stream without its end",
+         {.bits = 8, .compressao = 1, .paleta = tres, .pixels = std::string("\3\1\0\0", 4)}},
+        {"RLE top-down",
+         {.h = -2, .bits = 8, .compressao = 1, .paleta = tres, .pixels = std::string("\0\1", 2)}},
         {"an unknown compression", {.compressao = 9, .pixels = std::string(24, '\0')}},
         {"an unknown depth", {.bits = 7, .pixels = std::string(24, '\0')}},
-        {"a palette of more colours than the depth has", {.bits = 1, .paleta = tres, .pixels = std::string(8, '\0')}},
+        {"a palette of more colours than the depth has",
+         {.bits = 1, .paleta = tres, .pixels = std::string(8, '\0')}},
         {"the last row's padding missing", {.pixels = std::string(21, '\0')}},
     };
     for (const auto& c : casos) {
         const std::string b = c.bmp.bytes();
         raster::Image img(1, 1, 7);
-        EXPECT_EQ(plat::load_bmp(reinterpret_cast<const uint8_t*>(b.data()), b.size(), img, 3, 2), plat::BMP_INVALIDO)
+        EXPECT_EQ(plat::load_bmp(reinterpret_cast<const uint8_t*>(b.data()), b.size(), img, 3, 2),
+                  plat::BMP_INVALIDO)
             << c.nome;
         EXPECT_EQ(img.w, 1) << c.nome;
     }

@@ -90,6 +90,7 @@ TEST_F(MineCustom, RefusesDamagedFilesAndResetsTheGame) {
         GJOGO.STATUS = STATUSESCOLHA;
         GBONECO.MINA = 3;
         GBONECO.PONTOS = 55;
+        EXPECT_FALSE(MINAPERSVALIDA(c.bytes.data(), c.bytes.size())) << "the check alone agrees";
         LOADCUSTOMMINE(3, 0);
         EXPECT_EQ(GFALHAMINA, 50);
         EXPECT_EQ(GJOGO.STATUS, STATUSMENU);
@@ -111,6 +112,7 @@ TEST_F(MineCustom, EveryCutOfAMapIsLoadedOrRefused) {
         grava("minas/m009.map", std::vector<uint8_t>(b.begin(), b.begin() + n));
         LOADCUSTOMMINE(9, 0);
         EXPECT_EQ(GFALHAMINA, n == b.size() ? 0 : 50) << n;
+        EXPECT_EQ(MINAPERSVALIDA(b.data(), n), n == b.size()) << n << ": the check alone agrees";
     }
 }
 

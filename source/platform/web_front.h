@@ -1,0 +1,11 @@
+// What the browser's main asks of the browser's front beyond the platform contract.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace webfront {
+
+// Called after every page flip with the number of flips done.
+void on_flip(std::function<void(int64_t)> hook);
+
+}  // namespace webfront

@@ -1,0 +1,288 @@
+// The site in Debian's Chromium, driven by playwright-core: one browser session
+// walks the steps a player takes, with a screenshot of each in
+// build-web/test-shots/. With --bench it also measures the goals: the time from
+// navigation to the first menu frame, and the idle menu's CPU share beside the
+// native window's (both measured as the CPU time of the process tree over 20 s).
+//
+// Usage: node test-web.mjs SITE_DIR NATIVE_BUILD [--bench]
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const [siteArg, nativeArg, ...rest] = process.argv.slice(2);
+const site = path.resolve(siteArg || '../build-web/site');
+const native = path.resolve(nativeArg || '../build');
+const bench = rest.includes('--bench');
+const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
+const shots = path.join(path.dirname(site), 'test-shots');
+fs.mkdirSync(shots, { recursive: true });
+
+let passed = 0, failed = 0;
+function check(ok, what, detail = '') {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+}
+
+// ---------------------------------------------------------------- a static server
+// The site, and the pack's tapes under /tapes/ (the test's own tape URL).
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.sf2': 'application/octet-stream', '.txt': 'text/plain; charset=utf-8',
+  '.tape': 'text/plain' };
+const server = http.createServer((req, res) => {
+  const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  let file = url.startsWith('/tapes/') ? path.join(repo, 'data/mines', path.basename(url)) : path.join(site, url);
+  if (!file.startsWith(site) && !file.startsWith(path.join(repo, 'data/mines'))) { res.writeHead(403).end(); return; }
+  if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
+  fs.readFile(file, (err, body) => {
+    if (err) { res.writeHead(404).end(); return; }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+    res.end(body);
+  });
+});
+await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+const base = `http://127.0.0.1:${server.address().port}/`;
+
+// ---------------------------------------------------------------- the browser
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+});
+const context = await browser.newContext({ viewport: { width: 1000, height: 720 }, acceptDownloads: true });
+const page = await context.newPage();
+const log = [];
+page.on('console', (m) => log.push(m.text()));
+page.on('pageerror', (e) => log.push('page error: ' + e.message));
+
+// The page's light pixels only (the menu's backdrop moves every frame; its
+// texts and icons stand still).
+const lightPixels = (x, y, w, h) => page.evaluate(([x, y, w, h]) => {
+  const d = document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data;
+  let s = '';
+  for (let i = 0; i < d.length; i += 4) s += d[i] > 200 && d[i + 1] > 200 && d[i + 2] > 200 ? '1' : '0';
+  return s;
+}, [x, y, w, h]);
+const canvasPixels = (x, y, w, h) => page.evaluate(([x, y, w, h]) =>
+  Array.from(document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data).join(','), [x, y, w, h]);
+const shot = (name) => page.locator('#screen').screenshot({ path: path.join(shots, name) });
+// A key pressed and let go, then three pages shown, so that each tap is a frame
+// of its own however slow the machine.
+const tap = async (key, times = 1) => {
+  for (let i = 0; i < times; ++i) {
+    const n = await page.evaluate(() => window.grutalhaShown || 0);
+    await page.keyboard.press(key);
+    await page.waitForFunction((n) => (window.grutalhaShown || 0) >= n + 3, n, { timeout: 10000 });
+  }
+};
+async function firstFrame(url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+  return page.evaluate(() => window.grutalhaFirstFrameAt);
+}
+
+try {
+  // 1. The site loads and the first menu frame is drawn.
+  const ms = await firstFrame(base + '?nosound');
+  check(ms > 0, 'the first menu frame is drawn', `${Math.round(ms)} ms after navigation`);
+  await page.waitForTimeout(300);
+  await shot('1-menu.png');
+
+  // F12 saves the page as a PNG download, 800 x 600.
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('F12')]);
+  const png = fs.readFileSync(await download.path());
+  check(download.suggestedFilename().startsWith('grutalha_') && png.toString('latin1', 1, 4) === 'PNG' &&
+    png.readUInt32BE(16) === 800 && png.readUInt32BE(20) === 600, 'F12 downloads the page as an 800 x 600 PNG',
+    download.suggestedFilename());
+
+  // 2. The arrows move the menu highlight (the entry's name under the icons
+  // changes and comes back), and Enter opens an entry.
+  const nome = () => lightPixels(200, 372, 400, 24);
+  const antes = await nome();
+  await page.locator('#screen').click({ position: { x: 5, y: 5 } });
+  await tap('ArrowDown');
+  const depois = await nome();
+  await tap('ArrowUp');
+  check(antes !== depois && (await nome()) === antes, 'the arrow keys move the menu highlight');
+  await tap('ArrowDown', 4);  // Volume
+  await tap('Enter');
+  await page.waitForTimeout(200);
+  const barra = () => canvasPixels(270, 325, 260, 80);
+  const antesBarra = await barra();
+  await tap('ArrowLeft', 12);
+  await page.waitForTimeout(200);
+  await shot('2-volume.png');
+  check(antesBarra !== (await barra()), 'Enter opens an entry (the volume screen) and the arrows change it');
+  const volume = await page.evaluate(() => window.grutalhaVolumeNow);
+  const salvos = await page.evaluate(() => window.grutalhaSaved || 0);
+  await tap('Escape');
+  await page.waitForFunction((n) => (window.grutalhaSaved || 0) > n, salvos, { timeout: 10000 });
+
+  // 3. A volume change survives a reload (the player's folder is in IndexedDB).
+  await firstFrame(base + '?nosound');
+  await page.waitForTimeout(300);
+  const depoisVolume = await page.evaluate(() => window.grutalhaVolumeNow);
+  check(volume !== undefined && volume < 64 && depoisVolume === volume, 'a volume change survives a reload',
+    `${volume} before, ${depoisVolume} after`);
+
+  // 4. An uploaded .map appears among the custom mines; a damaged one gets the
+  // game's own message.
+  const boa = fs.readFileSync(path.join(site, '..', 'site-data', 'minas', 'm001.map'));
+  await page.setInputFiles('#uploadFile', [
+    { name: 'm123.map', mimeType: 'application/octet-stream', buffer: boa },
+    { name: 'broken.map', mimeType: 'application/octet-stream', buffer: boa.subarray(0, boa.length - 5) },
+  ]);
+  await page.waitForFunction(() => window.grutalhaUploadMessage !== undefined, null, { timeout: 10000 });
+  const msg = await page.evaluate(() => window.grutalhaUploadMessage);
+  const texto50 = fs.readFileSync(path.join(repo, 'data/lang/English.lng'), 'latin1').split('\r\n')[50];
+  check(/m123\.map/.test(msg) && msg.includes('broken.map: ' + texto50), 'an upload is checked as the game checks a file', msg);
+  const lista = await page.evaluate(() => Array.from(document.querySelectorAll('#mines option')).map((o) => o.value));
+  // In the game: the custom mines' grid (menu entry 6) lists the new mine.
+  await page.locator('#screen').click({ position: { x: 5, y: 5 } });
+  await tap('ArrowDown', 6);
+  await tap('Enter');
+  await page.waitForTimeout(500);
+  await shot('3-custom-mines.png');
+  const gameList = await page.evaluate(() => FS.readdir('/save/minas'));
+  check(lista.includes('m123.map') && gameList.includes('m123.map') && !gameList.includes('broken.map'),
+    'the uploaded mine is among the custom mines', lista.join(' '));
+  await tap('Escape');
+  await page.waitForTimeout(200);
+
+  // 5. The editor on custom mine 0, for its screenshot.
+  await tap('ArrowDown', 1);
+  await tap('Enter');
+  await page.waitForTimeout(300);
+  await tap('Enter');
+  await page.waitForTimeout(800);
+  await shot('4-editor.png');
+
+  // 6. A tape fed through the page completes mine 1 with the native run's score.
+  const tape = fs.readdirSync(path.join(repo, 'data/mines')).find((n) => /^001-.*\.tape$/.test(n));
+  const nativeLine = execFileSync(path.join(native, 'grutalha-sim'),
+    ['--data', path.join(native, 'run'), '--play-mine', '1', '--tape', path.join(repo, 'data/mines', tape)],
+    { encoding: 'utf8' }).trim();
+  await page.goto(`${base}?nosound&tape=/tapes/${tape}&mine=1`);
+  await page.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+  await page.waitForTimeout(1500);
+  await shot('5-play.png');
+  await page.waitForFunction(() => window.grutalhaTapeResult !== undefined, null, { timeout: 60000 });
+  const webLine = await page.evaluate(() => window.grutalhaTapeResult);
+  const semQuadros = (s) => s.replace(/ frames=\d+/, '');
+  check(/completed=1 deaths=0/.test(webLine) && semQuadros(webLine) === semQuadros(nativeLine),
+    'a tape through the page completes mine 1 as the native run does', `${webLine} | native ${nativeLine}`);
+
+  // 7. Sound: the first click starts the synthesiser on its AudioWorklet, the
+  // soundfont arrives, and the game's MIDI messages reach it (checked below,
+  // after the language step has moved the menu and played its sounds).
+  await page.goto(base);
+  await page.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+  await page.locator('#screen').click({ position: { x: 5, y: 5 } });
+
+  // 8. The page's words follow the game's language: Language, the second pack.
+  await tap('ArrowDown', 5);
+  await tap('Enter');
+  await page.waitForTimeout(200);
+  await tap('ArrowDown');
+  await tap('Enter');
+  await page.waitForFunction(() => document.documentElement.lang === 'pt', null, { timeout: 5000 }).catch(() => {});
+  const palavras = await page.evaluate(() => [document.documentElement.lang, document.getElementById('fullscreen').textContent]);
+  check(palavras[0] === 'pt' && palavras[1] === 'Tela cheia', "the page's words follow the game's language", palavras.join(' '));
+
+  let som = 'no answer';
+  try {
+    await page.waitForFunction(() => Module.grutalhaSoundState === 'ready' || Module.grutalhaSoundState === 'none', null, { timeout: 30000 });
+    await tap('ArrowDown', 2);
+    await page.waitForTimeout(300);
+    som = await page.evaluate(() => `${Module.grutalhaSoundState}, ${window.grutalhaMidiPlayed || 0} messages played`);
+  } catch (e) { /* reported below */ }
+  check(/^ready, [1-9]/.test(som), 'sound starts on the first click and plays the game\'s MIDI', som);
+
+  if (bench) await measure();
+} catch (e) {
+  check(false, 'the walk through the page', e.message.split('\n')[0]);
+  console.log(log.slice(-20).join('\n'));
+} finally {
+  await browser.close();
+  server.close();
+}
+
+// ---------------------------------------------------------------- the goals
+async function measure() {
+  await page.goto('about:blank');  // the walk's game stops
+  // First menu frame after navigation, the best of five fresh loads.
+  const times = [];
+  for (let i = 0; i < 5; ++i) {
+    const p = await context.newPage();
+    await p.goto(base + '?nosound');
+    await p.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+    times.push(await p.evaluate(() => window.grutalhaFirstFrameAt));
+    await p.close();
+  }
+  times.sort((a, b) => a - b);
+  console.log(`bench: first menu frame ${Math.round(times[0])} ms best, ${Math.round(times[2])} ms median (goal <= 1500)`);
+
+  // The idle menu: CPU seconds of the process tree over 6 s (the menu starts
+  // its demo after 8 s without input), starting 1 s after the first frame.
+  const SECONDS = 6;
+  const p = await context.newPage();
+  await p.goto(base + '?nosound');
+  await p.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+  await p.waitForTimeout(1000);
+  const web = await cpuShare(chromiumPid(), SECONDS);
+  await p.close();
+
+  const user = fs.mkdtempSync(path.join(os.tmpdir(), 'grutalha-bench-'));
+  const x = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x800x24', path.join(native, 'grutalha'), '--window',
+    '--data', path.join(native, 'run'), '--user-dir', user], { stdio: 'ignore', detached: true });
+  await new Promise((ok) => setTimeout(ok, 3000));
+  const desk = await cpuShare(x.pid, SECONDS);
+  process.kill(-x.pid, 'SIGTERM');
+  fs.rmSync(user, { recursive: true, force: true });
+  const ratio = desk > 0 ? web / desk : Infinity;
+  console.log(`bench: idle menu CPU ${(100 * web).toFixed(1)}% in Chromium (all its processes), ` +
+    `${(100 * desk).toFixed(1)}% in the native window (with its Xvfb), ratio ${ratio.toFixed(2)} (goal <= 2)`);
+}
+
+// The browser this test started: a child of this process.
+function chromiumPid() {
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const st = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      const ppid = +st.slice(st.lastIndexOf(')') + 2).split(' ')[1];
+      if (ppid === process.pid && /chrom/.test(fs.readFileSync(`/proc/${d}/cmdline`, 'utf8'))) return +d;
+    } catch { /* gone */ }
+  }
+  return process.pid;
+}
+
+// The CPU share of a process and all its descendants over `seconds`.
+function treeTicks(root) {
+  const parent = new Map(), ticks = new Map();
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const st = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      const f = st.slice(st.lastIndexOf(')') + 2).split(' ');
+      parent.set(+d, +f[1]);
+      ticks.set(+d, +f[11] + +f[12]);
+    } catch { /* gone */ }
+  }
+  let total = 0;
+  for (const [pid, t] of ticks) {
+    for (let q = pid; q > 1; q = parent.get(q)) if (q === root) { total += t; break; }
+  }
+  return total;
+}
+async function cpuShare(root, seconds) {
+  const hz = 100;
+  const a = treeTicks(root);
+  await new Promise((ok) => setTimeout(ok, seconds * 1000));
+  return (treeTicks(root) - a) / hz / seconds;
+}
+
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
