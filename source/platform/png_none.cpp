@@ -5,7 +5,7 @@
 
 namespace plat {
 
-int save_png(const std::string&, const raster::Image&) { return 2; }
+int save_png(const std::string&, const raster::Image&, bool, std::string*) { return 2; }
 bool load_png(const std::string&, raster::Image&, int) { return false; }
 
 }  // namespace plat
