@@ -179,6 +179,89 @@ std::string tape_text(const std::string& tokens, const std::string& comment) {
     return s;
 }
 
+// ---------------------------------------------------------------- kept states
+
+namespace {
+
+ESTADOJOGO* BASE = nullptr;
+
+template <typename T>
+constexpr bool CAMADA = std::is_array_v<T> && sizeof(T) > 4096;
+
+}  // namespace
+
+void keep_base() {
+    static ESTADOJOGO base;
+    base.guarda();
+    BASE = &base;
+}
+
+void keep(Kept& k) {
+    k.bytes.clear();
+    auto poe = [&k](const void* p, size_t n) {
+        const auto* c = static_cast<const uint8_t*>(p);
+        k.bytes.insert(k.bytes.end(), c, c + n);
+    };
+    ESTADOJOGO::pares(*BASE, [&](const auto& base, const auto& vivo) {
+        using T = std::remove_cvref_t<decltype(vivo)>;
+        if constexpr (CAMADA<T>) {
+            // The cells that differ, by index, and an end mark.
+            using E = std::remove_all_extents_t<T>;
+            const auto* a = reinterpret_cast<const E*>(&base);
+            const auto* b = reinterpret_cast<const E*>(&vivo);
+            const uint32_t total = sizeof(T) / sizeof(E);
+            for (uint32_t i = 0; i < total; ++i)
+                if (std::memcmp(&a[i], &b[i], sizeof(E)) != 0) {
+                    poe(&i, sizeof i);
+                    poe(&b[i], sizeof(E));
+                }
+            const uint32_t fim = UINT32_MAX;
+            poe(&fim, sizeof fim);
+        } else if constexpr (std::is_same_v<T, TBONECO>) {
+            k.miner = vivo;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            const auto n = static_cast<uint32_t>(vivo.size());
+            poe(&n, sizeof n);
+            poe(vivo.data(), n);
+        } else {
+            static_assert(std::is_trivially_copyable_v<T>);
+            poe(&vivo, sizeof vivo);
+        }
+    });
+}
+
+void restore(const Kept& k) {
+    size_t pos = 0;
+    auto tira = [&](void* p, size_t n) {
+        std::memcpy(p, k.bytes.data() + pos, n);
+        pos += n;
+    };
+    ESTADOJOGO::pares(*BASE, [&](const auto& base, auto& vivo) {
+        using T = std::remove_cvref_t<decltype(vivo)>;
+        if constexpr (CAMADA<T>) {
+            using E = std::remove_all_extents_t<T>;
+            std::memcpy(&vivo, &base, sizeof(T));
+            auto* b = reinterpret_cast<E*>(&vivo);
+            for (;;) {
+                uint32_t i;
+                tira(&i, sizeof i);
+                if (i == UINT32_MAX) break;
+                tira(&b[i], sizeof(E));
+            }
+        } else if constexpr (std::is_same_v<T, TBONECO>) {
+            vivo = k.miner;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            uint32_t n;
+            tira(&n, sizeof n);
+            vivo.assign(reinterpret_cast<const char*>(k.bytes.data() + pos), n);
+            pos += n;
+        } else {
+            tira(&vivo, sizeof vivo);
+        }
+    });
+    RANDOMIZE(1);
+}
+
 // ---------------------------------------------------------------- the search
 
 namespace {
@@ -400,86 +483,14 @@ void LANCES(std::vector<Lance>& out, Caminhos& c) {
 
 // ------------------------------------------------ the states kept
 
-// A state kept by the search: the map layers as the cells that differ from
-// the start, everything else whole.
+// A state kept by the search, with the way it was reached.
 struct No {
-    std::vector<uint8_t> dados;
-    TBONECO boneco;
+    Kept estado;
     int64_t pai = -1;
     std::string lance;   // the tokens that led here from the parent
     int64_t quadros = 0; // frames from the start
     int32_t tesouros = 0;
 };
-
-ESTADOJOGO* INICIO = nullptr;
-
-template <typename T>
-constexpr bool CAMADA = std::is_array_v<T> && sizeof(T) > 4096;
-
-void GUARDA(No& n) {
-    n.dados.clear();
-    auto poe = [&n](const void* p, size_t k) {
-        const auto* c = static_cast<const uint8_t*>(p);
-        n.dados.insert(n.dados.end(), c, c + k);
-    };
-    ESTADOJOGO::pares(*INICIO, [&](const auto& inicio, const auto& vivo) {
-        using T = std::remove_cvref_t<decltype(vivo)>;
-        if constexpr (CAMADA<T>) {
-            using E = std::remove_all_extents_t<T>;
-            const auto* a = reinterpret_cast<const E*>(&inicio);
-            const auto* b = reinterpret_cast<const E*>(&vivo);
-            const uint32_t total = sizeof(T) / sizeof(E);
-            for (uint32_t i = 0; i < total; ++i)
-                if (std::memcmp(&a[i], &b[i], sizeof(E)) != 0) {
-                    poe(&i, sizeof i);
-                    poe(&b[i], sizeof(E));
-                }
-            const uint32_t fim = UINT32_MAX;
-            poe(&fim, sizeof fim);
-        } else if constexpr (std::is_same_v<T, TBONECO>) {
-            n.boneco = vivo;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            const auto k = static_cast<uint32_t>(vivo.size());
-            poe(&k, sizeof k);
-            poe(vivo.data(), k);
-        } else {
-            static_assert(std::is_trivially_copyable_v<T>);
-            poe(&vivo, sizeof vivo);
-        }
-    });
-}
-
-void VOLTA(const No& n) {
-    size_t pos = 0;
-    auto tira = [&](void* p, size_t k) {
-        std::memcpy(p, n.dados.data() + pos, k);
-        pos += k;
-    };
-    ESTADOJOGO::pares(*INICIO, [&](const auto& inicio, auto& vivo) {
-        using T = std::remove_cvref_t<decltype(vivo)>;
-        if constexpr (CAMADA<T>) {
-            using E = std::remove_all_extents_t<T>;
-            std::memcpy(&vivo, &inicio, sizeof(T));
-            auto* b = reinterpret_cast<E*>(&vivo);
-            for (;;) {
-                uint32_t i;
-                tira(&i, sizeof i);
-                if (i == UINT32_MAX) break;
-                tira(&b[i], sizeof(E));
-            }
-        } else if constexpr (std::is_same_v<T, TBONECO>) {
-            vivo = n.boneco;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            uint32_t k;
-            tira(&k, sizeof k);
-            vivo.assign(reinterpret_cast<const char*>(n.dados.data() + pos), k);
-            pos += k;
-        } else {
-            tira(&vivo, sizeof vivo);
-        }
-    });
-    RANDOMIZE(1);
-}
 
 // ------------------------------------------------ one worker's search
 
@@ -515,9 +526,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         r.esgotado = true;  // nothing to search
         return r;
     }
-    static ESTADOJOGO raiz;
-    raiz.guarda();
-    INICIO = &raiz;
+    keep_base();
     const int64_t total = GMINA.TESOUROS;
     const int64_t F = GJOGO.QUADROSCELULA;
 
@@ -544,7 +553,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
 
     {
         No n;
-        GUARDA(n);
+        keep(n.estado);
         n.tesouros = static_cast<int32_t>(total);
         vistos[state_hash()] = 0;
         nos.push_back(std::move(n));
@@ -557,10 +566,10 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         if (std::chrono::duration<double>(Relogio::now() - inicio).count() >= prazo_s) return r;
         const int64_t atual = abertos.top().no;
         abertos.pop();
-        VOLTA(nos[atual]);
+        restore(nos[atual].estado);
         LANCES(lances, caminhos);
         for (const Lance& l : lances) {
-            VOLTA(nos[atual]);
+            restore(nos[atual].estado);
             int64_t quadros = nos[atual].quadros;
             const Outcome o = play_tokens(l.fichas, l.limite, quadros);
             if (o == Outcome::Completed) {
@@ -590,7 +599,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 it->second = quadros;
             }
             No n;
-            GUARDA(n);
+            keep(n.estado);
             n.pai = atual;
             n.lance = l.fichas;
             n.quadros = quadros;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/world.h"
 #include "mines/minefile.h"
 
 namespace solver {
@@ -40,6 +41,18 @@ Outcome play_tokens(const std::string& tokens, int64_t limit, int64_t& frames);
 // points, the tape's own position and what only the drawing reads, so a state
 // reached again later counts as the same.
 uint64_t state_hash();
+
+// A play state kept compactly: the map layers as the cells that differ from
+// the base, everything else of the play state record (play/snapshot.h) whole.
+struct Kept {
+    std::vector<uint8_t> bytes;
+    TBONECO miner;
+};
+// The live state becomes the base that states are kept against (the search
+// takes the start of the mine). keep and restore need one.
+void keep_base();
+void keep(Kept& k);
+void restore(const Kept& k);
 
 // The tape replayed from the start of the mine, judged as grutalha-sim judges a
 // tape: a death or play left is a failure, the end of the mine a success, and
