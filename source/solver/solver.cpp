@@ -300,11 +300,27 @@ struct Avaliacao {
     int64_t tesouros = 0;      // left
 };
 
-// Breadth-first over every cell not permanent: the nearest treasure's distance,
-// and whether every treasure on the map can be reached at all.
+// The cost of opening and entering a cell on the way to a treasure, by what
+// it takes: walking or digging, a tool in hand, a push, or something the
+// miner holds nothing for yet (it may come from supplies further on).
+int64_t CUSTO(int64_t x, int64_t y) {
+    const TCOMPORT& c = K(x, y);
+    const TBONECO& b = GBONECO;
+    if (c.MATA == 0 && c.ACESSO > 0) return 1;
+    if (c.CAI == 1 && c.ACESSO == 0) return c.PESO <= 2 ? 4 : 12;
+    const bool cargas = b.DINAMITES + b.DINAMITESFORTES > 0;
+    if (c.FRAGILIDADE == 2) return b.PICARETAS + b.BROCAS > 0 || cargas ? 4 : 12;
+    if (c.FRAGILIDADE == 1) return cargas ? 4 : 12;
+    return 6;
+}
+
+// Every cell not permanent, cheapest first, as if the miner could go
+// anywhere but up without a ladder: the nearest treasure's cost, and whether
+// every treasure on the map can be reached at all.
 Avaliacao AVALIA() {
     static int32_t dist[H * W];
-    static int32_t fila[H * W];
+    constexpr int FAIXAS = 16;  // above the dearest cell
+    static std::vector<int32_t> faixa[FAIXAS];
     Avaliacao a;
     a.tesouros = GMINA.TESOUROS;
     const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
@@ -318,25 +334,47 @@ Avaliacao AVALIA() {
     if (no_mapa < GMINA.TESOUROS) return a;
     const int64_t bx = GBONECO.X, by = GBONECO.Y;
     if (!NAMINA(bx, by)) return a;
-    int64_t ini = 0, fim = 0, achados = 0;
+    for (auto& f : faixa) f.clear();
+    int64_t achados = 0, pendentes = 1;
     a.distancia = -1;
     dist[IDX(bx, by)] = 0;
-    fila[fim++] = static_cast<int32_t>(IDX(bx, by));
-    while (ini < fim) {
-        const int64_t i = fila[ini++];
-        const int64_t x = i % W, y = i / W;
-        if (TESOUROEM(x, y)) {
-            if (a.distancia < 0) a.distancia = dist[i];
-            ++achados;
-        }
-        static const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-        for (int k = 0; k < 4; ++k) {
-            const int64_t nx = x + dx[k], ny = y + dy[k];
-            if (!NAMINA(nx, ny) || dist[IDX(nx, ny)] >= 0 || PERMANENTE(nx, ny)) continue;
-            dist[IDX(nx, ny)] = dist[i] + 1;
-            fila[fim++] = static_cast<int32_t>(IDX(nx, ny));
+    faixa[0].push_back(static_cast<int32_t>(IDX(bx, by)));
+    for (int64_t d = 0; pendentes > 0; ++d) {
+        auto& f = faixa[d % FAIXAS];
+        while (!f.empty()) {
+            const int64_t i = f.back();
+            f.pop_back();
+            --pendentes;
+            if (dist[i] != d) continue;  // reached cheaper since
+            const int64_t x = i % W, y = i / W;
+            static const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+            for (int k = 0; k < 4; ++k) {
+                const int64_t nx = x + dx[k], ny = y + dy[k];
+                if (!NAMINA(nx, ny) || PERMANENTE(nx, ny)) continue;
+                // Up only from a ladder: nothing else lifts the miner, and
+                // no ladder is ever made.
+                if (dy[k] < 0 && K(x, y).SUBIVEL == 0) continue;
+                const int64_t nd = d + CUSTO(nx, ny);
+                const int64_t j = IDX(nx, ny);
+                if (dist[j] >= 0 && dist[j] <= nd) continue;
+                dist[j] = static_cast<int32_t>(nd);
+                faixa[nd % FAIXAS].push_back(static_cast<int32_t>(j));
+                ++pendentes;
+            }
         }
     }
+    // A treasure falls when what holds it goes: it is within reach where the
+    // miner reaches any cell it could drop to.
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) {
+            if (!TESOUROEM(x, y)) continue;
+            int64_t melhor = dist[IDX(x, y)];
+            for (int64_t yy = y + 1; yy <= A && !PERMANENTE(x, yy); ++yy)
+                if (dist[IDX(x, yy)] >= 0 && (melhor < 0 || dist[IDX(x, yy)] < melhor)) melhor = dist[IDX(x, yy)];
+            if (melhor < 0) continue;
+            ++achados;
+            if (a.distancia < 0 || melhor < a.distancia) a.distancia = melhor;
+        }
     a.viavel = achados >= no_mapa && a.distancia >= 0;
     return a;
 }
@@ -448,9 +486,13 @@ void LANCES(std::vector<Lance>& out, Caminhos& c) {
         if (b.DINAMITESFORTES > 0) out.push_back({"IB ", 8});
     }
     if (b.BLOCOS > 0 && K(x, y).SOLIDO == 0) out.push_back({"IZ ", 8});
-    // Waits: for things to fall, for a fuse to burn.
+    // Waits: for things to fall, and for a fuse to burn down.
     out.push_back({"W16", 40});
-    out.push_back({"W48", 72});
+    bool pavio = false;
+    for (int64_t py = 0; py <= GMINA.ALTURA && !pavio; ++py)
+        for (int64_t px = 0; px <= GMINA.LARGURA && !pavio; ++px)
+            pavio = GOBJECT(px, py).OBJETO >= 77 && GOBJECT(px, py).OBJETO <= 80 && GOBJECT(px, py).CONTADOR > 0;
+    if (pavio) out.push_back({"W48", 72});
 
     // Walks to the places worth going to: treasures, supplies, and the places
     // where a tool or a push applies, nearest first.
@@ -554,7 +596,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     {
         No n;
         keep(n.estado);
-        n.tesouros = static_cast<int32_t>(total);
+        n.tesouros = 0;
         vistos[state_hash()] = 0;
         nos.push_back(std::move(n));
         abertos.push({0, seq++, 0});
@@ -563,7 +605,9 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     std::vector<Lance> lances;
     static Caminhos caminhos;
     while (!abertos.empty()) {
-        if (std::chrono::duration<double>(Relogio::now() - inicio).count() >= prazo_s) return r;
+        if (std::chrono::duration<double>(Relogio::now() - inicio).count() >= prazo_s) {
+            return r;
+        }
         const int64_t atual = abertos.top().no;
         abertos.pop();
         restore(nos[atual].estado);
@@ -587,11 +631,6 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
             if (GMINA.TEMPOLIMITE != 0 && GBONECO.TEMPO >= static_cast<int64_t>(GMINA.TEMPOLIMITE)) continue;
             const Avaliacao a = AVALIA();
             if (!a.viavel) continue;
-            if (GMINA.TEMPOLIMITE != 0) {
-                // Eight cells a clock unit at best.
-                const int64_t resta = static_cast<int64_t>(GMINA.TEMPOLIMITE) - GBONECO.TEMPO;
-                if (a.distancia > resta * 64 / F) continue;
-            }
             const uint64_t h = state_hash();
             auto [it, novo] = vistos.try_emplace(h, quadros);
             if (!novo) {
