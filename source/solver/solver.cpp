@@ -127,9 +127,12 @@ uint64_t state_hash() {
         if (v != 0) mistura(v ^ i);
     }
     const TBONECO& b = GBONECO;
-    for (int64_t v : {b.X, b.Y, b.MORTE, b.DIRECAO, b.MOVIMENTO, b.EMPURRANDO, b.PASSO, b.AR, b.MERGULHO,
-                      b.BLOCOS, b.OXIGENIO, b.PICARETAS, b.BROCAS, b.DINAMITES, b.DINAMITESFORTES,
-                      b.PICARETANDO, b.BROCANDO, b.LADOFERRAMENTA, b.BROCAVIROU})
+    // The way he faces counts only while he moves or works (the drill's side
+    // and the order of the gravity pass); a tape names the side it drills.
+    const bool quieto = b.MOVIMENTO == 0 && b.BROCANDO == 0 && b.PICARETANDO == 0;
+    for (int64_t v : {b.X, b.Y, b.MORTE, quieto ? 0 : b.DIRECAO, b.MOVIMENTO, b.EMPURRANDO, b.PASSO, b.AR,
+                      b.MERGULHO, b.BLOCOS, b.OXIGENIO, b.PICARETAS, b.BROCAS, b.DINAMITES, b.DINAMITESFORTES,
+                      b.PICARETANDO, b.BROCANDO, quieto ? 0 : b.LADOFERRAMENTA, b.BROCAVIROU})
         mistura(static_cast<uint64_t>(v));
     mistura(static_cast<uint64_t>(GMINA.TESOUROS));
     mistura(static_cast<uint64_t>(INICIADO));
@@ -544,13 +547,13 @@ struct Painel {
 
 // The weights of a worker's order: a lower key is tried first.
 struct Pesos {
-    double tesouro, distancia, quadro;
+    double tesouro, distancia, quadro, suprimento;
 };
 const Pesos PESOS[] = {
-    {400, 8, 1.0 / 8},  // greedy: the nearest treasure first, time counts little
-    {400, 8, 1.0 / 2},  // steadier: a shorter tape is worth more
-    {400, 4, 1.0 / 16},
-    {300, 12, 1.0 / 4},
+    {400, 8, 1.0 / 8, 3},    // greedy: the nearest treasure first, time counts little
+    {400, 8, 1.0 / 2, 60},   // steadier, and supplies first: a tool spent must buy a treasure
+    {400, 4, 1.0 / 16, 3},
+    {300, 12, 1.0 / 4, 30},
 };
 
 struct Achado {
@@ -588,7 +591,8 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         double k = p.tesouro * static_cast<double>(a.tesouros) + p.distancia * static_cast<double>(a.distancia) +
                    p.quadro * static_cast<double>(n.quadros) / static_cast<double>(F);
         // Tools in hand open ways; breath running out under water closes them.
-        k -= 3.0 * static_cast<double>(b.PICARETAS + b.BROCAS + b.DINAMITES + b.DINAMITESFORTES + b.BLOCOS);
+        k -= p.suprimento *
+             static_cast<double>(b.PICARETAS + b.BROCAS + b.DINAMITES + b.DINAMITESFORTES + b.BLOCOS + b.OXIGENIO);
         if (FUNDO(b.X, b.Y) == 0 && b.OXIGENIO == 0) k += 4.0 * static_cast<double>(10 - b.AR);
         return k;
     };

@@ -36,8 +36,8 @@ enum class Outcome { Done, Completed, Died, Stuck };
 Outcome play_tokens(const std::string& tokens, int64_t limit, int64_t& frames);
 
 // A hash of the live play state: every object of the map, and the miner's
-// place, motion, breath, tools and work, the treasures left and whether the
-// life runs. Left out are the clocks (game time, frame phase and cycle), the
+// place, motion, breath, tools and work (the way he faces while he moves or
+// works), the treasures left and whether the life runs. Left out are the clocks (game time, frame phase and cycle), the
 // points, the tape's own position and what only the drawing reads, so a state
 // reached again later counts as the same.
 uint64_t state_hash();
