@@ -507,7 +507,7 @@ void LANCES(std::vector<Lance>& out, Caminhos& c) {
         bool quer = false;
         if (TESOUROEM(px, py) && tesouros < 4) quer = true, ++tesouros;
         else if (ITEMEM(px, py) && itens < 3) quer = true, ++itens;
-        else if (outros < 10) {
+        else if (outros < 8) {
             const bool ferramenta =
                 (b.PICARETAS > 0 && K(px, py + 1).FRAGILIDADE == 2 && py < GMINA.ALTURA) ||
                 (b.BROCAS > 0 && (BROCAVELEM(px - 1, py) || BROCAVELEM(px + 1, py))) ||
@@ -522,7 +522,7 @@ void LANCES(std::vector<Lance>& out, Caminhos& c) {
             const bool empurra = empurravel(px - 1, py) || empurravel(px + 1, py);
             if (ferramenta || empurra) quer = true, ++outros;
         }
-        if (quer) out.push_back({ROTA(c, i), (c.dist[i] + 2) * 3 * F + 32});
+        if (quer) out.push_back({ROTA(c, i), (c.dist[i] + 2) * 2 * F + 32});
     }
 }
 
