@@ -54,9 +54,7 @@ void prepare_rules() {
     LOADSOUNDS();
     GJOGO = TJOGO{};
     GJOGO.VIDASINICIAIS = 2;
-    GJOGO.QUADROSCELULA = 8;
-    GJOGO.MSQUADRO = 33;
-    GJOGO.PIXELSQUADRO = 4;
+    RITMOJOGO();
     for (auto& s : GSTATUS) s = TSTATUS{};
     GSTATUS[STATUSJOGO].TELA = so_regras;
     GINICIOQUADRO = nullptr;

@@ -2,8 +2,6 @@
 // grutalha-mines and their tapes replayed by grutalha-sim; a mine with no way
 // to its treasure given up on; and kept states that play on exactly as the
 // live state would have.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/comando.h"
 #include "common/pasta_temp.h"
 #include "common/sim.h"
 #include "mines/minefile.h"
@@ -34,21 +33,7 @@ Mine le_mina(const std::string& caminho) {
     return m;
 }
 
-struct Saida {
-    int codigo = -1;
-    std::string texto;
-};
-
-Saida roda(const std::string& cmd) {
-    Saida s;
-    std::FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return s;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) s.texto += buf;
-    const int st = pclose(p);
-    s.codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return s;
-}
+Saida roda(const std::string& cmd) { return RODACOMANDO(cmd); }
 
 // Each mine needs the rule it is named after; the tool's tape must complete it
 // in grutalha-sim, played as a custom mine.
