@@ -562,19 +562,20 @@ struct Achado {
 
 Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_t max_estados, Painel* painel) {
     Achado r;
-    const Pesos p = PESOS[trabalhador % 4];
     const auto inicio = Relogio::now();
+    auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
     std::string erro;
     if (!start_mine(mina, erro)) {
         r.esgotado = true;  // nothing to search
         return r;
     }
     keep_base();
+    Kept partida;
+    keep(partida);
     const int64_t total = GMINA.TESOUROS;
     const int64_t F = GJOGO.QUADROSCELULA;
 
     std::vector<No> nos;
-    nos.reserve(1 << 16);
     std::unordered_map<uint64_t, int64_t> vistos;  // hash -> fewest frames to it
     struct Aberto {
         double chave;
@@ -582,79 +583,113 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         bool operator<(const Aberto& o) const { return chave != o.chave ? chave > o.chave : seq > o.seq; }
     };
     std::priority_queue<Aberto> abertos;
-    int64_t seq = 0;
-
-    auto chave = [&](const No& n, const Avaliacao& a) {
-        const TBONECO& b = GBONECO;
-        double k = p.tesouro * static_cast<double>(a.tesouros) + p.distancia * static_cast<double>(a.distancia) +
-                   p.quadro * static_cast<double>(n.quadros) / static_cast<double>(F);
-        // Tools in hand open ways; breath running out under water closes them.
-        k -= p.suprimento *
-             static_cast<double>(b.PICARETAS + b.BROCAS + b.DINAMITES + b.DINAMITESFORTES + b.BLOCOS + b.OXIGENIO);
-        if (FUNDO(b.X, b.Y) == 0 && b.OXIGENIO == 0) k += 4.0 * static_cast<double>(10 - b.AR);
-        return k;
-    };
-
-    {
-        No n;
-        keep(n.estado);
-        n.tesouros = 0;
-        vistos[state_hash()] = 0;
-        nos.push_back(std::move(n));
-        abertos.push({0, seq++, 0});
-    }
-    painel->estados.store(1);
     std::vector<Lance> lances;
     static Caminhos caminhos;
-    while (!abertos.empty()) {
-        if (std::chrono::duration<double>(Relogio::now() - inicio).count() >= prazo_s) {
+    // A small generator of our own, so a worker's rounds are the same every run.
+    uint64_t semente = 0x2545F4914F6CDD1Dull * static_cast<uint64_t>(trabalhador + 1);
+    auto sorteio = [&semente] {
+        semente ^= semente << 13, semente ^= semente >> 7, semente ^= semente << 17;
+        return static_cast<double>(semente >> 11) / 9007199254740992.0;
+    };
+
+    // The first worker runs one search for the whole budget. The others start
+    // in their own order, then begin again, round after round, in orders drawn
+    // at random with some noise in every key: a mine that is a puzzle of order
+    // punishes one greedy order, not every order.
+    for (int rodada = 0;; ++rodada) {
+        Pesos p = PESOS[trabalhador % 4];
+        double ruido = 0;
+        double fim = prazo_s;
+        if (trabalhador > 0) {
+            if (rodada == 0) {
+                fim = 0.4 * prazo_s;
+            } else {
+                p = {400, 2 + 14 * sorteio(), 1.0 / 16 + sorteio(), 80 * sorteio()};
+                ruido = 150;
+                fim = std::min(prazo_s, passou() + std::max(5.0, 0.15 * prazo_s));
+            }
+        }
+        auto chave = [&](const No& n, const Avaliacao& a) {
+            const TBONECO& b = GBONECO;
+            double k = p.tesouro * static_cast<double>(a.tesouros) +
+                       p.distancia * static_cast<double>(a.distancia) +
+                       p.quadro * static_cast<double>(n.quadros) / static_cast<double>(F);
+            // Tools in hand open ways; breath running out under water closes them.
+            k -= p.suprimento * static_cast<double>(b.PICARETAS + b.BROCAS + b.DINAMITES + b.DINAMITESFORTES +
+                                                    b.BLOCOS + b.OXIGENIO);
+            if (FUNDO(b.X, b.Y) == 0 && b.OXIGENIO == 0) k += 4.0 * static_cast<double>(10 - b.AR);
+            return k + ruido * sorteio();
+        };
+
+        nos.clear();
+        vistos.clear();
+        abertos = {};
+        int64_t seq = 0;
+        restore(partida);
+        {
+            No n;
+            n.estado = partida;
+            vistos[state_hash()] = 0;
+            nos.push_back(std::move(n));
+            abertos.push({0, seq++, 0});
+        }
+        painel->estados.fetch_add(1);
+        bool acabou_o_tempo = false;
+        while (!abertos.empty()) {
+            if (passou() >= fim) {
+                acabou_o_tempo = true;
+                break;
+            }
+            const int64_t atual = abertos.top().no;
+            abertos.pop();
+            restore(nos[atual].estado);
+            LANCES(lances, caminhos);
+            for (const Lance& l : lances) {
+                restore(nos[atual].estado);
+                int64_t quadros = nos[atual].quadros;
+                const Outcome o = play_tokens(l.fichas, l.limite, quadros);
+                if (o == Outcome::Completed) {
+                    std::string fita = l.fichas + "W01";
+                    for (int64_t i = atual; nos[i].pai >= 0; i = nos[i].pai) fita = nos[i].lance + "W01" + fita;
+                    r.resolvido = true;
+                    r.fita = fita;
+                    painel->melhor.store(total);
+                    return r;
+                }
+                if (o != Outcome::Done) continue;
+                // Dead ends: time gone, the runner's frame limit near, a treasure
+                // out of reach for good.
+                if (quadros > 58000) continue;
+                if (GMINA.TEMPOLIMITE != 0 && GBONECO.TEMPO >= static_cast<int64_t>(GMINA.TEMPOLIMITE)) continue;
+                const Avaliacao a = AVALIA();
+                if (!a.viavel) continue;
+                const uint64_t h = state_hash();
+                auto [it, novo] = vistos.try_emplace(h, quadros);
+                if (!novo) {
+                    if (it->second <= quadros) continue;
+                    it->second = quadros;
+                }
+                No n;
+                keep(n.estado);
+                n.pai = atual;
+                n.lance = l.fichas;
+                n.quadros = quadros;
+                n.tesouros = static_cast<int32_t>(total - GMINA.TESOUROS);
+                if (n.tesouros > painel->melhor.load()) painel->melhor.store(n.tesouros);
+                const double k = chave(n, a);
+                nos.push_back(std::move(n));
+                abertos.push({k, seq++, static_cast<int64_t>(nos.size() - 1)});
+                painel->estados.fetch_add(1);
+                if (max_estados > 0 && static_cast<int64_t>(nos.size()) >= max_estados) return r;
+            }
+        }
+        // No state left: with these moves there is none, whatever the order.
+        if (!acabou_o_tempo) {
+            r.esgotado = true;
             return r;
         }
-        const int64_t atual = abertos.top().no;
-        abertos.pop();
-        restore(nos[atual].estado);
-        LANCES(lances, caminhos);
-        for (const Lance& l : lances) {
-            restore(nos[atual].estado);
-            int64_t quadros = nos[atual].quadros;
-            const Outcome o = play_tokens(l.fichas, l.limite, quadros);
-            if (o == Outcome::Completed) {
-                std::string fita = l.fichas + "W01";
-                for (int64_t i = atual; nos[i].pai >= 0; i = nos[i].pai) fita = nos[i].lance + "W01" + fita;
-                r.resolvido = true;
-                r.fita = fita;
-                painel->melhor.store(total);
-                return r;
-            }
-            if (o != Outcome::Done) continue;
-            // Dead ends: time gone, the runner's frame limit near, a treasure
-            // out of reach for good.
-            if (quadros > 58000) continue;
-            if (GMINA.TEMPOLIMITE != 0 && GBONECO.TEMPO >= static_cast<int64_t>(GMINA.TEMPOLIMITE)) continue;
-            const Avaliacao a = AVALIA();
-            if (!a.viavel) continue;
-            const uint64_t h = state_hash();
-            auto [it, novo] = vistos.try_emplace(h, quadros);
-            if (!novo) {
-                if (it->second <= quadros) continue;
-                it->second = quadros;
-            }
-            No n;
-            keep(n.estado);
-            n.pai = atual;
-            n.lance = l.fichas;
-            n.quadros = quadros;
-            n.tesouros = static_cast<int32_t>(total - GMINA.TESOUROS);
-            if (n.tesouros > painel->melhor.load()) painel->melhor.store(n.tesouros);
-            const double k = chave(n, a);
-            nos.push_back(std::move(n));
-            abertos.push({k, seq++, static_cast<int64_t>(nos.size() - 1)});
-            painel->estados.fetch_add(1);
-            if (max_estados > 0 && static_cast<int64_t>(nos.size()) >= max_estados) return r;
-        }
+        if (passou() >= prazo_s) return r;
     }
-    r.esgotado = true;
-    return r;
 }
 
 bool ESCREVETUDO(int fd, const std::string& s) {
