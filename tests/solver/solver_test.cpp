@@ -90,6 +90,17 @@ TEST(Solver, BadUseAndBadMinesExitTwo) {
     EXPECT_EQ(roda(mines + "solve '" + std::string(GRUTALHA_RUN_DIR) + "/minas.bin:999'").codigo, 2);
 }
 
+TEST(Solver, CheckSolveGivesEachMineItsSummary) {
+    const std::string mines = std::string("'") + GRUTALHA_MINES + "' check --solve --workers 1 ";
+    const Saida bom = roda(mines + "'" + MINAS + "push.mine'");
+    EXPECT_EQ(bom.codigo, 0) << bom.texto;
+    EXPECT_NE(bom.texto.find("push.mine: solved=1 "), std::string::npos) << bom.texto;
+    const Saida ruim = roda(mines + "'" + MINAS + "push.mine' '" + MINAS + "walled.mine'");
+    EXPECT_EQ(ruim.codigo, 1) << ruim.texto;
+    EXPECT_NE(ruim.texto.find("walled.mine: solved=0 "), std::string::npos) << ruim.texto;
+    EXPECT_NE(ruim.texto.find("reason=exhausted"), std::string::npos) << ruim.texto;
+}
+
 // Kept states: restored, the same moves give the same state, and the hash
 // sees what changed and not the clock.
 struct Volta {

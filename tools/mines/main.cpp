@@ -41,6 +41,7 @@ const char* const AJUDA =
     "  text IN.map OUT          turn a custom mine file into a readable source\n"
     "  check FILE...            check packs, custom mines and sources; exit 1 on any problem\n"
     "  check --solve FILE...    check each mine, then search for a tape that completes it\n"
+    "                           (one summary line a mine; --seconds, --workers as for solve)\n"
     "  solve MINE               search for a tape that completes MINE (a .mine source, a .map\n"
     "                           file or PACK.bin:N), replayed through the play rules before it\n"
     "                           is reported; exit 0 solved, 1 none found, 2 a bad mine\n"
@@ -241,6 +242,7 @@ bool le_mina(const std::string& arg, Mine& m) {
 struct Busca {
     solver::Options opcoes;
     std::string saida;
+    bool so_resumo = false;  // check --solve: the summary line only
 };
 
 // Searches and reports: the tape (to its file or standard output) and the
@@ -255,8 +257,8 @@ int resolve(const std::string& nome, const Mine& m, const Busca& b) {
                       "replayed, completes the mine in %lld frames",
                       r.seconds, static_cast<long long>(r.states), r.worker, static_cast<long long>(r.frames));
         const std::string texto = solver::tape_text(r.tape, como);
-        if (b.saida.empty()) std::fputs(texto.c_str(), stdout);
-        else if (!grava_texto(b.saida, texto)) return 1;
+        if (!b.saida.empty() && !grava_texto(b.saida, texto)) return 1;
+        if (b.saida.empty() && !b.so_resumo) std::fputs(texto.c_str(), stdout);
         std::snprintf(resumo, sizeof resumo, "solved=1 seconds=%.1f states=%lld frames=%lld tokens=%lld\n",
                       r.seconds, static_cast<long long>(r.states), static_cast<long long>(r.frames),
                       static_cast<long long>(r.tokens));
@@ -264,7 +266,7 @@ int resolve(const std::string& nome, const Mine& m, const Busca& b) {
         std::snprintf(resumo, sizeof resumo, "solved=0 seconds=%.1f states=%lld reason=%s\n", r.seconds,
                       static_cast<long long>(r.states), r.reason.c_str());
     }
-    if (!b.saida.empty() || !r.solved) std::fputs(resumo, stdout);
+    if (!b.saida.empty() || !r.solved || b.so_resumo) std::fputs(resumo, stdout);
     else std::fprintf(stdout, "; %s", resumo);
     (void)nome;
     return r.solved ? 0 : 1;
@@ -335,6 +337,7 @@ int main(int argc, char** argv) {
     if (cmd == "text" && a.size() == 3) return text(a[1], a[2]);
     if (cmd == "check" && a.size() >= 2) {
         Busca b;
+        b.so_resumo = true;
         bool resolver = false, p = false;
         std::vector<std::string> arquivos;
         for (size_t i = 1; i < a.size(); ++i) {
