@@ -17,7 +17,7 @@ DEB_PACKAGES = dpkg-dev file fakeroot lintian
 # Only the artwork generator needs these.
 ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 
-.PHONY: all deps art-deps deb-deps build game run test test-sanitize fuzz fuzz-quiet fuzz-build fuzz-smoke soak bench art install deb clean \
+.PHONY: all deps art-deps deb-deps build game run test test-sanitize fuzz fuzz-quiet fuzz-build fuzz-smoke soak bench bench-solver art install deb clean \
         web-deps web-npm web web-serve test-web bench-web
 
 # The fuzz targets run this long each in `make fuzz`; `make test` gives them 15 s.
@@ -113,6 +113,12 @@ fuzz-smoke: fuzz-build
 # SOAK_FRAMES frames of the headless game, sampling resident memory.
 soak: build
 	$(BUILD)/grutalha-soak --frames $(SOAK_FRAMES) --data $(BUILD)/run
+
+# The solver on every pack mine within the goals' budgets (about two hours at
+# worst on two cores): the table of docs/solver.md in $(BUILD)/solver-report.md.
+bench-solver: build
+	cmake --build $(BUILD) -j $(JOBS) --target grutalha-mines grutalha-sim runtime
+	bench/solver_report.sh $(abspath $(BUILD)) $(abspath $(BUILD))/solver-report.md
 
 # The benchmarks, in a Release build of their own (plain x86-64): logic, drawing,
 # then the whole game (tapes, start-up, the window under Xvfb). Each program

@@ -13,6 +13,7 @@
 #include "sound/sound.h"
 #include "core/frameloop.h"
 #include "core/images.h"
+#include "core/reset.h"
 #include "core/screen.h"
 #include "core/world.h"
 
@@ -110,9 +111,7 @@ int GRUTALHA() {
     // 9. Fix-ups.
     if (GJOGO.MAIORMINA == 0) GJOGO.MAIORMINA = 1;
     if (GJOGO.VOLUME >= 128) GJOGO.VOLUME = 64;
-    GJOGO.QUADROSCELULA = 8;
-    GJOGO.MSQUADRO = 33;
-    GJOGO.PIXELSQUADRO = 4;
+    RITMOJOGO();
 
     // 10. Scores, a fresh game and the main menu.
     LETOPDEZ();

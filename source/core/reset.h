@@ -6,6 +6,10 @@
 void INICIAJOGO();
 void INICIAVIDA();
 
+// The pace every game runs at: 8 frames a cell, 33 ms a frame, 4 pixels a frame.
+// Start-up sets it; so do the programs that play without start-up.
+void RITMOJOGO();
+
 // Empties every layer and puts the mine bounds, the start cell and the view back
 // to their defaults.
 void LIMPAMINA();

@@ -2,6 +2,7 @@
 // front and frame loop, the fixed tables, the sound entries and the start values.
 #pragma once
 #include "core/frameloop.h"
+#include "core/reset.h"
 #include "core/screen.h"
 #include "core/world.h"
 #include "platform/headless.h"
@@ -19,9 +20,7 @@ inline void MUNDODETESTE() {
     INITSOUNDSYSTEM();
     LOADSOUNDS();
     GJOGO = TJOGO{};
-    GJOGO.QUADROSCELULA = 8;
-    GJOGO.MSQUADRO = 33;
-    GJOGO.PIXELSQUADRO = 4;
+    RITMOJOGO();
     GJOGO.VIDASINICIAIS = 2;
     GMINA = TMINA{};
     GBONECO = TBONECO{};

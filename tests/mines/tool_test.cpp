@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/comando.h"
 #include "common/sim.h"
 #include "mines/minefile.h"
 
@@ -19,22 +20,7 @@ namespace {
 
 using minefile::Mine;
 
-struct Saida {
-    int codigo = -1;
-    std::string texto;  // stdout and stderr
-};
-
-Saida roda(const std::string& args) {
-    Saida s;
-    const std::string cmd = std::string("'") + GRUTALHA_MINES + "' " + args + " 2>&1";
-    std::FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return s;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) s.texto += buf;
-    const int st = pclose(p);
-    s.codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return s;
-}
+Saida roda(const std::string& args) { return RODACOMANDO(std::string("'") + GRUTALHA_MINES + "' " + args); }
 
 std::vector<uint8_t> le(const fs::path& p) {
     std::vector<uint8_t> b;

@@ -5,10 +5,11 @@
 //   grutalha-mines unpack PACK.bin DIR
 //   grutalha-mines map SOURCE OUT.map
 //   grutalha-mines text IN.map OUT
-//   grutalha-mines check FILE...
+//   grutalha-mines check [--solve] FILE...
+//   grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]
 //
-// Exit 0 when everything is sound, 1 with one line per problem on stderr,
-// 2 for a wrong command line.
+// Exit 0 when everything is sound (or solved), 1 with one line per problem on
+// stderr (or no tape found), 2 for a wrong command line or a bad mine.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "mines/minefile.h"
+#include "solver/solver.h"
 
 namespace fs = std::filesystem;
 using minefile::Mine;
@@ -27,7 +29,8 @@ const char* const USO =
     "       grutalha-mines unpack PACK.bin DIR\n"
     "       grutalha-mines map SOURCE OUT.map\n"
     "       grutalha-mines text IN.map OUT\n"
-    "       grutalha-mines check FILE...\n";
+    "       grutalha-mines check [--solve] FILE...\n"
+    "       grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]\n";
 
 const char* const AJUDA =
     "grutalha-mines: builds, unpacks, converts and checks Grutalha's mine files.\n"
@@ -37,6 +40,15 @@ const char* const AJUDA =
     "  map SOURCE OUT.map       turn a source into a custom mine file\n"
     "  text IN.map OUT          turn a custom mine file into a readable source\n"
     "  check FILE...            check packs, custom mines and sources; exit 1 on any problem\n"
+    "  check --solve FILE...    check each mine, then search for a tape that completes it\n"
+    "                           (one summary line a mine; --seconds, --workers as for solve)\n"
+    "  solve MINE               search for a tape that completes MINE (a .mine source, a .map\n"
+    "                           file or PACK.bin:N), replayed through the play rules before it\n"
+    "                           is reported; exit 0 solved, 1 none found, 2 a bad mine\n"
+    "    --seconds S            the budget of wall time (default 60)\n"
+    "    --out TAPE             write the tape to TAPE (default: standard output)\n"
+    "    --progress             a live line on stderr: states a second, treasures, time\n"
+    "    --workers N            worker processes (default: one per core)\n"
     "  -h, --help               print this help\n"
     "\n"
     "The source format is described in docs/mines.md. Exit codes: 0 done, 1 a problem\n"
@@ -199,6 +211,113 @@ void check(const std::string& arquivo) {
     for (const auto& a : achados) problema(arquivo, a);
 }
 
+
+// MINE of `solve`: a source, a .map file or PACK.bin:N.
+bool le_mina(const std::string& arg, Mine& m) {
+    const auto dois = arg.rfind(':');
+    if (dois != std::string::npos && termina_com(arg.substr(0, dois), ".bin")) {
+        const std::string arquivo = arg.substr(0, dois), num = arg.substr(dois + 1);
+        if (num.empty() || num.size() > 5 || num.find_first_not_of("0123456789") != std::string::npos) {
+            problema(arg, "the record is written PACK.bin:N, N a number");
+            return false;
+        }
+        std::vector<uint8_t> b;
+        if (!minefile::read_file(arquivo, b)) {
+            problema(arquivo, "cannot be read");
+            return false;
+        }
+        const auto p = minefile::decode_pack(b);
+        for (const Mine& r : p.records)
+            if (r.number == std::stoll(num)) {
+                m = r;
+                return true;
+            }
+        problema(arquivo, "has no mine " + num);
+        return false;
+    }
+    if (termina_com(arg, ".map")) return le_map(arg, m, false);
+    return le_fonte(arg, m);
+}
+
+struct Busca {
+    solver::Options opcoes;
+    std::string saida;
+    bool so_resumo = false;  // check --solve: the summary line only
+};
+
+// Searches and reports: the tape (to its file or standard output) and the
+// summary line. 0 solved, 1 not.
+int resolve(const std::string& nome, const Mine& m, const Busca& b) {
+    const auto r = solver::solve(m, b.opcoes);
+    char resumo[200];
+    if (r.solved) {
+        char como[200];
+        std::snprintf(como, sizeof como,
+                      "found by grutalha-mines solve in %.1f s: best-first search, %lld states, worker %d; "
+                      "replayed, completes the mine in %lld frames",
+                      r.seconds, static_cast<long long>(r.states), r.worker, static_cast<long long>(r.frames));
+        const std::string texto = solver::tape_text(r.tape, como);
+        if (!b.saida.empty() && !grava_texto(b.saida, texto)) return 1;
+        if (b.saida.empty() && !b.so_resumo) std::fputs(texto.c_str(), stdout);
+        std::snprintf(resumo, sizeof resumo, "solved=1 seconds=%.1f states=%lld frames=%lld tokens=%lld\n",
+                      r.seconds, static_cast<long long>(r.states), static_cast<long long>(r.frames),
+                      static_cast<long long>(r.tokens));
+    } else {
+        std::snprintf(resumo, sizeof resumo, "solved=0 seconds=%.1f states=%lld reason=%s\n", r.seconds,
+                      static_cast<long long>(r.states), r.reason.c_str());
+    }
+    if (!b.saida.empty() || !r.solved || b.so_resumo) std::fputs(resumo, stdout);
+    else std::fprintf(stdout, "; %s", resumo);
+    (void)nome;
+    return r.solved ? 0 : 1;
+}
+
+bool numero_positivo(const std::string& s, double& v) {
+    char* fim = nullptr;
+    v = std::strtod(s.c_str(), &fim);
+    return !s.empty() && *fim == '\0' && v > 0 && v < 1e7;
+}
+
+// The options of `solve` and `check --solve`; false on bad use.
+bool opcoes_busca(const std::vector<std::string>& a, size_t& i, Busca& b, bool& progresso_visto) {
+    const std::string& o = a[i];
+    double v = 0;
+    if (o == "--seconds" && i + 1 < a.size() && numero_positivo(a[i + 1], v)) {
+        b.opcoes.seconds = v;
+        ++i;
+    } else if (o == "--workers" && i + 1 < a.size() && numero_positivo(a[i + 1], v) && v <= 16) {
+        b.opcoes.workers = static_cast<int>(v);
+        ++i;
+    } else if (o == "--progress") {
+        b.opcoes.progress = progresso_visto = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int solve(const std::vector<std::string>& a) {
+    Busca b;
+    std::string mina;
+    bool p = false;
+    for (size_t i = 1; i < a.size(); ++i) {
+        if (opcoes_busca(a, i, b, p)) continue;
+        if (a[i] == "--out" && i + 1 < a.size()) b.saida = a[++i];
+        else if (mina.empty() && a[i].rfind("--", 0) != 0) mina = a[i];
+        else {
+            std::fputs(USO, stderr);
+            return 2;
+        }
+    }
+    if (mina.empty()) {
+        std::fputs(USO, stderr);
+        return 2;
+    }
+    Mine m;
+    if (!le_mina(mina, m) || !sadia(mina, m)) return 2;
+    return resolve(mina, m, b);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,9 +336,33 @@ int main(int argc, char** argv) {
     if (cmd == "map" && a.size() == 3) return map(a[1], a[2]);
     if (cmd == "text" && a.size() == 3) return text(a[1], a[2]);
     if (cmd == "check" && a.size() >= 2) {
-        for (size_t i = 1; i < a.size(); ++i) check(a[i]);
-        return problemas ? 1 : 0;
+        Busca b;
+        b.so_resumo = true;
+        bool resolver = false, p = false;
+        std::vector<std::string> arquivos;
+        for (size_t i = 1; i < a.size(); ++i) {
+            if (a[i] == "--solve") resolver = true;
+            else if (opcoes_busca(a, i, b, p)) continue;
+            else arquivos.push_back(a[i]);
+        }
+        if (arquivos.empty()) {
+            std::fputs(USO, stderr);
+            return 2;
+        }
+        int falhas = 0;
+        for (const auto& f : arquivos) {
+            const int antes = problemas;
+            check(f);
+            if (!resolver || problemas != antes || termina_com(f, ".bin")) continue;
+            Mine m;
+            if (!le_mina(f, m)) continue;
+            std::printf("%s: ", f.c_str());
+            std::fflush(stdout);
+            if (resolve(f, m, b) != 0) ++falhas;
+        }
+        return problemas || falhas ? 1 : 0;
     }
+    if (cmd == "solve") return solve(a);
     std::fputs(USO, stderr);
     return 2;
 }

@@ -1,0 +1,65 @@
+#!/bin/bash
+# The solver on every mine of the pack: for each, `grutalha-mines solve` within
+# the goal's budget (60 s for the demo and the teaching mines 1-30, 300 s for
+# the expert mines 31-50), the tape it found replayed by grutalha-sim, and the
+# hand-made tape beside the mine replayed for comparison. Writes a Markdown
+# table (the one in docs/solver.md) and the machine's load before and after.
+#   bench/solver_report.sh BUILD_DIR OUT.md [FIRST LAST]
+# TEACH_SECONDS and EXPERT_SECONDS change the budgets (for a shorter run).
+set -uo pipefail
+build="$1"
+out="$2"
+first="${3:-0}"
+last="${4:-50}"
+teach="${TEACH_SECONDS:-60}"
+expert="${EXPERT_SECONDS:-300}"
+src="$(cd "$(dirname "$0")/.." && pwd)"
+run="$build/run"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+frames_of() {  # the frames of a tape replayed by grutalha-sim, or "-"
+  local r
+  r=$("$build/grutalha-sim" --data "$run" --play-mine "$1" --tape "$2" 2>/dev/null | grep -o 'completed=1 deaths=0 .*frames=[0-9]*')
+  [[ -n "$r" ]] && echo "${r##*frames=}" || echo "-"
+}
+
+{
+  echo "Machine: $(nproc) cores; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "Budgets: ${teach} s (demo, mines 1-30), ${expert} s (mines 31-50)"
+  echo
+  echo "| mine | name | solved | seconds | states | tape frames | hand-made tape frames |"
+  echo "|---:|---|:-:|---:|---:|---:|---:|"
+} >"$out"
+solved_teach=0 solved_expert=0 ran_teach=0 ran_expert=0
+for mine in "$src"/data/mines/[0-9][0-9][0-9]-*.mine; do
+  base="$(basename "$mine" .mine)"
+  n=$((10#${base%%-*}))
+  (( n < first || n > last )) && continue
+  name="${base#*-}"
+  budget=$teach
+  (( n > 30 )) && budget=$expert
+  line=$("$build/grutalha-mines" solve "$mine" --seconds "$budget" --out "$tmp/$n.tape" 2>/dev/null | tail -1)
+  line="${line#; }"
+  get() { grep -o "$1=[^ ]*" <<<"$line" | cut -d= -f2; }
+  ok=$(get solved); secs=$(get seconds); states=$(get states)
+  frames="-"
+  if [[ "$ok" == 1 ]]; then
+    frames=$(frames_of "$n" "$tmp/$n.tape")
+    [[ "$frames" == "-" ]] && ok="0 (replay failed)"
+  else
+    ok="0 ($(get reason))"
+  fi
+  hand="-"
+  [[ -f "$src/data/mines/$base.tape" ]] && hand=$(frames_of "$n" "$src/data/mines/$base.tape")
+  echo "| $n | $name | $ok | $secs | $states | $frames | $hand |" >>"$out"
+  if (( n <= 30 )); then ran_teach=$((ran_teach + 1)); [[ "$ok" == 1 ]] && solved_teach=$((solved_teach + 1)); fi
+  if (( n > 30 )); then ran_expert=$((ran_expert + 1)); [[ "$ok" == 1 ]] && solved_expert=$((solved_expert + 1)); fi
+  echo "mine $n: $line"
+done
+{
+  echo
+  echo "Solved: $solved_teach of $ran_teach run among the demo and mines 1-30; $solved_expert of $ran_expert run among mines 31-50."
+  echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+} >>"$out"
+cat "$out"

@@ -1,0 +1,837 @@
+#include "solver/solver.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <queue>
+#include <thread>
+#include <type_traits>
+#include <unordered_map>
+
+#include "core/frameloop.h"
+#include "core/reset.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "mines/custom.h"
+#include "platform/headless.h"
+#include "play/demo.h"
+#include "play/play.h"
+#include "play/snapshot.h"
+#include "play/tape.h"
+#include "sound/sound.h"
+
+namespace solver {
+
+namespace {
+
+void so_regras() { REGRASJOGO(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the rules
+
+void prepare_rules() {
+    headless::reset();
+    headless::set_midi_available(false);
+    headless::keep_midi(false);
+    headless::keep_shown(false);
+    REINICIAQUADRO();
+    ABRETELA("grutalha-mines");
+    CLOCK();
+    MONTACOMPORT();
+    MONTAOBJECTDATA();
+    MONTAANIMACAO();
+    MONTAPONTOTESOURO();
+    INITSOUNDSYSTEM();
+    LOADSOUNDS();
+    GJOGO = TJOGO{};
+    GJOGO.VIDASINICIAIS = 2;
+    RITMOJOGO();
+    for (auto& s : GSTATUS) s = TSTATUS{};
+    GSTATUS[STATUSJOGO].TELA = so_regras;
+    GINICIOQUADRO = nullptr;
+}
+
+bool start_mine(const minefile::Mine& mine, std::string& error) {
+    // As COMECAMINA does, with the mine from memory instead of a file.
+    MUDASTATUS(STATUSJOGO);
+    INICIAJOGO();
+    INICIAVIDA();
+    GBONECO.MINA = mine.number > 0 ? mine.number : 0;
+    GMINA.PERSONALIZADA = 0;
+    LIMPAMINA();
+    GMINA.TESOUROS = 0;
+    const auto bytes = minefile::encode_map(mine);
+    if (!LEMINAPERS(bytes.data(), bytes.size(), 0)) {
+        error = "the mine cannot be placed for play";
+        return false;
+    }
+    INICIADO = 0;
+    GTIMESTART = CLOCK() + 5.0;
+    GFITA.clear();
+    GFITAACABOU = false;
+    POSITDEMO = DEMOW1 = DEMOW2 = 0;
+    TEMPMENS = MENSDEMO = 0;
+    GKEY.clear();
+    GKEYBEFORE.clear();
+    for (auto& m : GMESSAGE) m = TMESSAGE{};
+    PROXMSG = 0;
+    GBONUS = 0;
+    if (GMINA.TESOUROS <= 0) {
+        error = "the mine has no treasure to take";
+        return false;
+    }
+    return true;
+}
+
+Outcome play_tokens(const std::string& tokens, int64_t limit, int64_t& frames) {
+    GFITA = tokens + "W01";
+    GFITAACABOU = false;
+    POSITDEMO = DEMOW1 = DEMOW2 = 0;
+    const auto pausa = static_cast<int64_t>(tokens.size() / 3);
+    for (int64_t i = 0; i < limit; ++i) {
+        QUADRO();
+        ++frames;
+        // In the order grutalha-sim judges a frame.
+        if (GBONECO.MORTE != 0) return Outcome::Died;
+        if (GJOGO.STATUS == STATUSMINACONCLUIDA) return Outcome::Completed;
+        if (GJOGO.STATUS != STATUSJOGO) return Outcome::Died;
+        if (POSITDEMO == pausa && DEMOW1 == 1) return Outcome::Done;
+        if (GFITAACABOU) return Outcome::Stuck;
+    }
+    return Outcome::Stuck;
+}
+
+uint64_t state_hash() {
+    // 64-bit words through a multiply-xorshift mix.
+    uint64_t h = 0x9E3779B97F4A7C15ull;
+    auto mistura = [&h](uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    };
+    const auto* p = reinterpret_cast<const unsigned char*>(GOBJECTS);
+    for (size_t i = 0; i < sizeof GOBJECTS; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        if (v != 0) mistura(v ^ i);
+    }
+    const TBONECO& b = GBONECO;
+    // The way he faces counts only while he moves or works (the drill's side
+    // and the order of the gravity pass); a tape names the side it drills.
+    const bool quieto = b.MOVIMENTO == 0 && b.BROCANDO == 0 && b.PICARETANDO == 0;
+    for (int64_t v : {b.X, b.Y, b.MORTE, quieto ? 0 : b.DIRECAO, b.MOVIMENTO, b.EMPURRANDO, b.PASSO, b.AR,
+                      b.MERGULHO, b.BLOCOS, b.OXIGENIO, b.PICARETAS, b.BROCAS, b.DINAMITES, b.DINAMITESFORTES,
+                      b.PICARETANDO, b.BROCANDO, quieto ? 0 : b.LADOFERRAMENTA, b.BROCAVIROU})
+        mistura(static_cast<uint64_t>(v));
+    mistura(static_cast<uint64_t>(GMINA.TESOUROS));
+    mistura(static_cast<uint64_t>(INICIADO));
+    mistura(static_cast<uint64_t>(GJOGO.STATUS));
+    return h;
+}
+
+Replay replay(const minefile::Mine& mine, const std::string& tokens) {
+    Replay r;
+    std::string erro;
+    if (!start_mine(mine, erro)) return r;
+    GFITA = tokens;
+    GFITAACABOU = false;
+    int64_t fim_da_fita = -1;
+    for (int64_t f = 1;; ++f) {
+        QUADRO();
+        r.frames = f;
+        if (GBONECO.MORTE != 0) {
+            ++r.deaths;
+            return r;
+        }
+        if (GJOGO.STATUS == STATUSMINACONCLUIDA) {
+            r.completed = true;
+            return r;
+        }
+        if (GJOGO.STATUS != STATUSJOGO) return r;
+        if (GFITAACABOU && fim_da_fita < 0) fim_da_fita = f;
+        if (fim_da_fita >= 0 && f - fim_da_fita >= 480) return r;
+        if (f >= 60000) return r;
+    }
+}
+
+std::string tape_text(const std::string& tokens, const std::string& comment) {
+    std::string s = "; " + comment + "\n";
+    // A line a step: a step is a move and the pause after it.
+    std::string linha;
+    for (size_t i = 0; i + 3 <= tokens.size(); i += 3) {
+        std::string t = tokens.substr(i, 3);
+        if (t[2] == ' ') t.pop_back();
+        linha += (linha.empty() ? "" : " ") + t;
+        if (t == "W01" || linha.size() > 60) {
+            s += linha + "\n";
+            linha.clear();
+        }
+    }
+    if (!linha.empty()) s += linha + "\n";
+    return s;
+}
+
+// ---------------------------------------------------------------- kept states
+
+namespace {
+
+ESTADOJOGO* BASE = nullptr;
+
+template <typename T>
+constexpr bool CAMADA = std::is_array_v<T> && sizeof(T) > 4096;
+
+}  // namespace
+
+void keep_base() {
+    static ESTADOJOGO base;
+    base.guarda();
+    BASE = &base;
+}
+
+void keep(Kept& k) {
+    k.bytes.clear();
+    auto poe = [&k](const void* p, size_t n) {
+        const auto* c = static_cast<const uint8_t*>(p);
+        k.bytes.insert(k.bytes.end(), c, c + n);
+    };
+    ESTADOJOGO::pares(*BASE, [&](const auto& base, const auto& vivo) {
+        using T = std::remove_cvref_t<decltype(vivo)>;
+        if constexpr (CAMADA<T>) {
+            // The cells that differ, by index, and an end mark.
+            using E = std::remove_all_extents_t<T>;
+            const auto* a = reinterpret_cast<const E*>(&base);
+            const auto* b = reinterpret_cast<const E*>(&vivo);
+            const uint32_t total = sizeof(T) / sizeof(E);
+            for (uint32_t i = 0; i < total; ++i)
+                if (std::memcmp(&a[i], &b[i], sizeof(E)) != 0) {
+                    poe(&i, sizeof i);
+                    poe(&b[i], sizeof(E));
+                }
+            const uint32_t fim = UINT32_MAX;
+            poe(&fim, sizeof fim);
+        } else if constexpr (std::is_same_v<T, TBONECO>) {
+            k.miner = vivo;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            const auto n = static_cast<uint32_t>(vivo.size());
+            poe(&n, sizeof n);
+            poe(vivo.data(), n);
+        } else {
+            static_assert(std::is_trivially_copyable_v<T>);
+            poe(&vivo, sizeof vivo);
+        }
+    });
+}
+
+void restore(const Kept& k) {
+    size_t pos = 0;
+    auto tira = [&](void* p, size_t n) {
+        std::memcpy(p, k.bytes.data() + pos, n);
+        pos += n;
+    };
+    ESTADOJOGO::pares(*BASE, [&](const auto& base, auto& vivo) {
+        using T = std::remove_cvref_t<decltype(vivo)>;
+        if constexpr (CAMADA<T>) {
+            using E = std::remove_all_extents_t<T>;
+            std::memcpy(&vivo, &base, sizeof(T));
+            auto* b = reinterpret_cast<E*>(&vivo);
+            for (;;) {
+                uint32_t i;
+                tira(&i, sizeof i);
+                if (i == UINT32_MAX) break;
+                tira(&b[i], sizeof(E));
+            }
+        } else if constexpr (std::is_same_v<T, TBONECO>) {
+            vivo = k.miner;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            uint32_t n;
+            tira(&n, sizeof n);
+            vivo.assign(reinterpret_cast<const char*>(k.bytes.data() + pos), n);
+            pos += n;
+        } else {
+            tira(&vivo, sizeof vivo);
+        }
+    });
+    RANDOMIZE(1);
+}
+
+// ---------------------------------------------------------------- the search
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+// The kinds of a cell, read through the rules' own tables.
+const TCOMPORT& K(int64_t x, int64_t y) { return COMPORTCELULA(x, y); }
+int64_t VALORCELULA(int64_t x, int64_t y) { return GOBJECTDATA[GOBJECT(x, y).OBJETO % NKINDS].VALOR; }
+bool TESOUROEM(int64_t x, int64_t y) {
+    const int64_t v = VALORCELULA(x, y);
+    return v >= 7 && v <= 22;
+}
+bool ITEMEM(int64_t x, int64_t y) {
+    const int64_t v = VALORCELULA(x, y);
+    return v >= 1 && v <= 6;
+}
+bool NAMINA(int64_t x, int64_t y) { return x >= 0 && y >= 0 && x <= GMINA.LARGURA && y <= GMINA.ALTURA; }
+// Nothing the miner does can ever open this cell: it cannot be entered,
+// broken, blown up, pushed or made to fall, and it is no ladder.
+bool PERMANENTE(int64_t x, int64_t y) {
+    if (!NAMINA(x, y)) return true;
+    const TCOMPORT& c = K(x, y);
+    return c.ACESSO == 0 && c.FRAGILIDADE == 0 && c.CAI == 0 && c.SUBIVEL == 0 && c.VAZIO == 0 &&
+           GOBJECT(x, y).CAINDO == 0;
+}
+bool BROCAVELEM(int64_t x, int64_t y) { return K(x, y).FRAGILIDADE == 2 && GOBJECT(x, y).CAINDO == 0; }
+
+constexpr int64_t W = MAPXMAX + 1, H = MAPYMAX + 1;  // cells 0..99 x 0..59 as an index
+int64_t IDX(int64_t x, int64_t y) { return y * W + x; }
+
+// What the search knows of the live state beyond its hash.
+struct Avaliacao {
+    bool viavel = false;       // every treasure left can still be reached, somehow
+    int64_t distancia = 0;     // to the nearest treasure, in cells, through anything not permanent
+    int64_t tesouros = 0;      // left
+};
+
+// The cost of opening and entering a cell on the way to a treasure, by what
+// it takes: walking or digging, a tool in hand, a push, or something the
+// miner holds nothing for yet (it may come from supplies further on).
+int64_t CUSTO(int64_t x, int64_t y) {
+    const TCOMPORT& c = K(x, y);
+    const TBONECO& b = GBONECO;
+    if (c.MATA == 0 && c.ACESSO > 0) return 1;
+    if (c.CAI == 1 && c.ACESSO == 0) return c.PESO <= 2 ? 4 : 12;
+    const bool cargas = b.DINAMITES + b.DINAMITESFORTES > 0;
+    if (c.FRAGILIDADE == 2) return b.PICARETAS + b.BROCAS > 0 || cargas ? 4 : 12;
+    if (c.FRAGILIDADE == 1) return cargas ? 4 : 12;
+    return 6;
+}
+
+// Every cell not permanent, cheapest first, as if the miner could go
+// anywhere but up without a ladder: the nearest treasure's cost, and whether
+// every treasure on the map can be reached at all.
+Avaliacao AVALIA() {
+    static int32_t dist[H * W];
+    constexpr int FAIXAS = 16;  // above the dearest cell
+    static std::vector<int32_t> faixa[FAIXAS];
+    Avaliacao a;
+    a.tesouros = GMINA.TESOUROS;
+    const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
+    int64_t no_mapa = 0;
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) {
+            dist[IDX(x, y)] = -1;
+            if (TESOUROEM(x, y)) ++no_mapa;
+        }
+    // A treasure gone (blown up) can never be taken.
+    if (no_mapa < GMINA.TESOUROS) return a;
+    const int64_t bx = GBONECO.X, by = GBONECO.Y;
+    if (!NAMINA(bx, by)) return a;
+    for (auto& f : faixa) f.clear();
+    int64_t achados = 0, pendentes = 1;
+    a.distancia = -1;
+    dist[IDX(bx, by)] = 0;
+    faixa[0].push_back(static_cast<int32_t>(IDX(bx, by)));
+    for (int64_t d = 0; pendentes > 0; ++d) {
+        auto& f = faixa[d % FAIXAS];
+        while (!f.empty()) {
+            const int64_t i = f.back();
+            f.pop_back();
+            --pendentes;
+            if (dist[i] != d) continue;  // reached cheaper since
+            const int64_t x = i % W, y = i / W;
+            static const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+            for (int k = 0; k < 4; ++k) {
+                const int64_t nx = x + dx[k], ny = y + dy[k];
+                if (!NAMINA(nx, ny) || PERMANENTE(nx, ny)) continue;
+                // Up only from a ladder: nothing else lifts the miner, and
+                // no ladder is ever made.
+                if (dy[k] < 0 && K(x, y).SUBIVEL == 0) continue;
+                const int64_t nd = d + CUSTO(nx, ny);
+                const int64_t j = IDX(nx, ny);
+                if (dist[j] >= 0 && dist[j] <= nd) continue;
+                dist[j] = static_cast<int32_t>(nd);
+                faixa[nd % FAIXAS].push_back(static_cast<int32_t>(j));
+                ++pendentes;
+            }
+        }
+    }
+    // A treasure falls when what holds it goes: it is within reach where the
+    // miner reaches any cell it could drop to.
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) {
+            if (!TESOUROEM(x, y)) continue;
+            int64_t melhor = dist[IDX(x, y)];
+            for (int64_t yy = y + 1; yy <= A && !PERMANENTE(x, yy); ++yy)
+                if (dist[IDX(x, yy)] >= 0 && (melhor < 0 || dist[IDX(x, yy)] < melhor)) melhor = dist[IDX(x, yy)];
+            if (melhor < 0) continue;
+            ++achados;
+            if (a.distancia < 0 || melhor < a.distancia) a.distancia = melhor;
+        }
+    a.viavel = achados >= no_mapa && a.distancia >= 0;
+    return a;
+}
+
+// ------------------------------------------------ the moves from a state
+
+std::string FICHA(char c, int64_t n) {
+    char s[8];
+    std::snprintf(s, sizeof s, "%c%02d", c, static_cast<int>(std::clamp<int64_t>(n, 0, 99)));
+    return s;
+}
+
+struct Lance {
+    std::string fichas;
+    int64_t limite = 0;
+};
+
+// Where the miner comes to rest after entering (x, y): on a ladder, on
+// something solid, or at the bottom row. -1 when he would fall into death.
+int64_t POUSO(int64_t x, int64_t y) {
+    for (;;) {
+        if (K(x, y).SUBIVEL != 0 || y >= GMINA.ALTURA) return y;
+        const TCOMPORT& baixo = K(x, y + 1);
+        if (baixo.MATA == 1) return -1;
+        if (baixo.SOLIDO != 0) return y;
+        ++y;
+    }
+}
+bool ENTRAVEL(int64_t x, int64_t y) { return NAMINA(x, y) && K(x, y).MATA == 0 && K(x, y).ACESSO > 0; }
+
+// The walk graph of the present cells: from a place of rest, one step left,
+// right, up a ladder or down (digging), and the fall after it.
+struct Caminhos {
+    int32_t pai[H * W];
+    int32_t dist[H * W];
+    std::vector<int32_t> ordem;  // reached places, nearest first
+};
+
+void CAMINHA(Caminhos& c) {
+    const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) c.dist[IDX(x, y)] = -1;
+    c.ordem.clear();
+    const int64_t bx = GBONECO.X, by = GBONECO.Y;
+    if (!NAMINA(bx, by)) return;
+    c.dist[IDX(bx, by)] = 0;
+    c.pai[IDX(bx, by)] = -1;
+    c.ordem.push_back(static_cast<int32_t>(IDX(bx, by)));
+    for (size_t k = 0; k < c.ordem.size(); ++k) {
+        const int64_t i = c.ordem[k], x = i % W, y = i / W;
+        auto vai = [&](int64_t nx, int64_t ny) {
+            if (!ENTRAVEL(nx, ny)) return;
+            const int64_t py = POUSO(nx, ny);
+            if (py < 0 || c.dist[IDX(nx, py)] >= 0) return;
+            c.dist[IDX(nx, py)] = c.dist[i] + 1 + static_cast<int32_t>(py - ny);
+            c.pai[IDX(nx, py)] = static_cast<int32_t>(i);
+            c.ordem.push_back(static_cast<int32_t>(IDX(nx, py)));
+        };
+        vai(x + 1, y);
+        vai(x - 1, y);
+        if (K(x, y).SUBIVEL == 1 && y > 0) vai(x, y - 1);
+        if (y < A && (K(x, y + 1).SUBIVEL == 1 || K(x, y + 1).ACESSO > 0)) vai(x, y + 1);
+    }
+}
+
+// The tokens that walk the path to place `alvo`: a walk to each new column,
+// a climb or drop to each new row, runs in one direction as one token.
+std::string ROTA(const Caminhos& c, int64_t alvo) {
+    std::vector<int64_t> passos;
+    for (int64_t i = alvo; i >= 0; i = c.pai[i]) passos.push_back(i);
+    std::reverse(passos.begin(), passos.end());
+    std::vector<std::string> f;
+    auto poe = [&](const std::string& t) {
+        if (!f.empty() && f.back()[0] == t[0]) f.back() = t;
+        else f.push_back(t);
+    };
+    for (size_t k = 1; k < passos.size(); ++k) {
+        const int64_t x0 = passos[k - 1] % W, y0 = passos[k - 1] / W;
+        const int64_t x1 = passos[k] % W, y1 = passos[k] / W;
+        if (x1 != x0) {
+            poe(FICHA(x1 > x0 ? 'R' : 'L', x1));
+            if (y1 != y0) poe(FICHA('D', y1));
+        } else {
+            poe(FICHA(y1 < y0 ? 'U' : 'D', y1));
+        }
+    }
+    std::string s;
+    for (const auto& t : f) s += t;
+    return s;
+}
+
+void LANCES(std::vector<Lance>& out, Caminhos& c) {
+    out.clear();
+    const TBONECO& b = GBONECO;
+    const int64_t x = b.X, y = b.Y, F = GJOGO.QUADROSCELULA;
+    const int64_t passo = 4 * F + 16;
+    // One step each way: digging, pushing, climbing.
+    if (x < GMINA.LARGURA && !PERMANENTE(x + 1, y)) out.push_back({FICHA('R', x + 1), passo});
+    if (x > 0 && !PERMANENTE(x - 1, y)) out.push_back({FICHA('L', x - 1), passo});
+    if (y > 0 && K(x, y).SUBIVEL == 1 && ENTRAVEL(x, y - 1)) out.push_back({FICHA('U', y - 1), passo});
+    if (y < GMINA.ALTURA && (K(x, y + 1).SUBIVEL == 1 || ENTRAVEL(x, y + 1)))
+        out.push_back({FICHA('D', y + 1), passo + 8 * F});
+    // The tools where they apply.
+    if (b.PICARETAS > 0 && K(x, y + 1).FRAGILIDADE == 2) out.push_back({"IX ", 3 * F + 8});
+    if (b.BROCAS > 0 && BROCAVELEM(x + 1, y)) out.push_back({"ICR", 3 * F + 8});
+    if (b.BROCAS > 0 && BROCAVELEM(x - 1, y)) out.push_back({"ICL", 3 * F + 8});
+    if (K(x, y).VAZIO == 1) {
+        if (b.DINAMITES > 0) out.push_back({"IV ", 8});
+        if (b.DINAMITESFORTES > 0) out.push_back({"IB ", 8});
+    }
+    if (b.BLOCOS > 0 && K(x, y).SOLIDO == 0) out.push_back({"IZ ", 8});
+    // Waits: for things to fall, and for a fuse to burn down.
+    out.push_back({"W16", 40});
+    bool pavio = false;
+    for (int64_t py = 0; py <= GMINA.ALTURA && !pavio; ++py)
+        for (int64_t px = 0; px <= GMINA.LARGURA && !pavio; ++px)
+            pavio = GOBJECT(px, py).OBJETO >= 77 && GOBJECT(px, py).OBJETO <= 80 && GOBJECT(px, py).CONTADOR > 0;
+    if (pavio) out.push_back({"W48", 72});
+
+    // Walks to the places worth going to: treasures, supplies, and the places
+    // where a tool or a push applies, nearest first.
+    CAMINHA(c);
+    int tesouros = 0, itens = 0, outros = 0;
+    for (size_t k = 1; k < c.ordem.size(); ++k) {
+        const int64_t i = c.ordem[k], px = i % W, py = i / W;
+        if (c.dist[i] <= 1) continue;  // the single steps above
+        bool quer = false;
+        if (TESOUROEM(px, py) && tesouros < 4) quer = true, ++tesouros;
+        else if (ITEMEM(px, py) && itens < 3) quer = true, ++itens;
+        else if (outros < 8) {
+            const bool ferramenta =
+                (b.PICARETAS > 0 && K(px, py + 1).FRAGILIDADE == 2 && py < GMINA.ALTURA) ||
+                (b.BROCAS > 0 && (BROCAVELEM(px - 1, py) || BROCAVELEM(px + 1, py))) ||
+                ((b.DINAMITES > 0 || b.DINAMITESFORTES > 0) &&
+                 ((K(px - 1, py).FRAGILIDADE > 0 && K(px - 1, py).ACESSO == 0) ||
+                  (K(px + 1, py).FRAGILIDADE > 0 && K(px + 1, py).ACESSO == 0) ||
+                  (K(px, py + 1).FRAGILIDADE > 0 && K(px, py + 1).ACESSO == 0)));
+            auto empurravel = [](int64_t ox, int64_t oy) {
+                const TCOMPORT& o = K(ox, oy);
+                return NAMINA(ox, oy) && o.CAI == 1 && o.PESO <= 2 && o.ACESSO == 0;
+            };
+            const bool empurra = empurravel(px - 1, py) || empurravel(px + 1, py);
+            if (ferramenta || empurra) quer = true, ++outros;
+        }
+        if (quer) out.push_back({ROTA(c, i), (c.dist[i] + 2) * 2 * F + 32});
+    }
+}
+
+// ------------------------------------------------ the states kept
+
+// A state kept by the search, with the way it was reached.
+struct No {
+    Kept estado;
+    int64_t pai = -1;
+    std::string lance;   // the tokens that led here from the parent
+    int64_t quadros = 0; // frames from the start
+    int32_t tesouros = 0;
+};
+
+// ------------------------------------------------ one worker's search
+
+// What the workers share with the parent, in memory mapped before the fork.
+struct Painel {
+    std::atomic<int64_t> estados{0};
+    std::atomic<int64_t> melhor{0};  // most treasures taken in one state
+};
+
+// The weights of a worker's order: a lower key is tried first.
+struct Pesos {
+    double tesouro, distancia, quadro, suprimento;
+};
+const Pesos PESOS[] = {
+    {400, 8, 1.0 / 8, 3},    // greedy: the nearest treasure first, time counts little
+    {400, 8, 1.0 / 2, 60},   // steadier, and supplies first: a tool spent must buy a treasure
+    {400, 4, 1.0 / 16, 3},
+    {300, 12, 1.0 / 4, 30},
+};
+
+struct Achado {
+    bool resolvido = false;
+    bool esgotado = false;
+    std::string fita;
+};
+
+Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_t max_estados, Painel* painel) {
+    Achado r;
+    const auto inicio = Relogio::now();
+    auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
+    std::string erro;
+    if (!start_mine(mina, erro)) {
+        r.esgotado = true;  // nothing to search
+        return r;
+    }
+    keep_base();
+    Kept partida;
+    keep(partida);
+    const int64_t total = GMINA.TESOUROS;
+    const int64_t F = GJOGO.QUADROSCELULA;
+
+    std::vector<No> nos;
+    std::unordered_map<uint64_t, int64_t> vistos;  // hash -> fewest frames to it
+    struct Aberto {
+        double chave;
+        int64_t seq, no;
+        bool operator<(const Aberto& o) const { return chave != o.chave ? chave > o.chave : seq > o.seq; }
+    };
+    std::priority_queue<Aberto> abertos;
+    std::vector<Lance> lances;
+    static Caminhos caminhos;
+    // A small generator of our own, so a worker's rounds are the same every run.
+    uint64_t semente = 0x2545F4914F6CDD1Dull * static_cast<uint64_t>(trabalhador + 1);
+    auto sorteio = [&semente] {
+        semente ^= semente << 13, semente ^= semente >> 7, semente ^= semente << 17;
+        return static_cast<double>(semente >> 11) / 9007199254740992.0;
+    };
+
+    // The first worker runs one search for the whole budget. The others start
+    // in their own order, then begin again, round after round, in orders drawn
+    // at random with some noise in every key: a mine that is a puzzle of order
+    // punishes one greedy order, not every order.
+    for (int rodada = 0;; ++rodada) {
+        Pesos p = PESOS[trabalhador % 4];
+        double ruido = 0;
+        double fim = prazo_s;
+        if (trabalhador > 0) {
+            if (rodada == 0) {
+                fim = 0.4 * prazo_s;
+            } else {
+                p = {400, 2 + 14 * sorteio(), 1.0 / 16 + sorteio(), 80 * sorteio()};
+                ruido = 150;
+                fim = std::min(prazo_s, passou() + std::max(5.0, 0.15 * prazo_s));
+            }
+        }
+        auto chave = [&](const No& n, const Avaliacao& a) {
+            const TBONECO& b = GBONECO;
+            double k = p.tesouro * static_cast<double>(a.tesouros) +
+                       p.distancia * static_cast<double>(a.distancia) +
+                       p.quadro * static_cast<double>(n.quadros) / static_cast<double>(F);
+            // Tools in hand open ways; breath running out under water closes them.
+            k -= p.suprimento * static_cast<double>(b.PICARETAS + b.BROCAS + b.DINAMITES + b.DINAMITESFORTES +
+                                                    b.BLOCOS + b.OXIGENIO);
+            if (FUNDO(b.X, b.Y) == 0 && b.OXIGENIO == 0) k += 4.0 * static_cast<double>(10 - b.AR);
+            return k + ruido * sorteio();
+        };
+
+        nos.clear();
+        vistos.clear();
+        abertos = {};
+        int64_t seq = 0;
+        restore(partida);
+        {
+            No n;
+            n.estado = partida;
+            vistos[state_hash()] = 0;
+            nos.push_back(std::move(n));
+            abertos.push({0, seq++, 0});
+        }
+        painel->estados.fetch_add(1);
+        bool acabou_o_tempo = false;
+        while (!abertos.empty()) {
+            if (passou() >= fim) {
+                acabou_o_tempo = true;
+                break;
+            }
+            const int64_t atual = abertos.top().no;
+            abertos.pop();
+            restore(nos[atual].estado);
+            LANCES(lances, caminhos);
+            for (const Lance& l : lances) {
+                restore(nos[atual].estado);
+                int64_t quadros = nos[atual].quadros;
+                const Outcome o = play_tokens(l.fichas, l.limite, quadros);
+                if (o == Outcome::Completed) {
+                    std::string fita = l.fichas + "W01";
+                    for (int64_t i = atual; nos[i].pai >= 0; i = nos[i].pai) fita = nos[i].lance + "W01" + fita;
+                    r.resolvido = true;
+                    r.fita = fita;
+                    painel->melhor.store(total);
+                    return r;
+                }
+                if (o != Outcome::Done) continue;
+                // Dead ends: time gone, the runner's frame limit near, a treasure
+                // out of reach for good.
+                if (quadros > 58000) continue;
+                if (GMINA.TEMPOLIMITE != 0 && GBONECO.TEMPO >= static_cast<int64_t>(GMINA.TEMPOLIMITE)) continue;
+                const Avaliacao a = AVALIA();
+                if (!a.viavel) continue;
+                const uint64_t h = state_hash();
+                auto [it, novo] = vistos.try_emplace(h, quadros);
+                if (!novo) {
+                    if (it->second <= quadros) continue;
+                    it->second = quadros;
+                }
+                No n;
+                keep(n.estado);
+                n.pai = atual;
+                n.lance = l.fichas;
+                n.quadros = quadros;
+                n.tesouros = static_cast<int32_t>(total - GMINA.TESOUROS);
+                if (n.tesouros > painel->melhor.load()) painel->melhor.store(n.tesouros);
+                const double k = chave(n, a);
+                nos.push_back(std::move(n));
+                abertos.push({k, seq++, static_cast<int64_t>(nos.size() - 1)});
+                painel->estados.fetch_add(1);
+                if (max_estados > 0 && static_cast<int64_t>(nos.size()) >= max_estados) return r;
+            }
+        }
+        // No state left: with these moves there is none, whatever the order.
+        if (!acabou_o_tempo) {
+            r.esgotado = true;
+            return r;
+        }
+        if (passou() >= prazo_s) return r;
+    }
+}
+
+bool ESCREVETUDO(int fd, const std::string& s) {
+    size_t feito = 0;
+    while (feito < s.size()) {
+        const ssize_t w = ::write(fd, s.data() + feito, s.size() - feito);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        feito += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+}  // namespace
+
+Result solve(const minefile::Mine& mine, const Options& options) {
+    const auto inicio = Relogio::now();
+    auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
+    Result res;
+    prepare_rules();
+    int n = options.workers > 0 ? options.workers : static_cast<int>(std::thread::hardware_concurrency());
+    n = std::clamp(n, 1, 16);
+    const int64_t max_estados = options.max_states > 0 ? options.max_states : 10'000'000;
+
+    void* mem = ::mmap(nullptr, sizeof(Painel) * static_cast<size_t>(n), PROT_READ | PROT_WRITE,
+                       MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (mem == MAP_FAILED) {
+        res.reason = "budget";
+        return res;
+    }
+    auto* paineis = static_cast<Painel*>(mem);
+    for (int i = 0; i < n; ++i) new (&paineis[i]) Painel{};
+
+    // Each worker runs a whole search of its own, in its own order; the first
+    // to finish decides. Its answer comes back through a pipe: "S tape",
+    // "E" (exhausted) or "B" (budget).
+    struct Trabalhador {
+        pid_t pid = -1;
+        int fd = -1;
+        std::string lido;
+        bool acabou = false;
+    };
+    std::vector<Trabalhador> ts(static_cast<size_t>(n));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (int i = 0; i < n; ++i) {
+        int canos[2];
+        if (::pipe(canos) != 0) break;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(canos[0]);
+            const Achado a = BUSCA(i, mine, options.seconds, max_estados, &paineis[i]);
+            const std::string msg = a.resolvido ? "S" + a.fita : a.esgotado ? "E" : "B";
+            ESCREVETUDO(canos[1], msg);
+            ::close(canos[1]);
+            ::_exit(0);
+        }
+        ::close(canos[1]);
+        if (pid < 0) {
+            ::close(canos[0]);
+            break;
+        }
+        ts[static_cast<size_t>(i)].pid = pid;
+        ts[static_cast<size_t>(i)].fd = canos[0];
+    }
+
+    std::string achada;
+    int quem = -1;
+    bool esgotado = false;
+    auto estados = [&] {
+        int64_t s = 0;
+        for (int i = 0; i < n; ++i) s += paineis[i].estados.load();
+        return s;
+    };
+    double ultimo_aviso = 0;
+    int64_t estados_antes = 0;
+    for (;;) {
+        std::vector<pollfd> pf;
+        std::vector<size_t> de;
+        for (size_t i = 0; i < ts.size(); ++i)
+            if (ts[i].fd >= 0 && !ts[i].acabou) {
+                pf.push_back({ts[i].fd, POLLIN, 0});
+                de.push_back(i);
+            }
+        if (pf.empty()) break;
+        ::poll(pf.data(), pf.size(), 250);
+        for (size_t k = 0; k < pf.size(); ++k) {
+            if (!(pf[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            Trabalhador& t = ts[de[k]];
+            char buf[65536];
+            const ssize_t r = ::read(t.fd, buf, sizeof buf);
+            if (r > 0) {
+                t.lido.append(buf, static_cast<size_t>(r));
+                continue;
+            }
+            if (r < 0 && errno == EINTR) continue;
+            t.acabou = true;
+            if (!t.lido.empty() && t.lido[0] == 'S' && achada.empty()) {
+                achada = t.lido.substr(1);
+                quem = static_cast<int>(de[k]);
+            } else if (!t.lido.empty() && t.lido[0] == 'E') {
+                esgotado = true;
+            }
+        }
+        const double agora = passou();
+        if (options.progress && agora - ultimo_aviso >= 0.5) {
+            const int64_t s = estados();
+            int64_t melhor = 0;
+            for (int i = 0; i < n; ++i) melhor = std::max<int64_t>(melhor, paineis[i].melhor.load());
+            std::fprintf(stderr, "\rstates/s=%-8.0f treasures=%lld time=%.1fs   ",
+                         static_cast<double>(s - estados_antes) / (agora - ultimo_aviso),
+                         static_cast<long long>(melhor), agora);
+            std::fflush(stderr);
+            ultimo_aviso = agora;
+            estados_antes = s;
+        }
+        if (!achada.empty() || esgotado) break;
+        if (agora > options.seconds + 5) break;  // a worker that overruns its own budget
+    }
+    if (options.progress) std::fputs("\n", stderr);
+    res.states = estados();
+    for (auto& t : ts) {
+        if (t.pid > 0 && !t.acabou) ::kill(t.pid, SIGKILL);
+        if (t.pid > 0) ::waitpid(t.pid, nullptr, 0);
+        if (t.fd >= 0) ::close(t.fd);
+    }
+    ::munmap(mem, sizeof(Painel) * static_cast<size_t>(n));
+
+    if (!achada.empty()) {
+        // The proof: the whole tape from the start, here, as grutalha-sim plays it.
+        const Replay r = replay(mine, achada);
+        if (r.completed && r.deaths == 0) {
+            res.solved = true;
+            res.tape = achada;
+            res.frames = r.frames;
+            res.tokens = static_cast<int64_t>(achada.size() / 3);
+            res.worker = quem;
+        }
+    }
+    if (!res.solved) res.reason = esgotado ? "exhausted" : "budget";
+    res.seconds = passou();
+    return res;
+}
+
+}  // namespace solver

@@ -1,0 +1,162 @@
+// The solver: small mines made for it, each needing one rule, solved by
+// grutalha-mines and their tapes replayed by grutalha-sim; a mine with no way
+// to its treasure given up on; and kept states that play on exactly as the
+// live state would have.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/comando.h"
+#include "common/pasta_temp.h"
+#include "common/sim.h"
+#include "mines/minefile.h"
+#include "solver/solver.h"
+
+namespace {
+
+using minefile::Mine;
+
+const std::string MINAS = std::string(GRUTALHA_SOURCE_DIR) + "/tests/solver/mines/";
+
+Mine le_mina(const std::string& caminho) {
+    std::ifstream in(caminho);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Mine m;
+    std::vector<std::string> erros;
+    EXPECT_TRUE(minefile::parse_source(ss.str(), m, erros)) << caminho << (erros.empty() ? "" : erros[0]);
+    return m;
+}
+
+Saida roda(const std::string& cmd) { return RODACOMANDO(cmd); }
+
+// Each mine needs the rule it is named after; the tool's tape must complete it
+// in grutalha-sim, played as a custom mine.
+class Resolve : public ::testing::TestWithParam<const char*> {
+protected:
+    PastaTempDir tmp;
+    void SetUp() override { tmp.entra(); }
+    void TearDown() override { tmp.sai(); }
+};
+
+TEST_P(Resolve, TheToolsTapeCompletesTheMineInTheRunner) {
+    const std::string fonte = MINAS + GetParam() + ".mine";
+    const std::string mines = std::string("'") + GRUTALHA_MINES + "' ";
+    const Saida s = roda(mines + "solve '" + fonte + "' --workers 1 --seconds 600 --out t.tape");
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    EXPECT_NE(s.texto.find("solved=1 "), std::string::npos) << s.texto;
+    std::ifstream fita("t.tape");
+    std::string primeira;
+    std::getline(fita, primeira);
+    EXPECT_EQ(primeira.rfind("; found by grutalha-mines solve", 0), 0u) << primeira;
+
+    ASSERT_EQ(roda(mines + "map '" + fonte + "' minas/m001.map").codigo, 0);
+    const fs::path saida = tmp.pasta / "sim.txt";
+    const int codigo = RODASIM("--data '" + std::string(GRUTALHA_RUN_DIR) + "' --user-dir '" + tmp.pasta.string() +
+                                   "' --play-custom 1 --tape '" + (tmp.pasta / "t.tape").string() + "'",
+                               saida);
+    std::ifstream in(saida);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(codigo, 0) << ss.str();
+    EXPECT_NE(ss.str().find("completed=1 deaths=0"), std::string::npos) << ss.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Minas, Resolve, ::testing::Values("push", "pickaxe", "charge", "gallery"));
+
+TEST(Solver, AWalledInTreasureIsExhaustedAtOnce) {
+    const Mine m = le_mina(MINAS + "walled.mine");
+    solver::Options o;
+    o.workers = 2;
+    o.seconds = 600;
+    o.max_states = 5000;
+    const auto r = solver::solve(m, o);
+    EXPECT_FALSE(r.solved);
+    EXPECT_EQ(r.reason, "exhausted");
+    EXPECT_LT(r.states, 50);  // given up on from the start, not after a long search
+    EXPECT_TRUE(r.tape.empty());
+}
+
+TEST(Solver, BadUseAndBadMinesExitTwo) {
+    const std::string mines = std::string("'") + GRUTALHA_MINES + "' ";
+    EXPECT_EQ(roda(mines + "solve").codigo, 2);
+    EXPECT_EQ(roda(mines + "solve '" + MINAS + "push.mine' --seconds -3").codigo, 2);
+    EXPECT_EQ(roda(mines + "solve /nonexistent.mine").codigo, 2);
+    EXPECT_EQ(roda(mines + "solve '" + std::string(GRUTALHA_RUN_DIR) + "/minas.bin:999'").codigo, 2);
+}
+
+TEST(Solver, CheckSolveGivesEachMineItsSummary) {
+    const std::string mines = std::string("'") + GRUTALHA_MINES + "' check --solve --workers 1 ";
+    const Saida bom = roda(mines + "'" + MINAS + "push.mine'");
+    EXPECT_EQ(bom.codigo, 0) << bom.texto;
+    EXPECT_NE(bom.texto.find("push.mine: solved=1 "), std::string::npos) << bom.texto;
+    const Saida ruim = roda(mines + "'" + MINAS + "push.mine' '" + MINAS + "walled.mine'");
+    EXPECT_EQ(ruim.codigo, 1) << ruim.texto;
+    EXPECT_NE(ruim.texto.find("walled.mine: solved=0 "), std::string::npos) << ruim.texto;
+    EXPECT_NE(ruim.texto.find("reason=exhausted"), std::string::npos) << ruim.texto;
+}
+
+// Kept states: restored, the same moves give the same state, and the hash
+// sees what changed and not the clock.
+struct Volta {
+    const char* nome;
+    const char* mina;  // under data/mines/ or the test mines
+    std::vector<std::string> antes, lances;
+    bool muda;  // the moves change the hashed state
+};
+
+void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+
+class IdaEVolta : public ::testing::TestWithParam<Volta> {};
+
+TEST_P(IdaEVolta, RestoredStatePlaysTheSame) {
+    const Volta& v = GetParam();
+    const Mine m = le_mina(std::string(GRUTALHA_SOURCE_DIR) + "/" + v.mina);
+    solver::prepare_rules();
+    std::string erro;
+    ASSERT_TRUE(solver::start_mine(m, erro)) << erro;
+    solver::keep_base();
+    int64_t quadros = 0;
+    for (const auto& l : v.antes) ASSERT_EQ(solver::play_tokens(l, 400, quadros), solver::Outcome::Done) << l;
+    solver::Kept inicio;
+    solver::keep(inicio);
+    const uint64_t h0 = solver::state_hash();
+
+    auto joga = [&](solver::Kept& fim) {
+        for (const auto& l : v.lances) EXPECT_EQ(solver::play_tokens(l, 400, quadros), solver::Outcome::Done) << l;
+        solver::keep(fim);
+        return solver::state_hash();
+    };
+    solver::Kept a, b;
+    const uint64_t ha = joga(a);
+    // Something else in between, then back.
+    solver::play_tokens("W30", 100, quadros);
+    solver::restore(inicio);
+    EXPECT_EQ(solver::state_hash(), h0);
+    const uint64_t hb = joga(b);
+    EXPECT_EQ(ha, hb);
+    EXPECT_EQ(a.bytes, b.bytes);
+    EXPECT_EQ(a.miner.X, b.miner.X);
+    EXPECT_EQ(a.miner.Y, b.miner.Y);
+    EXPECT_EQ(a.miner.TEMPO, b.miner.TEMPO);
+    EXPECT_EQ(a.miner.AR, b.miner.AR);
+    EXPECT_EQ(ha != h0, v.muda);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, IdaEVolta,
+    ::testing::Values(
+        Volta{"first_step", "data/mines/003-stones.mine", {}, {"R08"}, true},
+        Volta{"boulder_drops_behind", "data/mines/003-stones.mine", {"R10", "D08"}, {"R12"}, true},
+        Volta{"stone_pushed", "data/mines/003-stones.mine", {"R10", "D08", "R12"}, {"R15"}, true},
+        Volta{"fuse_burning", "tests/solver/mines/charge.mine", {"R09", "R10", "R11", "R12", "IV "}, {"L10", "W48"},
+              true},
+        Volta{"wait_is_only_time", "data/mines/003-stones.mine", {"R08"}, {"W40"}, false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace
