@@ -83,6 +83,20 @@ struct Leitura {
     }
 };
 
+size_t ate_ou_comentario(std::string_view s, size_t i, const char* chars);
+bool espaco(char c);
+
+// A [keys] or [pad] value as it reads back once written after "name = ": a ";"
+// at its start or after a blank (a continued line can bring one in) then starts
+// a comment.
+std::string sem_comentario(std::string_view lido) {
+    const std::string escrito = " " + std::string(lido);
+    std::string_view valor(escrito);
+    valor = valor.substr(1, ate_ou_comentario(valor, 0, nullptr) - 1);
+    while (!valor.empty() && espaco(valor.back())) valor.remove_suffix(1);
+    return std::string(valor);
+}
+
 int um_valor(void* user, const char* secao, const char* chave, const char* valor) {
     Leitura& l = *static_cast<Leitura*>(user);
     Opcoes& o = l.o;
@@ -104,10 +118,17 @@ int um_valor(void* user, const char* secao, const char* chave, const char* valor
             l.aviso(secao, chave, valor, "sharp, integer or smooth", janela::nome_escala(o.escala));
     } else if (e(secao, "sound")) {
         if (e(chave, "soundfont")) o.soundfont = valor;
-    } else if (e(secao, "keys")) {
-        o.teclas.emplace_back(chave, valor);
-    } else if (e(secao, "pad")) {
-        o.botoes.emplace_back(chave, valor);
+    } else if (e(secao, "keys") || e(secao, "pad")) {
+        // Kept as it reads back once written: inih cuts a long name short for the
+        // lines that continue it, maybe after a blank, and a line without a name
+        // can name nothing (written back it would begin with a blank, which inih
+        // reads as the line before going on).
+        std::string nome = chave;
+        while (!nome.empty() && espaco(nome.back())) nome.pop_back();
+        // A pair too long for one line (only continued lines make one) names no key either.
+        std::string v = sem_comentario(valor);
+        if (!nome.empty() && nome.size() + 3 + v.size() + 2 <= LINHA_MAX)
+            (e(secao, "keys") ? o.teclas : o.botoes).emplace_back(std::move(nome), std::move(v));
     } else if (e(secao, "gamepad")) {
         if (e(chave, "enabled"))
             l.booleano(secao, chave, valor, o.controle);

@@ -233,4 +233,19 @@ TEST(OptionsFile, WhatIsWrittenReadsBackTheSame) {
     }
 }
 
+// The fuzzer's finds in [keys] and [pad]: a line without an action's name is not
+// kept (written back it would be joined to the line before), and a continued
+// value is kept as it reads back once written on one line (without the ";" of
+// a comment).
+TEST(OptionsFile, AKeysLineWithoutANameIsNotKept) {
+    std::vector<std::string> avisos;
+    const Opcoes o =
+        opcoes::le("[pad]\nenabled = x\nstart =; G\n= 5\nTH : 1 ; w\n  con\r\n\rocus_l 1200 ; wide\r\n[keys]\n = B\nleft = A\n", avisos);
+    EXPECT_EQ(o.botoes, (std::vector<std::pair<std::string, std::string>>{
+                            {"enabled", "x"}, {"start", ""}, {"TH", "1"}, {"TH", "con"}, {"TH", "ocus_l 1200"}}));
+    EXPECT_EQ(o.teclas, (std::vector<std::pair<std::string, std::string>>{{"left", "A"}}));
+    std::vector<std::string> outros;
+    EXPECT_TRUE(opcoes::le(opcoes::escreve(o), outros) == o);
+}
+
 }  // namespace
