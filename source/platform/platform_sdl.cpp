@@ -41,6 +41,7 @@ struct Front {
     SDL_Texture* texture = nullptr;   // the page, 800 x 600
     SDL_Texture* ampliada = nullptr;  // the page blown up k times (sharp scaling)
     int multiplo_ampliada = 0;
+    Uint32 formato = SDL_PIXELFORMAT_ARGB8888;  // the page texture's pixel format
     bool held[128] = {};       // by the keyboard
     bool pad_held[128] = {};   // by the game controllers
     std::deque<std::string> queue;
@@ -106,7 +107,7 @@ void show(const raster::Image& page) {
         // Crisp pixels first (nearest neighbour to k times), then smooth to fill.
         if (f.multiplo_ampliada != d.multiplo) {
             if (f.ampliada) SDL_DestroyTexture(f.ampliada);
-            f.ampliada = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+            f.ampliada = SDL_CreateTexture(f.renderer, f.formato, SDL_TEXTUREACCESS_TARGET,
                                            janela::PAGEW * d.multiplo, janela::PAGEH * d.multiplo);
             if (f.ampliada) {
                 SDL_SetTextureScaleMode(f.ampliada, SDL_ScaleModeLinear);
@@ -351,6 +352,26 @@ bool opengl_is_software(SDL_Renderer* acelerado) {
     return false;
 }
 
+// The page's pixels are 0xAARRGGBB words. When the window (or the renderer's
+// first choice) keeps the same bytes with the top one unused, the texture takes
+// that format: the page then reaches the screen by plain copies, where an ARGB
+// texture would be converted pixel by pixel on every present. The alpha byte is
+// no transparency over the window either way (the texture blends nothing).
+Uint32 formato_da_pagina(SDL_Window* w, SDL_Renderer* r) {
+    const Uint32 janela = SDL_GetWindowPixelFormat(w);
+    SDL_RendererInfo info{};
+    const bool tem_info = SDL_GetRendererInfo(r, &info) == 0;
+    auto aceita = [&](Uint32 fmt) {
+        if (!tem_info) return false;
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == fmt) return true;
+        return false;
+    };
+    for (Uint32 fmt : {janela, tem_info && info.num_texture_formats ? info.texture_formats[0] : 0u})
+        if ((fmt == SDL_PIXELFORMAT_RGB888 || fmt == SDL_PIXELFORMAT_ARGB8888) && aceita(fmt)) return fmt;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 // The accelerated renderer, unless its OpenGL would draw on the CPU: then SDL's
 // software renderer, which draws straight into the window's shared memory. A
 // renderer the player names in SDL_RENDER_DRIVER is taken as asked.
@@ -440,8 +461,8 @@ bool open_screen(const std::string& title) {
         std::fprintf(stderr, "grutalha: cannot draw in the window: %s\n", SDL_GetError());
         return false;
     }
-    f.texture = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, janela::PAGEW,
-                                  janela::PAGEH);
+    f.formato = formato_da_pagina(f.window, f.renderer);
+    f.texture = SDL_CreateTexture(f.renderer, f.formato, SDL_TEXTUREACCESS_STREAMING, janela::PAGEW, janela::PAGEH);
     // The page is copied as it is: its alpha byte (lowered where soft-edged
     // pictures were blended in) is no transparency over the window.
     if (f.texture) SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_NONE);
