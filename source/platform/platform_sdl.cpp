@@ -632,7 +632,8 @@ struct Fluid {
     X(fluid_settings_dupstr) X(fluid_free) X(fluid_set_log_function) X(new_fluid_synth) X(delete_fluid_synth)   \
     X(fluid_synth_sfload) X(fluid_synth_write_float) X(fluid_synth_handle_midi_event) X(new_fluid_midi_event)   \
     X(delete_fluid_midi_event) X(fluid_midi_event_set_type) X(fluid_midi_event_set_channel)                     \
-    X(fluid_midi_event_set_pitch) X(fluid_midi_event_set_key) X(fluid_midi_event_set_velocity)
+    X(fluid_midi_event_set_pitch) X(fluid_midi_event_set_key) X(fluid_midi_event_set_velocity)                 \
+    X(fluid_synth_program_change)
 #define FLUID_POINTER(nome) decltype(&::nome) nome = nullptr;
     FLUID_CALLS(FLUID_POINTER)
 #undef FLUID_POINTER
@@ -772,8 +773,10 @@ bool prepara_sinte(const char* depois) {
         return false;
     }
     fs.fluid_settings_setnum(a.settings, "synth.sample-rate", 44100.0);
-    // Samples are read when a program first plays them, not all at start-up.
+    // Samples are read when a program is chosen on a channel, not all at start-up.
     fs.fluid_settings_setint(a.settings, "synth.dynamic-sample-loading", 1);
+    // Channels 16 and up, out of the game's reach, hold its programs (see carrega).
+    fs.fluid_settings_setint(a.settings, "synth.midi-channels", 32);
     return true;
 }
 
@@ -860,8 +863,19 @@ void carrega() {
     a.ms_biblioteca = ms_desde(t0);
     if (synth) {
         const Uint64 t1 = SDL_GetPerformanceCounter();
+        // Only the programs the game plays get their samples read: no channel is
+        // given a preset at loading, then each of the game's programs is chosen
+        // on a channel of its own past the sixteen the game's messages reach, so
+        // its samples stay while the game's channels move between programs.
+        // Memory and start-up then depend on these few instruments, not on how
+        // big the soundfont is.
+        const std::vector<uint8_t>& programas = F().cfg.programas;
         for (const std::string& sf : lista)
-            if (!carregou && FS().fluid_synth_sfload(synth, sf.c_str(), 1) != FLUID_FAILED) carregou = true;
+            if (!carregou && FS().fluid_synth_sfload(synth, sf.c_str(), programas.empty()) != FLUID_FAILED) {
+                carregou = true;
+                for (size_t i = 0; i < programas.size() && i < 16; ++i)
+                    FS().fluid_synth_program_change(synth, 16 + static_cast<int>(i), programas[i]);
+            }
         a.ms_soundfont = ms_desde(t1);
         if (!carregou)
             std::fprintf(stderr, "grutalha: no soundfont could be read (%s); the game runs without sound\n",
