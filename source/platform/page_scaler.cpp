@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace janela {
 
@@ -40,7 +43,10 @@ void Escalador::prepara(int out_w, int out_h, int passo, Escala modo) {
     const int m = modo == Escala::Sharp && d_.linear ? std::max(d_.multiplo, 1) : 1;
     colunas_ = eixo(PAGEW, d_.destino.w, m, d_.linear);
     linhas_ = eixo(PAGEH, d_.destino.h, m, d_.linear);
-    so_vizinho_ = std::all_of(colunas_.begin(), colunas_.end(), [](const Passo& p) { return p.peso == 0; });
+    misturadas_.clear();
+    for (size_t x = 0; x < colunas_.size(); ++x)
+        if (colunas_[x].peso) misturadas_.push_back(static_cast<int>(x));
+    so_vizinho_ = misturadas_.empty();
     for (auto& c : cache_) c.assign(static_cast<size_t>(std::max(d_.destino.w, 0)), 0);
     cache_linha_[0] = cache_linha_[1] = -1;
 }
@@ -53,6 +59,28 @@ inline uint32_t mistura(uint32_t a, uint32_t b, uint32_t w) {
     const uint32_t rb = (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
     const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
     return rb | ag << 8;
+}
+
+// A row of `n` pixels: a and b mixed with one weight, four pixels at a time where
+// the machine has SSE2 (the same sums, exactly).
+void mistura_linha(uint32_t* o, const uint32_t* a, const uint32_t* b, size_t n, uint32_t w) {
+    size_t x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pb = _mm_set1_epi16(static_cast<short>(w)), pa = _mm_set1_epi16(static_cast<short>(256 - w));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), pa),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), pb)),
+                                          8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), pa),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), pb)),
+                                          8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) o[x] = mistura(a[x], b[x], w);
 }
 
 }  // namespace
@@ -69,9 +97,11 @@ const uint32_t* Escalador::linha(const uint32_t* page, int r) {
     } else if (so_vizinho_) {
         for (int x = 0; x < n; ++x) dst[x] = src[colunas_[static_cast<size_t>(x)].a];
     } else {
-        for (int x = 0; x < n; ++x) {
+        // Every column's nearest pixel, then the blends over the few that mix.
+        for (int x = 0; x < n; ++x) dst[x] = src[colunas_[static_cast<size_t>(x)].a];
+        for (const int x : misturadas_) {
             const Passo& p = colunas_[static_cast<size_t>(x)];
-            dst[x] = p.peso ? mistura(src[p.a], src[p.b], p.peso) : src[p.a];
+            dst[x] = mistura(src[p.a], src[p.b], p.peso);
         }
     }
     cache_linha_[cache_vez_] = r;
@@ -138,7 +168,7 @@ void Escalador::desenha(const uint32_t* page, uint32_t* out, int passo, int out_
                 // linha() keeps two rows: b's is made first, then a's again if it went.
                 const uint32_t* b = linha(page, p.b);
                 const uint32_t* a = linha(page, p.a);
-                for (size_t x = 0; x < largura; ++x) o[x] = mistura(a[x], b[x], p.peso);
+                mistura_linha(o, a, b, largura, p.peso);
             }
             if (primeira < 0) primeira = y;
             ultima = y;

@@ -35,7 +35,8 @@ class Escalador {
     Escala modo_ = Escala::Sharp;
     Disposicao d_;
     std::vector<Passo> colunas_, linhas_;
-    bool so_vizinho_ = true;  // no column blends: a row is a plain gather
+    std::vector<int> misturadas_;  // the columns that blend two page pixels
+    bool so_vizinho_ = true;       // none does: a row is a plain gather
     std::vector<uint32_t> anterior_;  // the page last drawn
     std::vector<uint32_t> cache_[2];
     int cache_linha_[2] = {-1, -1};
