@@ -17,6 +17,7 @@
 #include "busy_frame.h"
 #include "core/screen.h"
 #include "draw/scene.h"
+#include "platform/page_scaler.h"
 
 namespace {
 
@@ -153,6 +154,26 @@ void BM_MemcpyPagina(benchmark::State& st) {
     }
 }
 
+// The SDL front's own scaling without a GPU (page_scaler): a page that changes
+// everywhere every frame (as the main menu's moving gradient does) into an output
+// of w x h, sharp mode.
+void BM_Escala(benchmark::State& st) {
+    const int w = static_cast<int>(st.range(0)), h = static_cast<int>(st.range(1));
+    raster::Image a(800, 600), b(800, 600);
+    for (size_t i = 0; i < a.px.size(); ++i) {
+        a.px[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        b.px[i] = a.px[i] ^ 0x00101010u;
+    }
+    std::vector<uint32_t> saida(static_cast<size_t>(w) * h);
+    janela::Escalador e;
+    int y0 = 0, y1 = 0, vez = 0;
+    for (auto _ : st) {
+        e.desenha((vez ^= 1) ? a.px.data() : b.px.data(), saida.data(), w, w, h, janela::Escala::Sharp, y0, y1);
+        benchmark::DoNotOptimize(saida.data());
+    }
+}
+
+BENCHMARK(BM_Escala)->ArgNames({"w", "h"})->Args({800, 600})->Args({1200, 900})->Args({1920, 1080});
 BENCHMARK(BM_Desenha)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_Nosso)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_SDL)->ArgName("dark")->Arg(0)->Arg(1);
@@ -177,6 +198,15 @@ int main(int argc, char** argv) {
             MOSTRA(lit ? "lit mine: ours / page memcpy" : "dark mine: ours / page memcpy", nosso / mem, "<= 8",
                    nosso / mem <= 8);
         }
+    }
+    std::printf("\nScaling a changing page every frame (CPU time; 60 frames a second)\n");
+    for (const char* k : {"800/h:600", "1200/h:900", "1920/h:1080"}) {
+        const double ns = rel.ns[std::string("BM_Escala/w:") + k];
+        char nome[80];
+        std::snprintf(nome, sizeof nome, "%s: ms a frame (%% of a core at 60/s)", k);
+        for (char* c = nome; *c; ++c)
+            if (*c == '/') *c = ' ';
+        std::printf("  %-46s %6.2f (%4.1f %%)\n", nome, ns / 1e6, ns * 60 / 1e9 * 100);
     }
     benchmark::Shutdown();
     return 0;

@@ -44,8 +44,12 @@ void Escalador::prepara(int out_w, int out_h, int passo, Escala modo) {
     colunas_ = eixo(PAGEW, d_.destino.w, m, d_.linear);
     linhas_ = eixo(PAGEH, d_.destino.h, m, d_.linear);
     misturadas_.clear();
-    for (size_t x = 0; x < colunas_.size(); ++x)
-        if (colunas_[x].peso) misturadas_.push_back(static_cast<int>(x));
+    fonte_.resize(colunas_.size());
+    for (size_t x = 0; x < colunas_.size(); ++x) {
+        fonte_[x] = colunas_[x].a;
+        // A blend is always of a page pixel and the next one: here a is the output column.
+        if (colunas_[x].peso) misturadas_.push_back({static_cast<int>(x), 0, colunas_[x].peso});
+    }
     so_vizinho_ = misturadas_.empty();
     for (auto& c : cache_) c.assign(static_cast<size_t>(std::max(d_.destino.w, 0)), 0);
     cache_linha_[0] = cache_linha_[1] = -1;
@@ -97,12 +101,10 @@ const uint32_t* Escalador::linha(const uint32_t* page, int r) {
     } else if (so_vizinho_) {
         for (int x = 0; x < n; ++x) dst[x] = src[colunas_[static_cast<size_t>(x)].a];
     } else {
-        // Every column's nearest pixel, then the blends over the few that mix.
-        for (int x = 0; x < n; ++x) dst[x] = src[colunas_[static_cast<size_t>(x)].a];
-        for (const int x : misturadas_) {
-            const Passo& p = colunas_[static_cast<size_t>(x)];
-            dst[x] = mistura(src[p.a], src[p.b], p.peso);
-        }
+        // Every column's nearest pixel, then the blends over the ones that mix.
+        const int* fonte = fonte_.data();
+        for (int x = 0; x < n; ++x) dst[x] = src[fonte[x]];
+        for (const Passo& p : misturadas_) dst[p.a] = mistura(src[fonte[p.a]], src[fonte[p.a] + 1], p.peso);
     }
     cache_linha_[cache_vez_] = r;
     return dst;

@@ -35,7 +35,8 @@ class Escalador {
     Escala modo_ = Escala::Sharp;
     Disposicao d_;
     std::vector<Passo> colunas_, linhas_;
-    std::vector<int> misturadas_;  // the columns that blend two page pixels
+    std::vector<int> fonte_;          // each column's (first) page pixel
+    std::vector<Passo> misturadas_;  // the columns that blend two page pixels: a = the column
     bool so_vizinho_ = true;       // none does: a row is a plain gather
     std::vector<uint32_t> anterior_;  // the page last drawn
     std::vector<uint32_t> cache_[2];
