@@ -683,6 +683,7 @@ struct Som {
     std::mutex fila_mx;
     std::vector<uint32_t> fila;
     double ms_biblioteca = 0, ms_soundfont = 0;  // how long the thread's steps took
+    double pronto_em = 0;  // when it was ready (CLOCK_MONOTONIC, ms)
 };
 
 Som& A() {
@@ -892,6 +893,9 @@ void carrega() {
     for (uint32_t msg : a.fila) toca(synth, msg);
     a.fila.clear();
     a.fila.shrink_to_fit();
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    a.pronto_em = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     a.estado.store(Som::PRONTO, std::memory_order_release);
 }
 
@@ -965,9 +969,10 @@ void midi_volume(int volume) {
 
 }  // namespace plat
 
-void sdlfront::tempos_do_som(double& sinte_ms, double& soundfont_ms) {
+void sdlfront::tempos_do_som(double& sinte_ms, double& soundfont_ms, double& pronto_em_ms) {
     sinte_ms = plat::A().ms_biblioteca;
     soundfont_ms = plat::A().ms_soundfont;
+    pronto_em_ms = plat::A().pronto_em;
 }
 
 bool sdlfront::som_pronto() { return plat::A().estado.load(std::memory_order_acquire) != plat::Som::CARREGANDO; }

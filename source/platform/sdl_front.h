@@ -33,8 +33,8 @@ void inicia();
 bool som_pronto();
 
 // How long the sound thread took to open FluidSynth and make the synthesiser,
-// and to read the soundfont (ms; for the start-up benchmark). Known once the
-// sound has been closed.
-void tempos_do_som(double& sinte_ms, double& soundfont_ms);
+// and to read the soundfont (ms), and when the sound was ready (CLOCK_MONOTONIC
+// ms, 0 = never); for the start-up benchmark. Known once the sound has been closed.
+void tempos_do_som(double& sinte_ms, double& soundfont_ms, double& pronto_em_ms);
 
 }  // namespace sdlfront
