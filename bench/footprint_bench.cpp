@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
     const pid_t xvfb2 =
         inicia({"/usr/bin/Xvfb", grande, "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}, {});
     dorme_ms(1500);
-    const pid_t gerente = inicia({"/usr/bin/openbox"}, {"DISPLAY=" + grande});
+    const pid_t gerente = inicia({"/usr/bin/openbox"}, {"DISPLAY=" + grande}, "/dev/null");
     dorme_ms(1000);
     const Medida cheia = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, grande, 2.5, 6, "", true);
     MOSTRA("main menu idle, fullscreen 1920 x 1080: RSS MB", cheia.pico, "<= 50", cheia.pico <= 50, "%.1f");
