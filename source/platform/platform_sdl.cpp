@@ -106,7 +106,12 @@ SDL_Surface* superficie(SDL_Window* w) {
 void show_direto(const raster::Image& page) {
     Front& f = F();
     SDL_Surface* s = superficie(f.window);
-    if (!s) return;
+    if (!s) {
+        static bool dito = false;  // once, not sixty times a second
+        if (!dito) std::fprintf(stderr, "grutalha: the window's pixels cannot be had: %s\n", SDL_GetError());
+        dito = true;
+        return;
+    }
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
     int y0 = 0, y1 = 0;
     f.escalador.desenha(page.px.data(), static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h,
