@@ -1,7 +1,10 @@
 // The page drawn into a window's pixels by the CPU (the SDL front without a GPU).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/page_scaler.h"
@@ -119,6 +122,55 @@ TEST(PageScaler, RedrawingOnlyChangedRowsGivesTheFreshPicture) {
         EXPECT_EQ(y1 - y0, c.h);
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) erros += s.at(x, y) != nova.at(x, y);
+        EXPECT_EQ(erros, 0);
+    }
+}
+
+// Every output pixel of a stretch against the plain sum: the page blown up k
+// times, sampled at pixel centres, the two nearest samples mixed with weights in
+// 1/256 on each axis (across first, then down), each byte truncated.
+TEST(PageScaler, StretchesMixTheTwoNearestPixelsOnEachAxis) {
+    struct Amostra {
+        int a, b;
+        uint32_t w;
+    };
+    auto eixo = [](int i, int n, int lado, int k) {
+        const int grande = lado * k;
+        double u = (i + 0.5) * grande / n - 0.5;
+        if (u < 0) u = 0;
+        const int i0 = std::min(static_cast<int>(u), grande - 1), i1 = std::min(i0 + 1, grande - 1);
+        Amostra s{i0 / k, i1 / k, 0};
+        if (s.a != s.b) s.w = static_cast<uint32_t>(std::lround((u - i0) * 256.0));
+        if (s.w == 0 || s.w >= 256) s = {s.w >= 256 ? s.b : s.a, s.w >= 256 ? s.b : s.a, 0};
+        return s;
+    };
+    auto mix = [](uint32_t a, uint32_t b, uint32_t w) {
+        uint32_t r = 0;
+        for (int c = 0; c < 32; c += 8)
+            r |= ((((a >> c) & 0xFF) * (256 - w) + ((b >> c) & 0xFF) * w) >> 8) << c;
+        return r;
+    };
+    for (const Caso& c : CASOS) {
+        const janela::Disposicao d = janela::dispoe(c.w, c.h, c.modo);
+        if (!d.linear) continue;
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + janela::nome_escala(c.modo));
+        const int k = c.modo == Escala::Sharp ? d.multiplo : 1;
+        const std::vector<uint32_t> p = pagina(5);
+        Saida s(c.w, c.h);
+        janela::Escalador e;
+        int y0, y1;
+        e.desenha(p.data(), s.px.data(), s.passo, s.w, s.h, c.modo, y0, y1);
+        int erros = 0;
+        for (int y = 0; y < d.destino.h; ++y) {
+            const Amostra ay = eixo(y, d.destino.h, PAGEH, k);
+            for (int x = 0; x < d.destino.w; ++x) {
+                const Amostra ax = eixo(x, d.destino.w, PAGEW, k);
+                auto px = [&](int r, int col) { return p[static_cast<size_t>(r) * PAGEW + col]; };
+                const uint32_t cima = mix(px(ay.a, ax.a), px(ay.a, ax.b), ax.w);
+                const uint32_t baixo = mix(px(ay.b, ax.a), px(ay.b, ax.b), ax.w);
+                erros += s.at(d.destino.x + x, d.destino.y + y) != mix(cima, baixo, ay.w);
+            }
+        }
         EXPECT_EQ(erros, 0);
     }
 }
