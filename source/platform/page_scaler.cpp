@@ -50,11 +50,6 @@ void Escalador::prepara(int out_w, int out_h, int passo, Escala modo) {
         // A blend is always of a page pixel and the next one: here a is the output column.
         if (colunas_[x].peso) misturadas_.push_back({static_cast<int>(x), 0, colunas_[x].peso});
     }
-    pesos_.clear();
-    for (const Passo& p : misturadas_) {
-        const auto v = static_cast<int16_t>(256 - p.peso), w = static_cast<int16_t>(p.peso);
-        pesos_.push_back({v, w, v, w, v, w, v, w});
-    }
     so_vizinho_ = misturadas_.empty();
     for (auto& c : cache_) c.assign(static_cast<size_t>(std::max(d_.destino.w, 0)), 0);
     cache_linha_[0] = cache_linha_[1] = -1;
@@ -109,20 +104,7 @@ const uint32_t* Escalador::linha(const uint32_t* page, int r) {
         // Every column's nearest pixel, then the blends over the ones that mix.
         const int* fonte = fonte_.data();
         for (int x = 0; x < n; ++x) dst[x] = src[fonte[x]];
-#ifdef __SSE2__
-        // A pixel and its right-hand neighbour in one load, their bytes paired and
-        // multiplied by (256 - w, w) and summed in one step: the same sums.
-        const __m128i zero = _mm_setzero_si128();
-        for (size_t k = 0; k < misturadas_.size(); ++k) {
-            const __m128i ab = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + fonte[misturadas_[k].a]));
-            const __m128i par = _mm_unpacklo_epi8(_mm_unpacklo_epi8(ab, _mm_srli_si128(ab, 4)), zero);
-            __m128i m = _mm_srli_epi32(_mm_madd_epi16(par, _mm_loadu_si128(reinterpret_cast<const __m128i*>(pesos_[k].data()))), 8);
-            m = _mm_packs_epi32(m, m);
-            dst[misturadas_[k].a] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
-        }
-#else
         for (const Passo& p : misturadas_) dst[p.a] = mistura(src[fonte[p.a]], src[fonte[p.a] + 1], p.peso);
-#endif
     }
     cache_linha_[cache_vez_] = r;
     return dst;

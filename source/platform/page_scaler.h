@@ -5,7 +5,6 @@
 // whose page rows changed since the last call are drawn again. Plain C++, no SDL.
 #pragma once
 #include <cstdint>
-#include <array>
 #include <vector>
 
 #include "platform/window_layout.h"
@@ -38,7 +37,6 @@ class Escalador {
     std::vector<Passo> colunas_, linhas_;
     std::vector<int> fonte_;          // each column's (first) page pixel
     std::vector<Passo> misturadas_;  // the columns that blend two page pixels: a = the column
-    std::vector<std::array<int16_t, 8>> pesos_;  // their weights, (256 - w, w) four times
     bool so_vizinho_ = true;       // none does: a row is a plain gather
     std::vector<uint32_t> anterior_;  // the page last drawn
     std::vector<uint32_t> cache_[2];
