@@ -123,7 +123,12 @@ bench-solver: build
 # The benchmarks, in a Release build of their own (plain x86-64): logic, drawing,
 # then the whole game (tapes, start-up, the window under Xvfb). Each program
 # ends with its figures beside their goals; docs/performance.md has the method.
+# Both Debian General MIDI soundfonts, so that memory and start-up are measured
+# with each (the small TimGM6mb and the 148 MB FluidR3).
+BENCH_PACKAGES = fluid-soundfont-gm
+
 bench: deps
+	$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRUTALHA_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench scene_bench files_bench footprint_bench
 	$(BUILD)-bench/bench/logic_bench

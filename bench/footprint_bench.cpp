@@ -1,10 +1,12 @@
 // The whole game as the player runs it, measured from outside:
-//   - the solution tapes replayed by grutalha-sim, CPU time of all runs (the goal
-//     is for the thirty mines the pack first had: 1 to 29 and the finale, 50);
-//   - start-up work before the first main-menu frame, headless and in the SDL
-//     window under Xvfb (software OpenGL), the start-up's own sleeps apart;
+//   - the solution tapes replayed by grutalha-sim, CPU time of all runs;
+//   - start-up before the first main-menu frame, headless and in the SDL window
+//     under Xvfb: the work alone, and from launch to the frame on screen with
+//     the loading bar's pauses, and when the sound is ready, with each Debian
+//     General MIDI soundfont the machine has (its path and size printed);
 //   - the real window under Xvfb idling in the main menu (6 s, before the idle
-//     demo starts at 8 s) and playing a tape (10 s): peak resident memory and
+//     demo starts at 8 s) at 800 x 600 and fullscreen at 1920 x 1080 (openbox),
+//     and playing a tape (10 s) with each soundfont: peak resident memory and
 //     CPU share of one core.
 // Usage: footprint_bench BUILD_DIR SOURCE_DIR. Prints each figure beside its goal.
 #include <dirent.h>
@@ -107,10 +109,18 @@ struct Medida {
 
 // A program in the X display: after `aquece` seconds, CPU share over `janela`
 // seconds and the peak resident memory at its end; then it is ended.
-Medida mede_janela(const std::vector<std::string>& args, const std::string& display, double aquece, double janela) {
+Medida mede_janela(const std::vector<std::string>& args, const std::string& display, double aquece, double janela,
+                   const std::string& soundfont = "", bool tela_cheia = false) {
     const std::string casa = "/tmp/grutalha-bench-home-" + std::to_string(getpid());
     mkdir(casa.c_str(), 0700);
-    const pid_t p = inicia(args, {"DISPLAY=" + display, "GRUTALHA_USER_DIR=" + casa, "SDL_AUDIODRIVER=dummy"});
+    if (tela_cheia)
+        for (const std::string& d : {casa, casa + "/config"}) {
+            mkdir(d.c_str(), 0700);
+            std::ofstream(d + "/options.ini") << "[window]\nfullscreen = true\n";
+        }
+    std::vector<std::string> env = {"DISPLAY=" + display, "GRUTALHA_USER_DIR=" + casa, "SDL_AUDIODRIVER=dummy"};
+    if (!soundfont.empty()) env.push_back("GRUTALHA_SOUNDFONT=" + soundfont);
+    const pid_t p = inicia(args, env);
     dorme_ms(aquece * 1000);
     const double c0 = cpu_s(p), t0 = agora_ms();
     dorme_ms(janela * 1000);
@@ -124,12 +134,12 @@ Medida mede_janela(const std::vector<std::string>& args, const std::string& disp
 }
 
 struct Partida {
-    double work = -1, sleeps = 0, renderer = 0, synth = 0, soundfont = 0;
+    double work = -1, sleeps = 0, renderer = 0, synth = 0, soundfont = 0, pronto = -1;
     std::string detalhe;  // the probe's second line, if any
 };
 
 // The median of five start-ups of one probe.
-Partida partida(const std::string& probe, const std::string& display) {
+Partida partida(const std::string& probe, const std::string& display, const std::string& sf = "") {
     std::vector<Partida> v;
     const std::string saida = "/tmp/grutalha-bench-startup-" + std::to_string(getpid());
     // The player's files of the runs (the first one copies the samples in).
@@ -141,13 +151,15 @@ Partida partida(const std::string& probe, const std::string& display) {
         const std::string t0 = std::to_string(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
         std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "GRUTALHA_USER_DIR=" + casa};
         if (!display.empty()) env.push_back("DISPLAY=" + display);
+        if (!sf.empty()) env.push_back("GRUTALHA_SOUNDFONT=" + sf);
         espera(inicia({probe, t0}, env, saida));
         Partida r;
         const std::string texto = le(saida);
         if (const size_t nl = texto.find('\n'); nl != std::string::npos && nl + 1 < texto.size())
             r.detalhe = texto.substr(nl + 1);
         if (const size_t som = r.detalhe.find("synth_ms="); som != std::string::npos) {
-            std::sscanf(r.detalhe.c_str() + som, "synth_ms=%lf soundfont_ms=%lf", &r.synth, &r.soundfont);
+            std::sscanf(r.detalhe.c_str() + som, "synth_ms=%lf soundfont_ms=%lf ready_ms=%lf", &r.synth,
+                        &r.soundfont, &r.pronto);
             r.detalhe.erase(som);
         }
         if (std::sscanf(texto.c_str(), "work_ms=%lf sleeps_ms=%lf renderer_ms=%lf", &r.work, &r.sleeps,
@@ -183,10 +195,8 @@ int main(int argc, char** argv) {
         closedir(d);
     }
     std::sort(fitas.begin(), fitas.end());
-    // The goal is for the thirty mines the pack first had: 1 to 29 and the
-    // finale, now number 50. The expert mines 30 to 49 are timed apart.
-    double cpu_fitas = 0, cpu_todas = 0;
-    int falhas = 0, primeiras = 0;
+    double cpu_todas = 0;
+    int falhas = 0;
     for (const std::string& f : fitas) {
         double cpu = 0;
         const int numero = std::atoi(f.c_str());
@@ -196,18 +206,12 @@ int main(int argc, char** argv) {
                                     {}, "/dev/null"),
                              &cpu);
         cpu_todas += cpu;
-        if (numero <= 29 || numero == 50) {
-            cpu_fitas += cpu;
-            ++primeiras;
-        }
         if (r != 0) ++falhas;
     }
     std::printf("\nThe whole game                                           measured     goal\n");
     char nome[80];
-    std::snprintf(nome, sizeof nome, "%d tapes of mines 1-29 and 50, CPU s%s", primeiras, falhas ? " (SOME FAILED)" : "");
-    MOSTRA(nome, cpu_fitas, "< 6", cpu_fitas < 6 && falhas == 0 && primeiras == 30);
-    std::snprintf(nome, sizeof nome, "all %zu tapes, CPU s", fitas.size());
-    MOSTRA(nome, cpu_todas, "", true);
+    std::snprintf(nome, sizeof nome, "all %zu tapes, CPU s%s", fitas.size(), falhas ? " (SOME FAILED)" : "");
+    MOSTRA(nome, cpu_todas, "<= 5", cpu_todas <= 5 && falhas == 0 && fitas.size() == 50);
 
     // 2. Start-up, headless.
     const Partida h = partida(BUILD + "/bench/startup_probe_headless", "");
@@ -223,21 +227,53 @@ int main(int argc, char** argv) {
     const pid_t xvfb =
         inicia({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {});
     dorme_ms(1500);
-    const Partida s = partida(BUILD + "/bench/startup_probe_sdl", display);
-    MOSTRA("start-up work, SDL window (Xvfb), ms", s.work, "< 150", s.work >= 0 && s.work < 150, "%.0f");
-    std::printf("    sleeps apart: %.0f ms; SDL_CreateRenderer %.1f ms\n", s.sleeps, s.renderer);
-    std::printf("    on the sound thread: FluidSynth and the synthesiser %.0f ms, the soundfont %.0f ms\n", s.synth,
-                s.soundfont);
-    if (!s.detalhe.empty()) std::printf("    %s", s.detalhe.c_str());
+    // The Debian soundfonts the machine has; "" = whatever the game finds first.
+    std::vector<std::string> fontes;
+    for (const char* f : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+        if (std::filesystem::is_regular_file(f)) fontes.push_back(f);
+    if (fontes.empty()) fontes.push_back("");
+    for (const std::string& sf : fontes) {
+        std::error_code ec;
+        const auto tamanho = sf.empty() ? 0 : std::filesystem::file_size(sf, ec);
+        std::printf("  soundfont %s (%.1f MB)\n", sf.empty() ? "(the game's own choice)" : sf.c_str(),
+                    static_cast<double>(tamanho) / 1e6);
+        const Partida s = partida(BUILD + "/bench/startup_probe_sdl", display, sf);
+        MOSTRA("  start-up work, SDL window (Xvfb), ms", s.work, "< 150", s.work >= 0 && s.work < 150, "%.0f");
+        const double espera_ms = s.work + s.sleeps;
+        MOSTRA("  launch to first menu frame, pauses incl., ms", espera_ms, "<= 450", s.work >= 0 && espera_ms <= 450,
+               "%.0f");
+        MOSTRA("  sound ready after launch, ms", s.pronto, "<= 150", s.pronto >= 0 && s.pronto <= 150, "%.0f");
+        std::printf("      sleeps: %.0f ms; SDL_CreateRenderer %.1f ms; sound thread: FluidSynth and the "
+                    "synthesiser %.0f ms, the soundfont %.0f ms\n",
+                    s.sleeps, s.renderer, s.synth, s.soundfont);
+        if (!s.detalhe.empty()) std::printf("      %s", s.detalhe.c_str());
+        const Medida jogo = mede_janela({BUILD + "/bench/startup_probe_sdl", "--tape", "50",
+                                         FONTE + "/data/mines/050-grutalha.tape"},
+                                        display, 3, 10, sf);
+        MOSTRA("  playing a tape: peak resident MB", jogo.pico, "<= 45", jogo.pico <= 45, "%.1f");
+        MOSTRA("  playing a tape: CPU % of a core", jogo.cpu, "", true, "%.1f");
+    }
     const Medida menu = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, display, 2.5, 6);
-    MOSTRA("main menu idle: peak resident MB", menu.pico, "< 60", menu.pico < 60, "%.1f");
-    MOSTRA("main menu idle: CPU % of a core", menu.cpu, "< 6", menu.cpu < 6, "%.1f");
-    const Medida jogo = mede_janela({BUILD + "/bench/startup_probe_sdl", "--tape", "50",
-                                     FONTE + "/data/mines/050-grutalha.tape"},
-                                    display, 3, 10);
-    MOSTRA("playing a tape: peak resident MB", jogo.pico, "< 60", jogo.pico < 60, "%.1f");
-    MOSTRA("playing a tape: CPU % of a core", jogo.cpu, "", true, "%.1f");
+    MOSTRA("main menu idle, 800 x 600: peak resident MB", menu.pico, "< 60", menu.pico < 60, "%.1f");
+    MOSTRA("main menu idle, 800 x 600: CPU % of a core", menu.cpu, "<= 3", menu.cpu <= 3, "%.1f");
     kill(xvfb, SIGTERM);
     espera(xvfb);
+
+    // Fullscreen on a 1920 x 1080 screen, with a window manager to make it so.
+    const std::string grande = ":" + std::to_string(91 + getpid() % 400);
+    const pid_t xvfb2 =
+        inicia({"/usr/bin/Xvfb", grande, "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}, {});
+    dorme_ms(1500);
+    const pid_t gerente = inicia({"/usr/bin/openbox"}, {"DISPLAY=" + grande}, "/dev/null");
+    dorme_ms(1000);
+    const Medida cheia = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, grande, 2.5, 6, "", true);
+    MOSTRA("main menu idle, fullscreen 1920 x 1080: RSS MB", cheia.pico, "<= 50", cheia.pico <= 50, "%.1f");
+    MOSTRA("main menu idle, fullscreen 1920 x 1080: CPU %", cheia.cpu, "<= 8", cheia.cpu <= 8, "%.1f");
+    MOSTRA("  fullscreen CPU / window CPU", menu.cpu > 0 ? cheia.cpu / menu.cpu : 0, "<= 2",
+           menu.cpu > 0 && cheia.cpu <= 2 * menu.cpu);
+    kill(gerente, SIGTERM);
+    espera(gerente);
+    kill(xvfb2, SIGTERM);
+    espera(xvfb2);
     return 0;
 }

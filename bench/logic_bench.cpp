@@ -51,6 +51,14 @@ void joga(benchmark::State& st, const Estado& e) {
 }
 
 void BM_JogoMinaCheia(benchmark::State& st) { joga(st, *MEIODAFITA); }
+
+// The same frames with the play screen's drawing, as the headless runner plays them.
+decltype(GSTATUS[STATUSJOGO].TELA) COMDESENHO = nullptr;
+void BM_JogoComDesenho(benchmark::State& st) {
+    GSTATUS[STATUSJOGO].TELA = COMDESENHO;
+    joga(st, *MEIODAFITA);
+    GSTATUS[STATUSJOGO].TELA = so_regras;
+}
 void BM_JogoLotada(benchmark::State& st) { joga(st, *LOTADA); }
 
 // A 100 x 60 mine of stacks: every other column holds objects in one row of
@@ -103,11 +111,12 @@ void no_inicio() {
     }
     GFITAACABOU = false;
     COMECAMINA(MINA, 0);
-    // The tape takes about 2500 frames; its middle is well into the dig.
+    // The tape takes 4,157 frames; by frame 1,200 the dig is well under way.
     while (QUADROSFITA < 1200 && GJOGO.STATUS == STATUSJOGO && GBONECO.MORTE == 0) {
         QUADRO();
         ++QUADROSFITA;
     }
+    COMDESENHO = GSTATUS[STATUSJOGO].TELA;
     GSTATUS[STATUSJOGO].TELA = so_regras;
     static Estado meio, lotada;
     meio.guarda();
@@ -118,6 +127,7 @@ void no_inicio() {
 
     BENCHMARK(BM_JogoMinaCheia);
     BENCHMARK(BM_JogoLotada);
+    BENCHMARK(BM_JogoComDesenho);
     Relator rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
     std::printf("\nLogic without drawing (frames a second of CPU)      measured     goal\n");
@@ -127,6 +137,9 @@ void no_inicio() {
     };
     linha("full-size pack mine, mid-tape", "BM_JogoMinaCheia/");
     linha("crowded made-up mine", "BM_JogoLotada/");
+    if (const double ns = rel.ns["BM_JogoComDesenho/"]; ns > 0)
+        MOSTRA("full-size mine with drawing, mid-tape", 1e9 * LOTE / ns, ">= 20000", 1e9 * LOTE / ns >= 20000,
+               "%.0f");
     GPEDIUFECHAR = true;  // the frame loop ends at once
 }
 

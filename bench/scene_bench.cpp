@@ -1,8 +1,9 @@
 // The busy play frame: DESENHA itself, and its draw list replayed through our
-// raster and through SDL2's blitters with the nearest SDL modes (no blend for
-// copy, colour key for key, per-pixel alpha for alpha, surface alpha n for blend
-// n, with the colour key only where the picture has key pixels), against a
-// memcpy of one 800 x 600 page. Prints the ratios beside their goals at the end.
+// raster and through SDL2's blitters set up as a game on SDL would (the page and
+// opaque pictures without alpha, no blend for copy, a run-length encoded colour
+// key for key, per-pixel alpha for alpha, surface alpha n for blend n, with the
+// colour key only where the picture has key pixels), against a memcpy of one
+// 800 x 600 page. Prints the ratios beside their goals at the end.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "busy_frame.h"
 #include "core/screen.h"
 #include "draw/scene.h"
+#include "platform/page_scaler.h"
 
 namespace {
 
@@ -58,13 +60,17 @@ struct SDLReplay {
     SDL_Surface* superficie(const raster::Image* img, raster::Mode m, int n) {
         auto& s = sup[{img, m, n}];
         if (s) return s;
+        // As a game on SDL would set them up: opaque pictures without an alpha
+        // channel, keyed ones run-length encoded.
+        const bool opaca = m == raster::Mode::Copy || m == raster::Mode::Key;
         s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(img->px.data()), img->w, img->h, 32,
-                                               img->w * 4, SDL_PIXELFORMAT_ARGB8888);
+                                               img->w * 4, opaca ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
         switch (m) {
             case raster::Mode::Copy: SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE); break;
             case raster::Mode::Key:
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-                SDL_SetColorKey(s, SDL_TRUE, 0xFFFF00FFu);
+                SDL_SetColorKey(s, SDL_TRUE, 0x00FF00FFu);
+                SDL_SetSurfaceRLE(s, SDL_TRUE);
                 break;
             case raster::Mode::Alpha: SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND); break;
             case raster::Mode::Blend: {
@@ -81,8 +87,9 @@ struct SDLReplay {
         return s;
     }
     SDLReplay(raster::Image& pagina, const std::vector<TDESENHO>& l) {
+        // The page in the window's own format.
         tela = SDL_CreateRGBSurfaceWithFormatFrom(pagina.px.data(), pagina.w, pagina.h, 32, pagina.w * 4,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+                                                  SDL_PIXELFORMAT_RGB888);
         SDL_SetSurfaceBlendMode(tela, SDL_BLENDMODE_NONE);
         for (const TDESENHO& d : l) {
             const auto i = [](int64_t v) { return static_cast<int>(v); };
@@ -153,6 +160,26 @@ void BM_MemcpyPagina(benchmark::State& st) {
     }
 }
 
+// The SDL front's own scaling without a GPU (page_scaler): a page that changes
+// everywhere every frame (as the main menu's moving gradient does) into an output
+// of w x h, sharp mode.
+void BM_Escala(benchmark::State& st) {
+    const int w = static_cast<int>(st.range(0)), h = static_cast<int>(st.range(1));
+    raster::Image a(800, 600), b(800, 600);
+    for (size_t i = 0; i < a.px.size(); ++i) {
+        a.px[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        b.px[i] = a.px[i] ^ 0x00101010u;
+    }
+    std::vector<uint32_t> saida(static_cast<size_t>(w) * h);
+    janela::Escalador e;
+    int y0 = 0, y1 = 0, vez = 0;
+    for (auto _ : st) {
+        e.desenha((vez ^= 1) ? a.px.data() : b.px.data(), saida.data(), w, w, h, janela::Escala::Sharp, y0, y1);
+        benchmark::DoNotOptimize(saida.data());
+    }
+}
+
+BENCHMARK(BM_Escala)->ArgNames({"w", "h"})->Args({800, 600})->Args({1200, 900})->Args({1920, 1080});
 BENCHMARK(BM_Desenha)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_Nosso)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_SDL)->ArgName("dark")->Arg(0)->Arg(1);
@@ -174,9 +201,15 @@ int main(int argc, char** argv) {
         if (nosso > 0 && sdl > 0 && mem > 0) {
             MOSTRA(lit ? "lit mine: ours / SDL2" : "dark mine: ours / SDL2", nosso / sdl, lit ? "<= 0.4" : "<= 0.5",
                    nosso / sdl <= meta);
-            MOSTRA(lit ? "lit mine: ours / page memcpy" : "dark mine: ours / page memcpy", nosso / mem, "<= 8",
-                   nosso / mem <= 8);
+            MOSTRA(lit ? "lit mine: ours / page memcpy" : "dark mine: ours / page memcpy", nosso / mem,
+                   lit ? "<= 4" : "<= 8", nosso / mem <= (lit ? 4 : 8));
         }
+    }
+    std::printf("\nScaling a changing page every frame (CPU time; 60 frames a second)\n");
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1200, 900}, std::pair{1920, 1080}}) {
+        const double ns = rel.ns["BM_Escala/w:" + std::to_string(w) + "/h:" + std::to_string(h)];
+        std::printf("  %4d x %-4d ms a frame, %% of a core at 60 a second  %6.2f  %5.1f %%\n", w, h, ns / 1e6,
+                    ns * 60 / 1e9 * 100);
     }
     benchmark::Shutdown();
     return 0;

@@ -9,7 +9,8 @@
 //                              the start-up sequence's own sleeps taken out.
 //                              The SDL build adds a line with the other steps,
 //                              and, once the game has closed, one with the
-//                              sound thread's: "synth_ms=... soundfont_ms=...".
+//                              sound thread's: "synth_ms=... soundfont_ms=...
+//                              ready_ms=..." (ready_ms from T0_NS).
 //   startup_probe --tape N FILE  plays pack mine N from its tape in the window,
 //                              at the game's own pace, until the tape ends.
 //
@@ -132,6 +133,15 @@ extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* d, int c, const SDL
     return r;
 }
 
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* w, const SDL_Rect* r, int n) {
+    static auto f = real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+    const double t = agora_ms();
+    const int v = f(w, r, n);
+    MOSTRA_MS += agora_ms() - t;
+    ++MOSTRAS;
+    return v;
+}
+
 extern "C" void SDL_RenderPresent(SDL_Renderer* r) {
     static auto f = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
     const double t = agora_ms();
@@ -152,9 +162,10 @@ int joga() {
     std::string dados = GRUTALHA_RUN_DIR;
     char* args[] = {const_cast<char*>("grutalha"), const_cast<char*>("--data"), dados.data(), nullptr};
     const int r = JOGANAJANELA(3, args);
-    double sinte = 0, soundfont = 0;
-    sdlfront::tempos_do_som(sinte, soundfont);
-    if (T0_MS > 0) std::printf("synth_ms=%.1f soundfont_ms=%.1f\n", sinte, soundfont);
+    double sinte = 0, soundfont = 0, pronto = 0;
+    sdlfront::tempos_do_som(sinte, soundfont, pronto);
+    if (T0_MS > 0)
+        std::printf("synth_ms=%.1f soundfont_ms=%.1f ready_ms=%.1f\n", sinte, soundfont, pronto > 0 ? pronto - T0_MS : -1);
     return r;
 #endif
 }

@@ -18,6 +18,7 @@
 #include "platform/sdl_front.h"
 #include "settings/config.h"
 #include "settings/fields.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ int JOGANAJANELA(int argc, char** argv) {
     c.pasta_fotos = jogador + "/screenshots";
     c.mapas_controle = config + "/gamecontrollerdb.txt";
     c.soundfont = soundfont;
+    const std::span<const uint8_t> programas = PROGRAMASUSADOS();
+    c.programas.assign(programas.begin(), programas.end());
     sdlfront::configura(c);
     return GRUTALHA();
 }

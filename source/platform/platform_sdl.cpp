@@ -27,6 +27,7 @@
 #include "platform/image_io.h"
 #include "platform/keys.h"
 #include "platform/mouse_fold.h"
+#include "platform/page_scaler.h"
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "platform/sdl_front.h"
@@ -41,6 +42,11 @@ struct Front {
     SDL_Texture* texture = nullptr;   // the page, 800 x 600
     SDL_Texture* ampliada = nullptr;  // the page blown up k times (sharp scaling)
     int multiplo_ampliada = 0;
+    Uint32 formato = SDL_PIXELFORMAT_ARGB8888;  // the page texture's pixel format
+    // Without a GPU: no renderer; the page is scaled by our own code straight
+    // into the window's pixels (the X server's shared memory).
+    bool direto = false;
+    janela::Escalador escalador;
     bool held[128] = {};       // by the keyboard
     bool pad_held[128] = {};   // by the game controllers
     std::deque<std::string> queue;
@@ -88,9 +94,44 @@ void queue_utf8(const char* s) {
 
 SDL_Rect sdl_rect(const janela::Retangulo& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
+// The window's 32-bit pixels in the page's byte order, or null.
+SDL_Surface* superficie(SDL_Window* w) {
+    SDL_Surface* s = SDL_GetWindowSurface(w);
+    if (!s || !s->format || (s->format->format != SDL_PIXELFORMAT_RGB888 && s->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return nullptr;
+    return s;
+}
+
+// The software path: only the rows that changed are drawn and sent.
+void show_direto(const raster::Image& page) {
+    Front& f = F();
+    SDL_Surface* s = superficie(f.window);
+    if (!s) {
+        static bool dito = false;  // once, not sixty times a second
+        if (!dito) std::fprintf(stderr, "grutalha: the window's pixels cannot be had: %s\n", SDL_GetError());
+        dito = true;
+        return;
+    }
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    int y0 = 0, y1 = 0;
+    f.escalador.desenha(page.px.data(), static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h,
+                        f.cfg.opcoes.escala, y0, y1);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (y1 > y0) {
+        const SDL_Rect r{0, y0, s->w, y1 - y0};
+        SDL_UpdateWindowSurfaceRects(f.window, &r, 1);
+    }
+}
+
 void show(const raster::Image& page) {
     Front& f = F();
-    if (!f.texture || page.w != janela::PAGEW || page.h != janela::PAGEH) return;
+    if (page.w != janela::PAGEW || page.h != janela::PAGEH) return;
+    if (f.direto) {
+        show_direto(page);
+        f.shown = &page;
+        return;
+    }
+    if (!f.texture) return;
     SDL_UpdateTexture(f.texture, nullptr, page.px.data(), page.w * 4);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(f.renderer, &ow, &oh);
@@ -106,7 +147,7 @@ void show(const raster::Image& page) {
         // Crisp pixels first (nearest neighbour to k times), then smooth to fill.
         if (f.multiplo_ampliada != d.multiplo) {
             if (f.ampliada) SDL_DestroyTexture(f.ampliada);
-            f.ampliada = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+            f.ampliada = SDL_CreateTexture(f.renderer, f.formato, SDL_TEXTUREACCESS_TARGET,
                                            janela::PAGEW * d.multiplo, janela::PAGEH * d.multiplo);
             if (f.ampliada) {
                 SDL_SetTextureScaleMode(f.ampliada, SDL_ScaleModeLinear);
@@ -135,7 +176,8 @@ void posiciona(int wx, int wy) {
     Front& f = F();
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(f.window, &ww, &wh);
-    SDL_GetRendererOutputSize(f.renderer, &ow, &oh);
+    if (f.renderer) SDL_GetRendererOutputSize(f.renderer, &ow, &oh);
+    else SDL_GetWindowSizeInPixels(f.window, &ow, &oh);
     int px = 0, py = 0;
     janela::mouse_na_pagina(wx, wy, ww, wh, ow, oh, janela::dispoe(ow, oh, f.cfg.opcoes.escala), px, py);
     f.mouse.x = px;
@@ -307,6 +349,9 @@ void pump() {
                     for (bool& h : f.held) h = false;
                     if (f.cfg.opcoes.pausa_sem_foco) f.focus_lost = true;
                 }
+                // The window's pixels were lost or made anew: all of them are drawn again.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    f.escalador.esquece();
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED && f.shown) show(*f.shown);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && f.shown) show(*f.shown);
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -365,10 +410,31 @@ bool opengl_is_software(SDL_Renderer* acelerado) {
     return false;
 }
 
+// The page's pixels are 0xAARRGGBB words. When the window (or the renderer's
+// first choice) keeps the same bytes with the top one unused, the texture takes
+// that format: the page then reaches the screen by plain copies, where an ARGB
+// texture would be converted pixel by pixel on every present. The alpha byte is
+// no transparency over the window either way (the texture blends nothing).
+Uint32 formato_da_pagina(SDL_Window* w, SDL_Renderer* r) {
+    const Uint32 janela = SDL_GetWindowPixelFormat(w);
+    SDL_RendererInfo info{};
+    const bool tem_info = SDL_GetRendererInfo(r, &info) == 0;
+    auto aceita = [&](Uint32 fmt) {
+        if (!tem_info) return false;
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == fmt) return true;
+        return false;
+    };
+    for (Uint32 fmt : {janela, tem_info && info.num_texture_formats ? info.texture_formats[0] : 0u})
+        if ((fmt == SDL_PIXELFORMAT_RGB888 || fmt == SDL_PIXELFORMAT_ARGB8888) && aceita(fmt)) return fmt;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 // The accelerated renderer, unless its OpenGL would draw on the CPU: then SDL's
 // software renderer, which draws straight into the window's shared memory. A
 // renderer the player names in SDL_RENDER_DRIVER is taken as asked.
-SDL_Renderer* cria_renderer(SDL_Window* w) {
+SDL_Renderer* cria_renderer(SDL_Window* w, bool& direto) {
+    direto = false;
     const char* pedido = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     bool software = !(pedido && *pedido) && opengl_is_software(nullptr);
     SDL_Renderer* r = nullptr;
@@ -383,6 +449,12 @@ SDL_Renderer* cria_renderer(SDL_Window* w) {
     if (!r) {
         // The window's surface straight from the X server, not through a GPU texture.
         if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // No renderer at all when the window's own pixels take the page's bytes:
+        // our scaler draws there (SDL's would stretch every pixel every frame).
+        if (software && superficie(w)) {
+            direto = true;
+            return nullptr;
+        }
         r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     }
     return r;
@@ -401,8 +473,32 @@ void configura(const Configuracao& c) {
     for (const std::string& a : avisos) std::fprintf(stderr, "grutalha: %s\n", a.c_str());
 }
 
+// Opening the window, SDL 2.26 opens the X input method (XOpenIM), and libX11
+// reads and compiles the locale's whole compose table, some 50 M instructions at
+// every start. SDL has no hint that skips it, and the table is what lets dead
+// keys and the Compose key type a name like "Conceição" in the top 10, so it
+// stays. libX11 keeps a compiled copy in the folder XCOMPOSECACHE names (when its
+// owner runs the game) and maps it in under 1 M instructions at later starts; the
+// game names a folder of its own unless the player already set one.
+namespace {
+void cache_de_composicao() {
+    if (std::getenv("XCOMPOSECACHE")) return;
+    std::string base;
+    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x == '/') base = x;
+    else if (const char* h = std::getenv("HOME"); h && *h == '/') base = std::string(h) + "/.cache";
+    else return;
+    const std::filesystem::path pasta = std::filesystem::path(base) / "grutalha" / "compose";
+    std::error_code ec;
+    std::filesystem::create_directories(pasta, ec);
+    if (ec || !std::filesystem::is_directory(pasta, ec)) return;
+    std::filesystem::permissions(pasta, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    setenv("XCOMPOSECACHE", pasta.c_str(), 0);
+}
+}  // namespace
+
 void inicia() {
     Front& f = F();
+    if (!f.sdl_ok) cache_de_composicao();
     if (!f.sdl_ok) f.sdl_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) == 0;
 }
 
@@ -453,13 +549,17 @@ bool open_screen(const std::string& title) {
             SDL_FreeSurface(icon);
         }
     }
-    f.renderer = cria_renderer(f.window);
-    if (!f.renderer) {
+    f.renderer = cria_renderer(f.window, f.direto);
+    f.escalador.esquece();
+    if (!f.renderer && !f.direto) {
         std::fprintf(stderr, "grutalha: cannot draw in the window: %s\n", SDL_GetError());
         return false;
     }
-    f.texture = SDL_CreateTexture(f.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, janela::PAGEW,
-                                  janela::PAGEH);
+    if (f.renderer) {
+        f.formato = formato_da_pagina(f.window, f.renderer);
+        f.texture =
+            SDL_CreateTexture(f.renderer, f.formato, SDL_TEXTUREACCESS_STREAMING, janela::PAGEW, janela::PAGEH);
+    }
     // The page is copied as it is: its alpha byte (lowered where soft-edged
     // pictures were blended in) is no transparency over the window.
     if (f.texture) SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_NONE);
@@ -481,7 +581,7 @@ bool open_screen(const std::string& title) {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) abre_controle(i);
     SDL_StartTextInput();
     pump();
-    return f.texture != nullptr;
+    return f.texture != nullptr || f.direto;
 }
 
 void close_screen() {
@@ -497,6 +597,7 @@ void close_screen() {
     f.multiplo_ampliada = 0;
     f.texture = nullptr;
     f.renderer = nullptr;
+    f.direto = false;
     f.window = nullptr;
     f.shown = nullptr;
     SDL_Quit();
@@ -563,7 +664,8 @@ struct Fluid {
     X(fluid_settings_dupstr) X(fluid_free) X(fluid_set_log_function) X(new_fluid_synth) X(delete_fluid_synth)   \
     X(fluid_synth_sfload) X(fluid_synth_write_float) X(fluid_synth_handle_midi_event) X(new_fluid_midi_event)   \
     X(delete_fluid_midi_event) X(fluid_midi_event_set_type) X(fluid_midi_event_set_channel)                     \
-    X(fluid_midi_event_set_pitch) X(fluid_midi_event_set_key) X(fluid_midi_event_set_velocity)
+    X(fluid_midi_event_set_pitch) X(fluid_midi_event_set_key) X(fluid_midi_event_set_velocity)                 \
+    X(fluid_synth_program_change)
 #define FLUID_POINTER(nome) decltype(&::nome) nome = nullptr;
     FLUID_CALLS(FLUID_POINTER)
 #undef FLUID_POINTER
@@ -613,6 +715,7 @@ struct Som {
     std::mutex fila_mx;
     std::vector<uint32_t> fila;
     double ms_biblioteca = 0, ms_soundfont = 0;  // how long the thread's steps took
+    double pronto_em = 0;  // when it was ready (CLOCK_MONOTONIC, ms)
 };
 
 Som& A() {
@@ -703,8 +806,10 @@ bool prepara_sinte(const char* depois) {
         return false;
     }
     fs.fluid_settings_setnum(a.settings, "synth.sample-rate", 44100.0);
-    // Samples are read when a program first plays them, not all at start-up.
+    // Samples are read when a program is chosen on a channel, not all at start-up.
     fs.fluid_settings_setint(a.settings, "synth.dynamic-sample-loading", 1);
+    // Channels 16 and up, out of the game's reach, hold its programs (see carrega).
+    fs.fluid_settings_setint(a.settings, "synth.midi-channels", 32);
     return true;
 }
 
@@ -791,8 +896,19 @@ void carrega() {
     a.ms_biblioteca = ms_desde(t0);
     if (synth) {
         const Uint64 t1 = SDL_GetPerformanceCounter();
+        // Only the programs the game plays get their samples read: no channel is
+        // given a preset at loading, then each of the game's programs is chosen
+        // on a channel of its own past the sixteen the game's messages reach, so
+        // its samples stay while the game's channels move between programs.
+        // Memory and start-up then depend on these few instruments, not on how
+        // big the soundfont is.
+        const std::vector<uint8_t>& programas = F().cfg.programas;
         for (const std::string& sf : lista)
-            if (!carregou && FS().fluid_synth_sfload(synth, sf.c_str(), 1) != FLUID_FAILED) carregou = true;
+            if (!carregou && FS().fluid_synth_sfload(synth, sf.c_str(), programas.empty()) != FLUID_FAILED) {
+                carregou = true;
+                for (size_t i = 0; i < programas.size() && i < 16; ++i)
+                    FS().fluid_synth_program_change(synth, 16 + static_cast<int>(i), programas[i]);
+            }
         a.ms_soundfont = ms_desde(t1);
         if (!carregou)
             std::fprintf(stderr, "grutalha: no soundfont could be read (%s); the game runs without sound\n",
@@ -809,6 +925,9 @@ void carrega() {
     for (uint32_t msg : a.fila) toca(synth, msg);
     a.fila.clear();
     a.fila.shrink_to_fit();
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    a.pronto_em = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     a.estado.store(Som::PRONTO, std::memory_order_release);
 }
 
@@ -882,9 +1001,10 @@ void midi_volume(int volume) {
 
 }  // namespace plat
 
-void sdlfront::tempos_do_som(double& sinte_ms, double& soundfont_ms) {
+void sdlfront::tempos_do_som(double& sinte_ms, double& soundfont_ms, double& pronto_em_ms) {
     sinte_ms = plat::A().ms_biblioteca;
     soundfont_ms = plat::A().ms_soundfont;
+    pronto_em_ms = plat::A().pronto_em;
 }
 
 bool sdlfront::som_pronto() { return plat::A().estado.load(std::memory_order_acquire) != plat::Som::CARREGANDO; }

@@ -2,7 +2,9 @@
 // window options and where its own files go. The game never sees any of this;
 // grutalha's main sets it from the command line and options.ini.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/options.h"
 
@@ -14,6 +16,9 @@ struct Configuracao {
     std::string pasta_fotos;     // where F12 writes screenshots (made on first use)
     std::string mapas_controle;  // an extra gamecontrollerdb.txt, used when it exists
     std::string soundfont;       // --soundfont FILE, "" = none given
+    // The General MIDI programs the game plays (at most 16): only their samples
+    // are read. Empty: the soundfont's usual start, every channel on a preset.
+    std::vector<uint8_t> programas;
 };
 
 void configura(const Configuracao& c);
@@ -33,8 +38,8 @@ void avisa(const std::string& texto);
 bool som_pronto();
 
 // How long the sound thread took to open FluidSynth and make the synthesiser,
-// and to read the soundfont (ms; for the start-up benchmark). Known once the
-// sound has been closed.
-void tempos_do_som(double& sinte_ms, double& soundfont_ms);
+// and to read the soundfont (ms), and when the sound was ready (CLOCK_MONOTONIC
+// ms, 0 = never); for the start-up benchmark. Known once the sound has been closed.
+void tempos_do_som(double& sinte_ms, double& soundfont_ms, double& pronto_em_ms);
 
 }  // namespace sdlfront

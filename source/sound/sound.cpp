@@ -44,6 +44,13 @@ uint32_t MENSAGEMMIDI(uint32_t status, uint32_t d1, uint32_t d2) {
     return (status & 0xFF) | (d1 & 0x7F) << 8 | (d2 & 0x7F) << 16;
 }
 
+std::span<const uint8_t> PROGRAMASUSADOS() {
+    // Impacts (118, 117, 127, 47, 115, 124), blasts, items and refusals (127,
+    // 114, 21, 126), the game-over tune (101), the victory tune (118, 107).
+    static const uint8_t programas[] = {118, 117, 127, 47, 115, 124, 114, 21, 126, 101, 107};
+    return programas;
+}
+
 bool INITSOUNDSYSTEM() { return plat::midi_open(); }
 
 void LOADSOUNDS() {

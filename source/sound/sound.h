@@ -2,6 +2,7 @@
 // game as MIDI short messages through SENDMIDI.
 #pragma once
 #include <cstdint>
+#include <span>
 
 // One effect: the program change, note on and note off to send, and the frames
 // left until the note off goes out (0 = nothing pending).
@@ -21,6 +22,10 @@ extern double TIMERNOTAVENCEU;  // clock time of the last victory note
 
 // A short message: status in bits 0..7, the two data bytes (7 bits each) above it.
 uint32_t MENSAGEMMIDI(uint32_t status, uint32_t d1, uint32_t d2);
+
+// The General MIDI programs (0..127) the sounds above play, each once: a
+// synthesiser needs no other instrument.
+std::span<const uint8_t> PROGRAMASUSADOS();
 
 bool INITSOUNDSYSTEM();  // false when no MIDI output can be opened
 void LOADSOUNDS();

@@ -56,6 +56,11 @@ double dbfs(float pico) { return pico > 0 ? 20.0 * std::log10(pico) : -200.0; }
 bool mede(int volume, const std::string& arquivo, const std::vector<Som>& lista, float& pico) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", arquivo.c_str(), 1);
+    // The instruments as the game has them loaded: only its own programs.
+    sdlfront::Configuracao c;
+    const std::span<const uint8_t> programas = PROGRAMASUSADOS();
+    c.programas.assign(programas.begin(), programas.end());
+    sdlfront::configura(c);
     if (!plat::midi_open()) return false;
     for (int i = 0; i < 2000 && !sdlfront::som_pronto(); ++i) SDL_Delay(10);
     plat::midi_volume(volume);

@@ -94,6 +94,32 @@ TEST_F(Som, EveryEffectSendsItsMessages) {
     }
 }
 
+// The synthesiser reads only the instruments of PROGRAMASUSADOS: every program
+// any sound chooses is there, and nothing else is.
+TEST_F(Som, TheProgramsListedAreExactlyThoseTheSoundsChoose) {
+    for (int i = 1; i <= 4; ++i) PLAYSOUNDDRILL(i);
+    for (int k = 1; k <= 7; ++k) PLAYSOUNDEXPLOSION(k);
+    for (auto& linha : TOCA)
+        for (auto& c : linha) c = 1;
+    PLAYSOUNDOBJECTIMPACTS();
+    PLAYSOUNDPICKAXE();
+    PLAYSOUNDPICKUPITEM();
+    PLAYSOUNDPICKUPTREASURE();
+    PLAYSOUNDIMPOSSIBLEACTION();
+    PLAYSOUNDMAPUNAVAILABLE();
+    PLAYSOUNDPUSHING();
+    PLAYSOUNDMENUMOVE(1, 2);
+    PLAYSOUNDGAMEOVER(70 * 256);
+    PLAYSOUNDGAMEWON(50 * 256);
+    std::set<int> escolhidos;
+    for (uint32_t m : novas())
+        if ((m & 0xF0) == 0xC0) escolhidos.insert(static_cast<int>((m >> 8) & 0x7F));
+    std::set<int> listados;
+    for (uint8_t p : PROGRAMASUSADOS()) EXPECT_TRUE(listados.insert(p).second) << "twice: " << int(p);
+    EXPECT_EQ(escolhidos, listados);
+    EXPECT_LE(listados.size(), 16u);  // the synthesiser keeps each on a channel of its own
+}
+
 TEST_F(Som, TuneEndingsSwitchOffTheLastNote) {
     PLAYSOUNDGAMEOVER(70 * 256);
     novas();

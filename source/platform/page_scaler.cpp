@@ -1,0 +1,188 @@
+#include "platform/page_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace janela {
+
+// Output pixel i of n along an axis of `lado` page pixels, blown up `m` times by
+// nearest neighbour and, when linear, stretched to n by sampling pixel centres:
+// one page pixel, or two with b's weight.
+std::vector<Escalador::Passo> Escalador::eixo(int lado, int n, int m, bool linear) {
+    std::vector<Passo> v(static_cast<size_t>(std::max(n, 0)));
+    const int grande = lado * m;
+    for (int i = 0; i < n; ++i) {
+        Passo& p = v[static_cast<size_t>(i)];
+        if (!linear) {
+            p.a = p.b = static_cast<int>(static_cast<long long>(i) * lado / n);
+            continue;
+        }
+        double u = (i + 0.5) * grande / n - 0.5;
+        if (u < 0) u = 0;
+        const int i0 = std::min(static_cast<int>(u), grande - 1);
+        const int i1 = std::min(i0 + 1, grande - 1);
+        p.a = i0 / m;
+        p.b = i1 / m;
+        p.peso = p.a == p.b ? 0 : static_cast<uint32_t>(std::lround((u - i0) * 256.0));
+        if (p.peso >= 256) p.a = p.b, p.peso = 0;
+        if (p.peso == 0) p.b = p.a;
+    }
+    return v;
+}
+
+void Escalador::prepara(int out_w, int out_h, int passo, Escala modo) {
+    out_w_ = out_w;
+    out_h_ = out_h;
+    passo_ = passo;
+    modo_ = modo;
+    d_ = dispoe(out_w, out_h, modo);
+    const int m = modo == Escala::Sharp && d_.linear ? std::max(d_.multiplo, 1) : 1;
+    colunas_ = eixo(PAGEW, d_.destino.w, m, d_.linear);
+    linhas_ = eixo(PAGEH, d_.destino.h, m, d_.linear);
+    misturadas_.clear();
+    fonte_.resize(colunas_.size());
+    for (size_t x = 0; x < colunas_.size(); ++x) {
+        fonte_[x] = colunas_[x].a;
+        // A blend is always of a page pixel and the next one: here a is the output column.
+        if (colunas_[x].peso) misturadas_.push_back({static_cast<int>(x), 0, colunas_[x].peso});
+    }
+    so_vizinho_ = misturadas_.empty();
+    for (auto& c : cache_) c.assign(static_cast<size_t>(std::max(d_.destino.w, 0)), 0);
+    cache_linha_[0] = cache_linha_[1] = -1;
+}
+
+namespace {
+
+// (a * (256 - w) + b * w) / 256 for each byte, two bytes at a time.
+inline uint32_t mistura(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t v = 256 - w;
+    const uint32_t rb = (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    return rb | ag << 8;
+}
+
+// A row of `n` pixels: a and b mixed with one weight, four pixels at a time where
+// the machine has SSE2 (the same sums, exactly).
+void mistura_linha(uint32_t* o, const uint32_t* a, const uint32_t* b, size_t n, uint32_t w) {
+    size_t x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pb = _mm_set1_epi16(static_cast<short>(w)), pa = _mm_set1_epi16(static_cast<short>(256 - w));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), pa),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), pb)),
+                                          8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), pa),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), pb)),
+                                          8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) o[x] = mistura(a[x], b[x], w);
+}
+
+}  // namespace
+
+const uint32_t* Escalador::linha(const uint32_t* page, int r) {
+    for (int k = 0; k < 2; ++k)
+        if (cache_linha_[k] == r) return cache_[k].data();
+    cache_vez_ ^= 1;
+    uint32_t* dst = cache_[cache_vez_].data();
+    const uint32_t* src = page + static_cast<size_t>(r) * PAGEW;
+    const int n = static_cast<int>(colunas_.size());
+    if (n == PAGEW && so_vizinho_) {
+        std::memcpy(dst, src, PAGEW * sizeof(uint32_t));  // 1:1 across
+    } else if (so_vizinho_) {
+        for (int x = 0; x < n; ++x) dst[x] = src[colunas_[static_cast<size_t>(x)].a];
+    } else {
+        // Every column's nearest pixel, then the blends over the ones that mix.
+        const int* fonte = fonte_.data();
+        for (int x = 0; x < n; ++x) dst[x] = src[fonte[x]];
+        for (const Passo& p : misturadas_) dst[p.a] = mistura(src[fonte[p.a]], src[fonte[p.a] + 1], p.peso);
+    }
+    cache_linha_[cache_vez_] = r;
+    return dst;
+}
+
+void Escalador::desenha(const uint32_t* page, uint32_t* out, int passo, int out_w, int out_h, Escala modo, int& y0,
+                        int& y1) {
+    y0 = y1 = 0;
+    if (out_w <= 0 || out_h <= 0) return;
+    const bool tudo = !valido_ || out_w != out_w_ || out_h != out_h_ || passo != passo_ || modo != modo_;
+    if (tudo) {
+        prepara(out_w, out_h, passo, modo);
+        // Black everywhere the page does not cover.
+        constexpr uint32_t PRETO = 0xFF000000u;
+        for (int y = 0; y < out_h; ++y) std::fill_n(out + static_cast<size_t>(y) * passo, out_w, PRETO);
+        anterior_.assign(page, page + static_cast<size_t>(PAGEW) * PAGEH);
+        valido_ = true;
+    }
+    const Retangulo& dst = d_.destino;
+    const size_t largura = colunas_.size();
+    const size_t bytes = largura * sizeof(uint32_t);
+    int primeira = -1, ultima = -1;
+    if (!d_.linear && dst.w == PAGEW && dst.h == PAGEH) {
+        // 1:1: the window's own pixels hold the page last drawn; a row is copied
+        // only where it differs.
+        for (int y = 0; y < PAGEH; ++y) {
+            const uint32_t* a = page + static_cast<size_t>(y) * PAGEW;
+            uint32_t* o = out + static_cast<size_t>(dst.y + y) * passo + dst.x;
+            if (!tudo && std::memcmp(o, a, bytes) == 0) continue;
+            std::memcpy(o, a, bytes);
+            if (primeira < 0) primeira = y;
+            ultima = y;
+        }
+    } else {
+        // The page rows that changed since the last drawing.
+        std::vector<char> mudou(PAGEH, tudo ? 1 : 0);
+        if (!tudo) {
+            bool alguma = false;
+            for (int r = 0; r < PAGEH; ++r) {
+                const size_t o = static_cast<size_t>(r) * PAGEW;
+                if (std::memcmp(page + o, anterior_.data() + o, PAGEW * sizeof(uint32_t)) != 0) {
+                    mudou[static_cast<size_t>(r)] = 1;
+                    std::memcpy(anterior_.data() + o, page + o, PAGEW * sizeof(uint32_t));
+                    alguma = true;
+                }
+            }
+            if (!alguma) return;
+        }
+        cache_linha_[0] = cache_linha_[1] = -1;
+        int feita = -1;  // the output row last made of one page row alone
+        for (int y = 0; y < dst.h; ++y) {
+            const Passo& p = linhas_[static_cast<size_t>(y)];
+            if (!mudou[static_cast<size_t>(p.a)] && !mudou[static_cast<size_t>(p.b)]) continue;
+            uint32_t* o = out + static_cast<size_t>(dst.y + y) * passo + dst.x;
+            if (p.peso == 0) {
+                // Rows blown up from the same page row are copies of the first.
+                if (feita >= 0 && linhas_[static_cast<size_t>(feita)].a == p.a && linhas_[static_cast<size_t>(feita)].peso == 0)
+                    std::memcpy(o, out + static_cast<size_t>(dst.y + feita) * passo + dst.x, bytes);
+                else
+                    std::memcpy(o, linha(page, p.a), bytes);
+                feita = y;
+            } else {
+                // linha() keeps two rows: b's is made first, then a's again if it went.
+                const uint32_t* b = linha(page, p.b);
+                const uint32_t* a = linha(page, p.a);
+                mistura_linha(o, a, b, largura, p.peso);
+            }
+            if (primeira < 0) primeira = y;
+            ultima = y;
+        }
+    }
+    if (tudo) {
+        y0 = 0;
+        y1 = out_h;
+    } else if (primeira >= 0) {
+        y0 = dst.y + primeira;
+        y1 = dst.y + ultima + 1;
+    }
+}
+
+}  // namespace janela
