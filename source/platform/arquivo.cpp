@@ -29,12 +29,12 @@ int ABRECOMUM(const std::string& caminho) {
     return fd;
 }
 
-bool LEARQUIVO(const std::string& caminho, std::string& bytes, size_t limite) {
-    bytes.clear();
-    const int fd = ABRECOMUM(caminho);
-    if (fd < 0) return false;
-    // Read straight into the string, sized from the file's length (a file that
-    // grows while it is read is still cut at the limit).
+namespace {
+
+// Reads an open file to its end or `limite` bytes, straight into the string,
+// sized from the file's length (a file that grows while it is read is still cut
+// at the limit), and closes it.
+bool LEDESCRITOR(int fd, std::string& bytes, size_t limite) {
     struct stat st {};
     size_t previsto = 65536;
     if (::fstat(fd, &st) == 0 && st.st_size > 0) previsto = static_cast<size_t>(st.st_size) + 1;
@@ -49,9 +49,20 @@ bool LEARQUIVO(const std::string& caminho, std::string& bytes, size_t limite) {
         lido += static_cast<size_t>(n);
     }
     bytes.resize(lido);
+    const int erro = errno;
     ::close(fd);
+    errno = erro;
     if (!ok) bytes.clear();
     return ok;
+}
+
+}  // namespace
+
+bool LEARQUIVO(const std::string& caminho, std::string& bytes, size_t limite) {
+    bytes.clear();
+    const int fd = ABRECOMUM(caminho);
+    if (fd < 0) return false;
+    return LEDESCRITOR(fd, bytes, limite);
 }
 
 namespace {
@@ -199,14 +210,14 @@ bool LEARQUIVOLIMITADO(const std::string& caminho, std::string& bytes, size_t li
         return false;
     }
     struct stat st {};
-    const bool grande = ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) > limite;
-    ::close(fd);
-    if (grande) {
+    if (::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) > limite) {
+        ::close(fd);
         motivo = "larger than " + std::to_string(limite / 1024) + " KiB";
         return false;
     }
     // One byte past the limit tells a file that grew meanwhile.
-    if (!LEARQUIVO(caminho, bytes, limite + 1)) {
+    errno = 0;
+    if (!LEDESCRITOR(fd, bytes, limite + 1)) {
         motivo = std::strerror(errno ? errno : EIO);
         return false;
     }
