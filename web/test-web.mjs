@@ -77,6 +77,16 @@ const tap = async (key, times = 1) => {
     await page.waitForFunction((n) => (window.grutalhaShown || 0) >= n + 3, n, { timeout: 10000 });
   }
 };
+// The page takes the keys, and the menu is on screen with its highlight on the
+// first entry. The menu starts the demo after 8 s without input, and a slow
+// machine can spend that on screenshots and reloads: K (which the menu
+// ignores) ends a demo and starts that wait again.
+const wakeMenu = async () => {
+  await page.locator('#screen').click({ position: { x: 5, y: 5 } });
+  await tap('KeyK');
+};
+// How many pixels two lightPixels readings differ in.
+const differ = (a, b) => [...a].filter((c, i) => c !== b[i]).length;
 async function firstFrame(url) {
   await page.goto(url);
   await page.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
@@ -100,12 +110,16 @@ try {
   // 2. The arrows move the menu highlight (the entry's name under the icons
   // changes and comes back), and Enter opens an entry.
   const nome = () => lightPixels(200, 372, 400, 24);
+  await wakeMenu();
   const antes = await nome();
-  await page.locator('#screen').click({ position: { x: 5, y: 5 } });
   await tap('ArrowDown');
   const depois = await nome();
   await tap('ArrowUp');
-  check(antes !== depois && (await nome()) === antes, 'the arrow keys move the menu highlight');
+  const volta = await nome();
+  // The name is blended over the moving backdrop, so a few edge pixels cross
+  // the threshold or not from frame to frame; another name differs in hundreds.
+  check(differ(antes, depois) > 100 && differ(antes, volta) < 30, 'the arrow keys move the menu highlight',
+    `${differ(antes, depois)} pixels differ after Down, ${differ(antes, volta)} after Up`);
   await tap('ArrowDown', 4);  // Volume
   await tap('Enter');
   await page.waitForTimeout(200);
@@ -140,7 +154,7 @@ try {
   check(/m123\.map/.test(msg) && msg.includes('broken.map: ' + texto50), 'an upload is checked as the game checks a file', msg);
   const lista = await page.evaluate(() => Array.from(document.querySelectorAll('#mines option')).map((o) => o.value));
   // In the game: the custom mines' grid (menu entry 6) lists the new mine.
-  await page.locator('#screen').click({ position: { x: 5, y: 5 } });
+  await wakeMenu();
   await tap('ArrowDown', 6);
   await tap('Enter');
   await page.waitForTimeout(500);
@@ -179,7 +193,7 @@ try {
   // after the language step has moved the menu and played its sounds).
   await page.goto(base);
   await page.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
-  await page.locator('#screen').click({ position: { x: 5, y: 5 } });
+  await wakeMenu();
 
   // 8. The page's words follow the game's language: Language, the second pack.
   await tap('ArrowDown', 5);
@@ -187,7 +201,7 @@ try {
   await page.waitForTimeout(200);
   await tap('ArrowDown');
   await tap('Enter');
-  await page.waitForFunction(() => document.documentElement.lang === 'pt', null, { timeout: 5000 }).catch(() => {});
+  await page.waitForFunction(() => document.documentElement.lang === 'pt', null, { timeout: 20000 }).catch(() => {});
   const palavras = await page.evaluate(() => [document.documentElement.lang, document.getElementById('fullscreen').textContent]);
   check(palavras[0] === 'pt' && palavras[1] === 'Tela cheia', "the page's words follow the game's language", palavras.join(' '));
 
