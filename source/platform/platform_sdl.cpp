@@ -25,6 +25,7 @@
 #include "platform/arquivo.h"
 #include "platform/gamepad_map.h"
 #include "platform/image_io.h"
+#include "platform/key_fold.h"
 #include "platform/keys.h"
 #include "platform/mouse_fold.h"
 #include "platform/page_scaler.h"
@@ -47,7 +48,7 @@ struct Front {
     // into the window's pixels (the X server's shared memory).
     bool direto = false;
     janela::Escalador escalador;
-    bool held[128] = {};       // by the keyboard
+    teclas::Dobra dobra_teclas;  // held by the keyboard, a tap shorter than a frame kept for one
     bool pad_held[128] = {};   // by the game controllers
     std::deque<std::string> queue;
     plat::Mouse mouse;
@@ -274,7 +275,7 @@ void le_controles() {
         pad::segura(p, f.cfg.opcoes.zona_morta, agora, f.botoes.data(), static_cast<int>(f.botoes.size()));
     }
     for (int k = 0; k < 128; ++k) {
-        if (agora[k] && !f.pad_held[k] && !f.held[k]) {
+        if (agora[k] && !f.pad_held[k] && !f.dobra_teclas.segura(k)) {
             const std::string q = sc::queued_code(k);
             if (!q.empty()) f.queue.push_back(q);
         }
@@ -307,7 +308,7 @@ void pump() {
             case SDL_KEYDOWN: {
                 if (tecla_da_janela(e.key)) break;
                 const int code = codigo(e.key.keysym.scancode);
-                if (code > 0) f.held[code] = true;
+                if (code > 0) f.dobra_teclas.desce(code);
                 // Control keys come as key codes; printable ones arrive as text.
                 std::string q;
                 switch (code) {
@@ -323,7 +324,7 @@ void pump() {
             case SDL_KEYUP: {
                 if (tecla_da_janela(e.key)) break;
                 const int code = codigo(e.key.keysym.scancode);
-                if (code > 0) f.held[code] = false;
+                if (code > 0) f.dobra_teclas.sobe(code);
                 break;
             }
             case SDL_TEXTINPUT: queue_utf8(e.text.text); break;
@@ -346,7 +347,7 @@ void pump() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Keys released while another window has the focus never come back up.
-                    for (bool& h : f.held) h = false;
+                    f.dobra_teclas.solta_todas();
                     if (f.cfg.opcoes.pausa_sem_foco) f.focus_lost = true;
                 }
                 // The window's pixels were lost or made anew: all of them are drawn again.
@@ -611,7 +612,7 @@ void present(const raster::Image& page, bool) {
 
 bool key_held(int scancode) {
     pump_if_due();
-    return scancode >= 0 && scancode < 128 && (F().held[scancode] || F().pad_held[scancode]);
+    return F().dobra_teclas.le(scancode) || (scancode >= 0 && scancode < 128 && F().pad_held[scancode]);
 }
 
 std::string next_key() {
@@ -643,6 +644,7 @@ double timer() {
 }
 
 void sleep_ms(int64_t ms) {
+    F().dobra_teclas.dormiu();
     pump();
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }

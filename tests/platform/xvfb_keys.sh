@@ -4,6 +4,8 @@
 #    scene above the status bar, in F12 screenshots, changes after A only);
 #  - in the main menu, A moves the selection and Left does not (from the first
 #    entry, left wraps to the last, quit, which Enter then chooses).
+# A tap shorter than a frame (xdotool's key, down and up at once) counts: Up
+# from the first entry wraps to quit, which a tapped Enter chooses.
 # A line that cannot be used says so in one line, and options.ini keeps the
 # player's lines.
 # Usage: xvfb_keys.sh GAME RUNDIR PNG_DIFF
@@ -60,11 +62,17 @@ for k in Left Left a Return; do hold $k 0.2; done
 for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $pid 2>/dev/null && fail "A did not move the menu's selection onto quit"
 wait $pid || fail "exit code $?"
+
+start
+xdotool key Up; sleep 0.5; xdotool key Return
+for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && fail "quick taps of Up and Enter did not reach the menu"
+wait $pid || fail "exit code $?"
 exit 0
 INNER
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$inner" "$game" "$rundir" "$home" "$png_diff" || { cat "$home/out.txt"; exit 1; }
 cat "$home/out.txt"
-[ "$(grep -c 'options.ini: \[keys\]' "$home/out.txt")" -eq 2 ] &&
+[ "$(grep -c 'options.ini: \[keys\]' "$home/out.txt")" -eq 3 ] &&
   grep -q 'right = NoSuchKey: "NoSuchKey" is no name known; using Right, Keypad 6' "$home/out.txt" ||
   { echo "FAIL: expected one line about the unknown key at each start"; exit 1; }
 grep -q '^left = A$' "$home/.config/grutalha/options.ini" && grep -q '^right = NoSuchKey$' "$home/.config/grutalha/options.ini" ||
