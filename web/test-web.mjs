@@ -248,6 +248,21 @@ async function measure() {
   const web = await cpuShare(chromiumPid(), SECONDS);
   await p.close();
 
+  // Chromium's own floor here: a bare 800 x 600 canvas given one new row by
+  // putImageData as often as the game shows a page, nothing else on the page.
+  const bare = await context.newPage();
+  await bare.setContent(`<body style="margin:0;background:#000"><canvas id="c" width="800" height="600"
+    style="width:960px;height:720px;image-rendering:pixelated"></canvas><script>
+    const ctx = document.getElementById('c').getContext('2d', { alpha: false, desynchronized: true });
+    const img = ctx.createImageData(800, 600), px = new Uint32Array(img.data.buffer);
+    let n = 0;
+    (function frame() { px.fill(0xff000000 | (n++ * 2 & 255), 0, 800); ctx.putImageData(img, 0, 0); setTimeout(frame, 17); })();
+    </script></body>`);
+  await bare.waitForTimeout(1000);
+  const floor = await cpuShare(chromiumPid(), SECONDS);
+  const bareRate = await bare.evaluate(() => n / (performance.now() / 1000));
+  await bare.close();
+
   const user = fs.mkdtempSync(path.join(os.tmpdir(), 'grutalha-bench-'));
   const x = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x800x24', path.join(native, 'grutalha'), '--window',
     '--data', path.join(native, 'run'), '--user-dir', user], { stdio: 'ignore', detached: true });
@@ -258,6 +273,8 @@ async function measure() {
   const ratio = desk > 0 ? web / desk : Infinity;
   console.log(`bench: idle menu CPU ${(100 * web).toFixed(1)}% in Chromium (all its processes), ` +
     `${(100 * desk).toFixed(1)}% in the native window (with its Xvfb), ratio ${ratio.toFixed(2)} (goal <= 2)`);
+  console.log(`bench: Chromium's floor, a bare canvas given a new row ${Math.round(bareRate)} times a second: ` +
+    `${(100 * floor).toFixed(1)}%, ${(desk > 0 ? floor / desk : Infinity).toFixed(2)} x the native window`);
 }
 
 // The browser this test started: a child of this process.
