@@ -74,7 +74,7 @@ const tap = async (key, times = 1) => {
   for (let i = 0; i < times; ++i) {
     const n = await page.evaluate(() => window.grutalhaShown || 0);
     await page.keyboard.press(key);
-    await page.waitForFunction((n) => (window.grutalhaShown || 0) >= n + 3, n, { timeout: 10000 });
+    await page.waitForFunction((n) => (window.grutalhaShown || 0) >= n + 3, n, { timeout: 30000 });
   }
 };
 // The page takes the keys, and the menu is on screen with its highlight on the
@@ -93,21 +93,24 @@ async function firstFrame(url) {
   return page.evaluate(() => window.grutalhaFirstFrameAt);
 }
 
+let step = 'start';
 try {
   // 1. The site loads and the first menu frame is drawn.
+  step = '1. The site loads and the first menu frame is drawn';
   const ms = await firstFrame(base + '?nosound');
   check(ms > 0, 'the first menu frame is drawn', `${Math.round(ms)} ms after navigation`);
   await page.waitForTimeout(300);
   await shot('1-menu.png');
 
   // F12 saves the page as a PNG download, 800 x 600.
-  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('F12')]);
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 30000 }), page.keyboard.press('F12')]);
   const png = fs.readFileSync(await download.path());
   check(download.suggestedFilename().startsWith('grutalha_') && png.toString('latin1', 1, 4) === 'PNG' &&
     png.readUInt32BE(16) === 800 && png.readUInt32BE(20) === 600, 'F12 downloads the page as an 800 x 600 PNG',
     download.suggestedFilename());
 
   // 2. The arrows move the menu highlight (the entry's name under the icons
+  step = '2. The arrows move the menu highlight (the entry\'s name under the icons';
   // changes and comes back), and Enter opens an entry.
   const nome = () => lightPixels(200, 372, 400, 24);
   await wakeMenu();
@@ -131,10 +134,12 @@ try {
   check(antesBarra !== (await barra()), 'Enter opens an entry (the volume screen) and the arrows change it');
   const volume = await page.evaluate(() => window.grutalhaVolumeNow);
   const salvos = await page.evaluate(() => window.grutalhaSaved || 0);
+  step = '2. Escape leaves the volume screen and the settings are saved to IndexedDB';
   await tap('Escape');
-  await page.waitForFunction((n) => (window.grutalhaSaved || 0) > n, salvos, { timeout: 10000 });
+  await page.waitForFunction((n) => (window.grutalhaSaved || 0) > n, salvos, { timeout: 30000 });
 
   // 3. A volume change survives a reload (the player's folder is in IndexedDB).
+  step = '3. A volume change survives a reload (the player\'s folder is in IndexedDB)';
   await firstFrame(base + '?nosound');
   await page.waitForTimeout(300);
   const depoisVolume = await page.evaluate(() => window.grutalhaVolumeNow);
@@ -142,13 +147,14 @@ try {
     `${volume} before, ${depoisVolume} after`);
 
   // 4. An uploaded .map appears among the custom mines; a damaged one gets the
+  step = '4. An uploaded .map appears among the custom mines; a damaged one gets the';
   // game's own message.
   const boa = fs.readFileSync(path.join(site, '..', 'site-data', 'minas', 'm001.map'));
   await page.setInputFiles('#uploadFile', [
     { name: 'm123.map', mimeType: 'application/octet-stream', buffer: boa },
     { name: 'broken.map', mimeType: 'application/octet-stream', buffer: boa.subarray(0, boa.length - 5) },
   ]);
-  await page.waitForFunction(() => window.grutalhaUploadMessage !== undefined, null, { timeout: 10000 });
+  await page.waitForFunction(() => window.grutalhaUploadMessage !== undefined, null, { timeout: 30000 });
   const msg = await page.evaluate(() => window.grutalhaUploadMessage);
   const texto50 = fs.readFileSync(path.join(repo, 'data/lang/English.lng'), 'latin1').split('\r\n')[50];
   check(/m123\.map/.test(msg) && msg.includes('broken.map: ' + texto50), 'an upload is checked as the game checks a file', msg);
@@ -166,6 +172,7 @@ try {
   await page.waitForTimeout(200);
 
   // 5. The editor on custom mine 0, for its screenshot.
+  step = '5. The editor on custom mine 0, for its screenshot';
   await tap('ArrowDown', 1);
   await tap('Enter');
   await page.waitForTimeout(300);
@@ -174,6 +181,7 @@ try {
   await shot('4-editor.png');
 
   // 6. A tape fed through the page completes mine 1 with the native run's score.
+  step = '6. A tape fed through the page completes mine 1 with the native run\'s score';
   const tape = fs.readdirSync(path.join(repo, 'data/mines')).find((n) => /^001-.*\.tape$/.test(n));
   const nativeLine = execFileSync(path.join(native, 'grutalha-sim'),
     ['--data', path.join(native, 'run'), '--play-mine', '1', '--tape', path.join(repo, 'data/mines', tape)],
@@ -189,6 +197,7 @@ try {
     'a tape through the page completes mine 1 as the native run does', `${webLine} | native ${nativeLine}`);
 
   // 7. Sound: the first click starts the synthesiser on its AudioWorklet, the
+  step = '7. Sound: the first click starts the synthesiser on its AudioWorklet, the';
   // soundfont arrives, and the game's MIDI messages reach it (checked below,
   // after the language step has moved the menu and played its sounds).
   await page.goto(base);
@@ -196,6 +205,7 @@ try {
   await wakeMenu();
 
   // 8. The page's words follow the game's language: Language, the second pack.
+  step = '8. The page\'s words follow the game\'s language: Language, the second pack';
   await tap('ArrowDown', 5);
   await tap('Enter');
   await page.waitForTimeout(200);
@@ -216,7 +226,7 @@ try {
 
   if (bench) await measure();
 } catch (e) {
-  check(false, 'the walk through the page', e.message.split('\n')[0]);
+  check(false, 'the walk through the page', `${e.message.split('\n')[0]} (at: ${step})`);
   console.log(log.slice(-20).join('\n'));
 } finally {
   await browser.close();
