@@ -120,30 +120,35 @@ INSTANTIATE_TEST_SUITE_P(Raster, RasterRows, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& i) { return i.param ? "Wide" : "Narrow"; });
 
 TEST_P(RasterRows, WholeRowsMatchTheFormula) {
-    // Rows long enough for the four-at-a-time paths and a tail, with clear,
-    // opaque, key and in-between pixels mixed.
+    // Rows long enough for the four- and eight-at-a-time paths and a tail, and
+    // tile rows (32 wide), with clear, opaque, key and in-between pixels mixed.
     uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-    for (Mode mode : {Mode::Alpha, Mode::Blend}) {
-        for (int n : {0, 1, 77, 128, 200, 255}) {
-            Image src(37, 5), dst(37, 5), want(37, 5);
-            for (uint32_t& p : src.px) {
-                p = next();
-                switch (next() % 5) {
-                    case 0: p &= 0x00FFFFFF; break;
-                    case 1: p |= 0xFF000000; break;
-                    case 2: p = (p & 0xFF000000) | raster::KEY_RGB; break;
-                    default: break;
+    for (int w : {32, 37}) {
+        for (Mode mode : {Mode::Copy, Mode::Key, Mode::Alpha, Mode::Blend}) {
+            for (int n : {0, 1, 77, 128, 200, 255}) {
+                Image src(w, 5), dst(w, 5), want(w, 5);
+                for (uint32_t& p : src.px) {
+                    p = next();
+                    switch (next() % 5) {
+                        case 0: p &= 0x00FFFFFF; break;
+                        case 1: p |= 0xFF000000; break;
+                        case 2: p = (p & 0xFF000000) | raster::KEY_RGB; break;
+                        default: break;
+                    }
                 }
+                for (size_t i = 0; i < dst.px.size(); ++i) dst.px[i] = want.px[i] = next();
+                raster::put(dst, 0, 0, src, mode, n);
+                for (size_t i = 0; i < want.px.size(); ++i) {
+                    const uint32_t s = src.px[i];
+                    if (mode == Mode::Copy) want.px[i] = s;
+                    else if (mode == Mode::Alpha) want.px[i] = expected_blend(want.px[i], s, s >> 24);
+                    else if (raster::is_key(s)) continue;
+                    else if (mode == Mode::Key) want.px[i] = s;
+                    else want.px[i] = expected_blend(want.px[i], s, n);
+                }
+                EXPECT_EQ(dst.px, want.px) << "mode " << static_cast<int>(mode) << " n " << n << " width " << w;
             }
-            for (size_t i = 0; i < dst.px.size(); ++i) dst.px[i] = want.px[i] = next();
-            raster::put(dst, 0, 0, src, mode, n);
-            for (size_t i = 0; i < want.px.size(); ++i) {
-                const uint32_t s = src.px[i];
-                if (mode == Mode::Alpha) want.px[i] = expected_blend(want.px[i], s, s >> 24);
-                else if (!raster::is_key(s)) want.px[i] = expected_blend(want.px[i], s, n);
-            }
-            EXPECT_EQ(dst.px, want.px) << (mode == Mode::Alpha ? "alpha" : "blend ") << n;
         }
     }
 }
