@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/frameloop.h"
@@ -78,11 +79,19 @@ struct AguasEsperando {
     int64_t OX = 0, OY = 0, C0 = 0, C1 = -1, R0 = 0, R1 = -1;
     int16_t base[26][18] = {};  // 1 + the picture a waiting cell's shimmer falls on, else 0
     Mode modo[26][18] = {};     // and how it would have been drawn
+    const raster::Image* pronta[26][18] = {};  // and with the shimmer over it
 } ESPERA;
+
+// While the cells are drawn: the page rows from here down are covered at the end
+// by the status bar's picture, copied over the page's whole width, so a put that
+// starts there would not show (it is still listed, as drawn).
+constexpr int64_t BARRAY = 544;
+constexpr int64_t NENHUMA = std::numeric_limits<int64_t>::max();
+int64_t ESCONDIDAS = NENHUMA;
 
 void DESENHADIRETO(int64_t x, int64_t y, const raster::Image& img, int64_t sx, int64_t sy, int64_t sw, int64_t sh,
                    Mode m, int a) {
-    raster::put(TELA(), x, y, img, sx, sy, sw, sh, m, a);
+    if (y < ESCONDIDAS) raster::put(TELA(), x, y, img, sx, sy, sw, sh, m, a);
     if (GRAVACAO) GRAVACAO->push_back({TDESENHO::PUT, &img, x, y, sx, sy, sw, sh, m, a, 0});
 }
 
@@ -104,10 +113,15 @@ void AGUASOB(int64_t x, int64_t y, int64_t w, int64_t h) {
             }
 }
 
-void ESPERABRILHO(int64_t i, int64_t j, int64_t n, Mode m) {
+// Cell (i, j) waits if picture n (drawn in mode m) with shimmer k can be had.
+bool ESPERABRILHO(int64_t i, int64_t j, int64_t n, Mode m, int64_t k) {
+    const raster::Image* pronta = COMBRILHOPRONTA(n, k);
+    if (!pronta) return false;
     ESPERA.base[i][j] = static_cast<int16_t>(n + 1);
     ESPERA.modo[i][j] = m;
+    ESPERA.pronta[i][j] = pronta;
     ++ESPERA.n;
+    return true;
 }
 
 void PUT(int64_t x, int64_t y, int64_t n, int64_t sx, int64_t sy, int64_t sw, int64_t sh, Mode m,
@@ -309,7 +323,7 @@ void EXPLOSOES(const TVISTA& v) {
 void BARRA() {
     const int64_t st = GJOGO.STATUS;
     const TBONECO& b = GBONECO;
-    PUT(0, 544, 210, Mode::Copy);
+    PUT(0, BARRAY, 210, Mode::Copy);
     NUMERO(b.PONTOS, 6, 7, 577, 0);
     NUMERO(b.MINA, 3, 96, 577, 0);
     PUT(151, 576, 209, 0, 0, b.AR + 1, 16, Mode::Copy);
@@ -491,15 +505,15 @@ void DESENHA() {
     // Water cells wait for their shimmer (see AguasEsperando).
     const int64_t fase = (GJOGO.CICLO * 13) % BRILHOS;
     auto brilho = [&](int64_t i, int64_t j) { return ((fase + i + 6 * j) % BRILHOS + BRILHOS) % BRILHOS; };
-    ESPERA = AguasEsperando{0, v.OX, v.OY, v.C0, v.C1, v.R0, v.R1, {}, {}};
+    ESPERA = AguasEsperando{0, v.OX, v.OY, v.C0, v.C1, v.R0, v.R1, {}, {}, {}};
+    const raster::Image& barra = GBITMAP[210];
+    if (!editor && barra.keys != raster::Keys::Unknown && barra.w >= TELA().w && BARRAY + barra.h >= TELA().h)
+        ESCONDIDAS = BARRAY;
     for (int64_t i = v.C0; i <= v.C1; ++i)
         for (int64_t j = v.R0; j <= v.R1; ++j) {
             if (coberta(i, j)) continue;
             const int64_t b = FUNDO(v.CX + i, v.CY + j);
-            if (b == 0 && COMBRILHOPRONTA(AGUA, brilho(i, j))) {
-                ESPERABRILHO(i, j, AGUA, Mode::Copy);
-                continue;
-            }
+            if (b == 0 && ESPERABRILHO(i, j, AGUA, Mode::Copy, brilho(i, j))) continue;
             PUT(tela_x(i), tela_y(j), b != 0 ? b : AGUA, Mode::Copy);
         }
 
@@ -518,10 +532,8 @@ void DESENHA() {
                 else if (o.EMPURRAO == 2)
                     dx = -o.CONTADOR * PQ;
                 const int64_t img = GOBJECTDATA[o.OBJETO].IMAGEM;
-                if (FUNDO(v.CX + i, v.CY + j) == 0 && coberta(i, j) && COMBRILHOPRONTA(img, brilho(i, j))) {
-                    ESPERABRILHO(i, j, img, Mode::Key);
+                if (FUNDO(v.CX + i, v.CY + j) == 0 && coberta(i, j) && ESPERABRILHO(i, j, img, Mode::Key, brilho(i, j)))
                     continue;
-                }
                 PUT(tela_x(i) + dx, tela_y(j) + dy, img, Mode::Key);
             }
     }
@@ -544,18 +556,15 @@ void DESENHA() {
         for (int64_t j = v.R0; j <= v.R1; ++j) {
             if (FUNDO(v.CX + i, v.CY + j) != 0) continue;
             if (ESPERA.base[i][j] > 0) {
-                const int64_t n = ESPERA.base[i][j] - 1;
                 ESPERA.base[i][j] = 0;
                 --ESPERA.n;
-                if (const raster::Image* pronta = COMBRILHOPRONTA(n, brilho(i, j))) {
-                    DESENHADIRETO(tela_x(i), tela_y(j), *pronta, 0, 0, 32, 32, Mode::Copy, 255);
-                    continue;
-                }
-                DESENHADIRETO(tela_x(i), tela_y(j), GBITMAP[n], 0, 0, 32, 32, ESPERA.modo[i][j], 255);
+                DESENHADIRETO(tela_x(i), tela_y(j), *ESPERA.pronta[i][j], 0, 0, 32, 32, Mode::Copy, 255);
+                continue;
             }
             PUT(tela_x(i), tela_y(j), BRILHO + brilho(i, j), Mode::Blend, ALFABRILHO);
         }
     ESPERA.n = 0;
+    ESCONDIDAS = NENHUMA;
 
     // 11. Overlays.
     if (editor) {

@@ -223,7 +223,11 @@ template <class R>
         for (int64_t j = 0; j < l.altura; ++j, l.d += l.passo_d, l.s += l.passo_s) row(l.d, l.s, l.largura);
     };
     switch (mode) {
-        case Mode::Copy: cada([](uint32_t* d, const uint32_t* s, int n) { R::copy(d, s, n); }); break;
+        case Mode::Copy:
+            // Tiles, the most common put, with the width known to the row loop.
+            if (l.largura == 32) cada([](uint32_t* d, const uint32_t* s, int) { R::copy(d, s, 32); });
+            else cada([](uint32_t* d, const uint32_t* s, int n) { R::copy(d, s, n); });
+            break;
         case Mode::Key:
             if (classe) {
                 // Row by row: many rows of a sprite are all key or have none.
@@ -275,6 +279,18 @@ struct Largas {
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), a);
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 8), b);
             }
+            return;
+        }
+        if (n >= 8 && n <= 64) {
+            // Narrower rows (digits, parts of pictures) without a call: eight
+            // pixels at a time, the last eight ending at the row's end.
+            int i = 0;
+            for (; i + 8 <= n; i += 8)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+            if (i < n)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n - 8),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + n - 8)));
             return;
         }
         std::memcpy(d, s, sizeof(uint32_t) * n);
@@ -347,6 +363,12 @@ struct Largas {
 
 // Flattened, so that every row loop (wide, and the narrow ones for the tails) is
 // inlined here, where AVX2 may be used.
+// A whole tile (32 x 32) copied inside the page.
+WIDE static void tile_largo(uint32_t* d, size_t passo_d, const uint32_t* s) {
+#pragma GCC unroll 8
+    for (int j = 0; j < 32; ++j, d += passo_d, s += 32) Largas::copy(d, s, 32);
+}
+
 WIDE __attribute__((flatten)) static void desenha_largas(const Linhas& l, Mode mode, bool sem_chave, uint32_t a, const Keys* classe) {
     desenha_linhas<Largas>(l, mode, sem_chave, a, classe);
 }
@@ -371,6 +393,21 @@ bool use_wide_rows(bool on) {
 
 void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t sy, int64_t sw,
          int64_t sh, Mode mode, int n) {
+    // The most common put, a whole tile copied inside the page, goes straight to
+    // its rows.
+    if (sw == 32 && sh == 32 && src.w == 32 && src.h == 32 && (sx | sy) == 0 && x >= 0 && y >= 0 &&
+        x <= dst.w - 32 && y <= dst.h - 32 && (mode == Mode::Copy || (mode == Mode::Key && src.keys == Keys::None))) {
+        dst.keys = Keys::Unknown;
+        uint32_t* d = dst.px.data() + static_cast<size_t>(y) * static_cast<size_t>(dst.w) + x;
+#if defined(RASTER_AVX2)
+        if (LARGAS) {
+            tile_largo(d, static_cast<size_t>(dst.w), src.px.data());
+            return;
+        }
+#endif
+        for (int j = 0; j < 32; ++j, d += dst.w) row_copy(d, src.px.data() + 32 * j, 32);
+        return;
+    }
     if (dst.empty() || src.empty() || sw <= 0 || sh <= 0) return;
     // Clip the source rectangle to the source image.
     if (sx < 0) { x -= sx; sw += sx; sx = 0; }

@@ -124,7 +124,7 @@ TEST_P(RasterRows, WholeRowsMatchTheFormula) {
     // tile rows (32 wide), with clear, opaque, key and in-between pixels mixed.
     uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-    for (int w : {32, 37}) {
+    for (int w : {5, 32, 37}) {
         for (Mode mode : {Mode::Copy, Mode::Key, Mode::Alpha, Mode::Blend}) {
             for (int n : {0, 1, 77, 128, 200, 255}) {
                 Image src(w, 5), dst(w, 5), want(w, 5);
@@ -151,6 +151,28 @@ TEST_P(RasterRows, WholeRowsMatchTheFormula) {
             }
         }
     }
+}
+
+TEST_P(RasterRows, TilesLandWholeOrClippedAtEveryEdge) {
+    // A 32 x 32 picture, copied and keyed (classified without key pixels, so a
+    // copy too), inside the page and over each edge: every page pixel is the
+    // picture's under it, or untouched.
+    Image tile(32, 32);
+    for (size_t i = 0; i < tile.px.size(); ++i) tile.px[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    raster::classify(tile);
+    ASSERT_EQ(tile.keys, raster::Keys::None);
+    const int lugares[][2] = {{0, 0}, {5, 3}, {32, 32}, {-7, 10}, {10, -31}, {50, 20}, {61, 63}};
+    for (Mode mode : {Mode::Copy, Mode::Key})
+        for (const auto& [x, y] : lugares) {
+            Image page(96, 64, 0x11223344u);
+            raster::put(page, x, y, tile, mode);
+            for (int py = 0; py < page.h; ++py)
+                for (int px = 0; px < page.w; ++px) {
+                    const bool dentro = px >= x && px < x + 32 && py >= y && py < y + 32;
+                    ASSERT_EQ(page.px[py * 96 + px], dentro ? tile.px[(py - y) * 32 + (px - x)] : 0x11223344u)
+                        << "at " << x << "," << y << " pixel " << px << "," << py;
+                }
+        }
 }
 
 TEST_P(RasterRows, ClassifiedPicturesDrawTheSameBytes) {
