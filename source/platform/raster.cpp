@@ -271,19 +271,10 @@ WIDE static inline __m256i mistura8(__m256i d, __m256i s, __m256i a1lo, __m256i 
 
 struct Largas {
     WIDE static void copy(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
-        if (n == 32) {
-            // A tile row: four loads and four stores.
-            for (int i = 0; i < 32; i += 16) {
-                const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-                const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 8));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), a);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 8), b);
-            }
-            return;
-        }
         if (n >= 8 && n <= 64) {
-            // Narrower rows (digits, parts of pictures) without a call: eight
-            // pixels at a time, the last eight ending at the row's end.
+            // Tile rows (four loads and four stores, the width known where they
+            // are called) and narrower rows without a call: eight pixels at a
+            // time, the last eight ending at the row's end.
             int i = 0;
             for (; i + 8 <= n; i += 8)
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
