@@ -1,7 +1,10 @@
 #include "draw/scene.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/frameloop.h"
@@ -24,12 +27,111 @@ std::vector<TDESENHO>* GRAVACAO = nullptr;
 
 const raster::Image* IMAGEMN(int64_t n) { return (n >= 0 && n < NBITMAPS) ? &GBITMAP[n] : nullptr; }
 
+constexpr int64_t AGUA = 237, BRILHO = 213, BRILHOS = 20, ALFABRILHO = 95;
+
+// What the water's shimmer falls on is mostly one opaque 32 x 32 picture: the
+// water itself, or an object standing still in it. Each such picture n with each
+// shimmer k already blended over it is made when first needed, and again whenever
+// either picture changes: only classified pictures are used (a change forgets the
+// class, and the stamps tell a new picture). At most MAXCOMBRILHO are made (4 KB
+// each); past that the rest are drawn in two passes as before.
+struct ComBrilho {
+    uint64_t base = 0, brilho = 0;
+    raster::Image img;
+};
+std::unique_ptr<std::array<ComBrilho, BRILHOS>> COMBRILHO[NBITMAPS];
+constexpr int64_t MAXCOMBRILHO = 400;
+int64_t FEITAS = 0;
+
+bool TILE(const raster::Image& img) { return img.keys != raster::Keys::Unknown && img.w == 32 && img.h == 32; }
+
+const raster::Image* COMBRILHOPRONTA(int64_t n, int64_t k) {
+    if (n < 0 || n >= NBITMAPS) return nullptr;
+    const raster::Image &base = GBITMAP[n], &brilho = GBITMAP[BRILHO + k];
+    if (!TILE(base) || !TILE(brilho)) return nullptr;
+    auto& linha = COMBRILHO[n];
+    if (!linha) {
+        if (FEITAS >= MAXCOMBRILHO) return nullptr;
+        linha = std::make_unique<std::array<ComBrilho, BRILHOS>>();
+    }
+    ComBrilho& c = (*linha)[k];
+    if (c.img.empty() || c.base != base.stamp || c.brilho != brilho.stamp) {
+        if (c.img.empty()) {
+            if (FEITAS >= MAXCOMBRILHO) return nullptr;
+            ++FEITAS;
+        }
+        c.img = base;
+        raster::put(c.img, 0, 0, brilho, Mode::Blend, ALFABRILHO);
+        raster::classify(c.img);
+        c.base = base.stamp;
+        c.brilho = brilho.stamp;
+    }
+    return &c.img;
+}
+
+// A cell whose shimmer falls on one such picture is drawn once, from the made
+// picture, instead of the picture and then the shimmer. From where its picture
+// would be drawn (the backgrounds for the water, the objects for an object) to
+// the shimmer the cell waits: whatever is drawn over a waiting cell draws its
+// picture first, as it would have been.
+struct AguasEsperando {
+    int64_t n = 0;  // waiting cells; none outside DESENHA
+    int64_t OX = 0, OY = 0, C0 = 0, C1 = -1, R0 = 0, R1 = -1;
+    int16_t base[26][18] = {};  // 1 + the picture a waiting cell's shimmer falls on, else 0
+    Mode modo[26][18] = {};     // and how it would have been drawn
+    const raster::Image* pronta[26][18] = {};  // and with the shimmer over it
+} ESPERA;
+
+// While the cells are drawn: the page rows from here down are covered at the end
+// by the status bar's picture, copied over the page's whole width, so a put that
+// starts there would not show (it is still listed, as drawn).
+constexpr int64_t BARRAY = 544;
+constexpr int64_t NENHUMA = std::numeric_limits<int64_t>::max();
+int64_t ESCONDIDAS = NENHUMA;
+
+void DESENHADIRETO(int64_t x, int64_t y, const raster::Image& img, int64_t sx, int64_t sy, int64_t sw, int64_t sh,
+                   Mode m, int a) {
+    if (y < ESCONDIDAS) raster::put(TELA(), x, y, img, sx, sy, sw, sh, m, a);
+    if (GRAVACAO) GRAVACAO->push_back({TDESENHO::PUT, &img, x, y, sx, sy, sw, sh, m, a, 0});
+}
+
+// Screen cell of a page coordinate, given the view's shift (rounded down).
+int64_t CELULA(int64_t p, int64_t origem) { return (p - origem) >> 5; }
+
+// Draws the water of the waiting cells under the rectangle (w x h at x, y).
+void AGUASOB(int64_t x, int64_t y, int64_t w, int64_t h) {
+    AguasEsperando& e = ESPERA;
+    const int64_t i0 = std::max(CELULA(x, e.OX), e.C0), i1 = std::min(CELULA(x + w - 1, e.OX), e.C1);
+    const int64_t j0 = std::max(CELULA(y, e.OY), e.R0), j1 = std::min(CELULA(y + h - 1, e.OY), e.R1);
+    for (int64_t i = i0; i <= i1; ++i)
+        for (int64_t j = j0; j <= j1; ++j)
+            if (e.base[i][j] > 0) {
+                const int64_t n = e.base[i][j] - 1;
+                e.base[i][j] = 0;
+                --e.n;
+                DESENHADIRETO(32 * i + e.OX, 32 * j + e.OY, GBITMAP[n], 0, 0, 32, 32, e.modo[i][j], 255);
+            }
+}
+
+// Cell (i, j) waits if picture n (drawn in mode m) with shimmer k can be had.
+bool ESPERABRILHO(int64_t i, int64_t j, int64_t n, Mode m, int64_t k) {
+    const raster::Image* pronta = COMBRILHOPRONTA(n, k);
+    if (!pronta) return false;
+    ESPERA.base[i][j] = static_cast<int16_t>(n + 1);
+    ESPERA.modo[i][j] = m;
+    ESPERA.pronta[i][j] = pronta;
+    ++ESPERA.n;
+    return true;
+}
+
 void PUT(int64_t x, int64_t y, int64_t n, int64_t sx, int64_t sy, int64_t sw, int64_t sh, Mode m,
          int a = 255) {
     const raster::Image* img = IMAGEMN(n);
     if (!img) return;  // an image number the table does not have draws nothing
-    raster::put(TELA(), x, y, *img, sx, sy, sw, sh, m, a);
-    if (GRAVACAO) GRAVACAO->push_back({TDESENHO::PUT, img, x, y, sx, sy, sw, sh, m, a, 0});
+    // (The part drawn lies within w x h at x, y however the source clips.)
+    const bool nada = img->keys == raster::Keys::All && (m == Mode::Key || m == Mode::Blend);
+    if (ESPERA.n > 0 && !nada && sw > 0 && sh > 0) AGUASOB(x, y, sw, sh);
+    DESENHADIRETO(x, y, *img, sx, sy, sw, sh, m, a);
 }
 void PUT(int64_t x, int64_t y, int64_t n, Mode m, int a = 255) {
     const raster::Image* img = IMAGEMN(n);
@@ -37,6 +139,7 @@ void PUT(int64_t x, int64_t y, int64_t n, Mode m, int a = 255) {
 }
 
 void CAIXA(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
+    if (ESPERA.n > 0) AGUASOB(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
     raster::fill_box(TELA(), x1, y1, x2, y2, c);
     if (GRAVACAO)
         GRAVACAO->push_back({TDESENHO::CAIXA, nullptr, std::min(x1, x2), std::min(y1, y2), 0, 0,
@@ -46,8 +149,10 @@ void CAIXA(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
 void LINHA(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
     if (x1 == x2 || y1 == y2)
         CAIXA(x1, y1, x2, y2, c);  // straight lines are thin boxes
-    else
+    else {
+        if (ESPERA.n > 0) AGUASOB(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
         raster::line(TELA(), x1, y1, x2, y2, c);
+    }
 }
 
 // Status-bar numbers and floating points, listed as the digit puts they make.
@@ -218,7 +323,7 @@ void EXPLOSOES(const TVISTA& v) {
 void BARRA() {
     const int64_t st = GJOGO.STATUS;
     const TBONECO& b = GBONECO;
-    PUT(0, 544, 210, Mode::Copy);
+    PUT(0, BARRAY, 210, Mode::Copy);
     NUMERO(b.PONTOS, 6, 7, 577, 0);
     NUMERO(b.MINA, 3, 96, 577, 0);
     PUT(151, 576, 209, 0, 0, b.AR + 1, 16, Mode::Copy);
@@ -397,11 +502,19 @@ void DESENHA() {
         const raster::Image& img = GBITMAP[GOBJECTDATA[o.OBJETO].IMAGEM];
         return img.keys == raster::Keys::None && img.w == 32 && img.h == 32;
     };
+    // Water cells wait for their shimmer (see AguasEsperando).
+    const int64_t fase = (GJOGO.CICLO * 13) % BRILHOS;
+    auto brilho = [&](int64_t i, int64_t j) { return ((fase + i + 6 * j) % BRILHOS + BRILHOS) % BRILHOS; };
+    ESPERA = AguasEsperando{0, v.OX, v.OY, v.C0, v.C1, v.R0, v.R1, {}, {}, {}};
+    const raster::Image& barra = GBITMAP[210];
+    if (!editor && barra.keys != raster::Keys::Unknown && barra.w >= TELA().w && BARRAY + barra.h >= TELA().h)
+        ESCONDIDAS = BARRAY;
     for (int64_t i = v.C0; i <= v.C1; ++i)
         for (int64_t j = v.R0; j <= v.R1; ++j) {
             if (coberta(i, j)) continue;
             const int64_t b = FUNDO(v.CX + i, v.CY + j);
-            PUT(tela_x(i), tela_y(j), b != 0 ? b : 237, Mode::Copy);
+            if (b == 0 && ESPERABRILHO(i, j, AGUA, Mode::Copy, brilho(i, j))) continue;
+            PUT(tela_x(i), tela_y(j), b != 0 ? b : AGUA, Mode::Copy);
         }
 
     // 7. Objects, shifted while they fall or are pushed.
@@ -418,7 +531,10 @@ void DESENHA() {
                     dx = o.CONTADOR * PQ;
                 else if (o.EMPURRAO == 2)
                     dx = -o.CONTADOR * PQ;
-                PUT(tela_x(i) + dx, tela_y(j) + dy, GOBJECTDATA[o.OBJETO].IMAGEM, Mode::Key);
+                const int64_t img = GOBJECTDATA[o.OBJETO].IMAGEM;
+                if (FUNDO(v.CX + i, v.CY + j) == 0 && coberta(i, j) && ESPERABRILHO(i, j, img, Mode::Key, brilho(i, j)))
+                    continue;
+                PUT(tela_x(i) + dx, tela_y(j) + dy, img, Mode::Key);
             }
     }
 
@@ -434,12 +550,21 @@ void DESENHA() {
             }
     }
 
-    // 10. Water shimmer, tied to the screen cells.
-    const int64_t fase = (GJOGO.CICLO * 13) % 20;
+    // 10. Water shimmer, tied to the screen cells; a cell still waiting gets its
+    // water and shimmer in one copy.
     for (int64_t i = v.C0; i <= v.C1; ++i)
-        for (int64_t j = v.R0; j <= v.R1; ++j)
-            if (FUNDO(v.CX + i, v.CY + j) == 0)
-                PUT(tela_x(i), tela_y(j), 213 + ((fase + i + 6 * j) % 20 + 20) % 20, Mode::Blend, 95);
+        for (int64_t j = v.R0; j <= v.R1; ++j) {
+            if (FUNDO(v.CX + i, v.CY + j) != 0) continue;
+            if (ESPERA.base[i][j] > 0) {
+                ESPERA.base[i][j] = 0;
+                --ESPERA.n;
+                DESENHADIRETO(tela_x(i), tela_y(j), *ESPERA.pronta[i][j], 0, 0, 32, 32, Mode::Copy, 255);
+                continue;
+            }
+            PUT(tela_x(i), tela_y(j), BRILHO + brilho(i, j), Mode::Blend, ALFABRILHO);
+        }
+    ESPERA.n = 0;
+    ESCONDIDAS = NENHUMA;
 
     // 11. Overlays.
     if (editor) {

@@ -2,6 +2,9 @@
 // screenshots and state dumps after chosen page flips; the tests, mine builders
 // and benchmarks run the game through it.
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <CLI/CLI.hpp>
 
@@ -76,6 +79,14 @@ int64_t mina_personalizada = 0;
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // One run per tape: the pictures' files, sheets and pages are big blocks
+    // made and freed once each. From the heap, and kept there once freed, they
+    // reuse memory already mapped instead of faulting in fresh pages for each
+    // (about a sixth of a run's start-up).
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
     std::string dados, usuario;
     int64_t quadros = -1;
     std::string entrada;

@@ -1,6 +1,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -46,6 +47,8 @@ void classify(Image& img) {
         img.row_keys[y] = na_linha == img.w ? Keys::All : na_linha == 0 ? Keys::None : Keys::Mixed;
         chaves += static_cast<size_t>(na_linha);
     }
+    static std::atomic<uint64_t> classificacoes{0};  // pictures are classified on two threads
+    img.stamp = ++classificacoes;
     img.keys = img.px.empty()           ? Keys::Unknown
                : chaves == img.px.size() ? Keys::All
                : chaves == 0            ? Keys::None
@@ -61,7 +64,7 @@ uint32_t blend_pixel(uint32_t d, uint32_t s, uint32_t a) {
 // Row loops. Most pixels of the game's pictures are either fully clear or fully
 // opaque (sprites, the darkness mask), so runs of those take the skip and copy
 // paths; only the soft edges go through the blend.
-static void row_key(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+static inline void row_key(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), chave = _mm_set1_epi32(static_cast<int>(KEY_RGB));
@@ -137,7 +140,7 @@ static inline void alfas4(__m128i s, __m128i& a1lo, __m128i& a1hi) {
 }
 #endif
 
-static void row_alpha(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+static inline void row_alpha(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
     int i = 0;
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4) {
@@ -159,7 +162,7 @@ static void row_alpha(uint32_t* __restrict d, const uint32_t* __restrict s, int 
 }
 
 // Blend n of a picture without key pixels: every pixel is blended.
-static void row_mix(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
+static inline void row_mix(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
     const int32_t a1 = static_cast<int32_t>(a) + 1;
     int i = 0;
 #if defined(__SSE2__)
@@ -173,7 +176,7 @@ static void row_mix(uint32_t* __restrict d, const uint32_t* __restrict s, int n,
     for (; i < n; ++i) d[i] = mistura(d[i], s[i], a1);
 }
 
-static void row_blend(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
+static inline void row_blend(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
     const int32_t a1 = static_cast<int32_t>(a) + 1;
     int i = 0;
 #if defined(__SSE2__)
@@ -192,11 +195,68 @@ static void row_blend(uint32_t* __restrict d, const uint32_t* __restrict s, int 
         if (!is_key(s[i])) d[i] = mistura(d[i], s[i], a1);
 }
 
+// A put's rows after clipping: where they start in both pictures and how far
+// apart, how many and how wide.
+struct Linhas {
+    uint32_t* d;
+    const uint32_t* s;
+    size_t passo_d, passo_s;
+    int64_t altura;
+    int largura;
+};
+
+// The row loops of the narrow build (SSE2, or plain C++ in the browser).
+struct Estreitas {
+    static void copy(uint32_t* d, const uint32_t* s, int n) { row_copy(d, s, n); }
+    static void key(uint32_t* d, const uint32_t* s, int n) { row_key(d, s, n); }
+    static void alpha(uint32_t* d, const uint32_t* s, int n) { row_alpha(d, s, n); }
+    static void mix(uint32_t* d, const uint32_t* s, int n, uint32_t a) { row_mix(d, s, n, a); }
+    static void blend(uint32_t* d, const uint32_t* s, int n, uint32_t a) { row_blend(d, s, n, a); }
+};
+
+// Every row of a put, with the row loops of R; each loop is inlined in its own
+// copy of the row walk, so a tile row costs no call.
+template <class R>
+[[gnu::always_inline]] inline void desenha_linhas(Linhas l, Mode mode, bool sem_chave, uint32_t a,
+                                                  const Keys* classe) {
+    auto cada = [&](auto&& row) {
+        for (int64_t j = 0; j < l.altura; ++j, l.d += l.passo_d, l.s += l.passo_s) row(l.d, l.s, l.largura);
+    };
+    switch (mode) {
+        case Mode::Copy:
+            // Tiles, the most common put, with the width known to the row loop.
+            if (l.largura == 32) cada([](uint32_t* d, const uint32_t* s, int) { R::copy(d, s, 32); });
+            else cada([](uint32_t* d, const uint32_t* s, int n) { R::copy(d, s, n); });
+            break;
+        case Mode::Key:
+            if (classe) {
+                // Row by row: many rows of a sprite are all key or have none.
+                for (int64_t j = 0; j < l.altura; ++j, l.d += l.passo_d, l.s += l.passo_s) {
+                    if (classe[j] == Keys::None) R::copy(l.d, l.s, l.largura);
+                    else if (classe[j] == Keys::Mixed) R::key(l.d, l.s, l.largura);
+                }
+            } else {
+                cada([](uint32_t* d, const uint32_t* s, int n) { R::key(d, s, n); });
+            }
+            break;
+        case Mode::Alpha: cada([](uint32_t* d, const uint32_t* s, int n) { R::alpha(d, s, n); }); break;
+        case Mode::Blend:
+            if (sem_chave) cada([a](uint32_t* d, const uint32_t* s, int n) { R::mix(d, s, n, a); });
+            else cada([a](uint32_t* d, const uint32_t* s, int n) { R::blend(d, s, n, a); });
+            break;
+    }
+}
+
+static void desenha_estreitas(const Linhas& l, Mode mode, bool sem_chave, uint32_t a, const Keys* classe) {
+    desenha_linhas<Estreitas>(l, mode, sem_chave, a, classe);
+}
+
 #if defined(RASTER_AVX2)
 // The same rows eight pixels at a time, for processors with AVX2 (the game is
 // built for plain x86-64, so these are compiled apart and chosen at run time).
 // Unpacking and packing work within each 128-bit half, so every step is the
-// four-pixel one done twice side by side: the same bytes.
+// four-pixel one done twice side by side: the same bytes. What is left of a row
+// past the last eight goes through the narrow loops.
 #define WIDE __attribute__((target("avx2")))
 
 WIDE static inline __m256i mistura8(__m256i d, __m256i s, __m256i a1lo, __m256i a1hi) {
@@ -209,50 +269,99 @@ WIDE static inline __m256i mistura8(__m256i d, __m256i s, __m256i a1lo, __m256i 
     return _mm256_sub_epi8(_mm256_add_epi8(d, _mm256_min_epu8(t, sobe)), _mm256_min_epu8(t, desce));
 }
 
-WIDE static void row_alpha_wide(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
-    int i = 0;
-    const __m256i zero = _mm256_setzero_si256(), um = _mm256_set1_epi16(1), cheio = _mm256_set1_epi32(255);
-    for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        const __m256i alfa = _mm256_srli_epi32(sv, 24);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alfa, zero)) == -1) continue;
-        __m256i* dp = reinterpret_cast<__m256i*>(d + i);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alfa, cheio)) == -1) {
-            _mm256_storeu_si256(dp, sv);
-            continue;
+struct Largas {
+    WIDE static void copy(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+        if (n >= 8 && n <= 64) {
+            // Tile rows (four loads and four stores, the width known where they
+            // are called) and narrower rows without a call: eight pixels at a
+            // time, the last eight ending at the row's end.
+            int i = 0;
+            for (; i + 8 <= n; i += 8)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+            if (i < n)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n - 8),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + n - 8)));
+            return;
         }
-        const __m256i lo = _mm256_unpacklo_epi8(sv, zero), hi = _mm256_unpackhi_epi8(sv, zero);
-        const __m256i a1lo = _mm256_add_epi16(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF), um);
-        const __m256i a1hi = _mm256_add_epi16(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF), um);
-        _mm256_storeu_si256(dp, mistura8(_mm256_loadu_si256(dp), sv, a1lo, a1hi));
+        std::memcpy(d, s, sizeof(uint32_t) * n);
     }
-    row_alpha(d + i, s + i, n - i);
+
+    // Key pixels keep the page's, the others are stored, eight at a time
+    // without a branch (rows of only one kind are found before, by the class).
+    WIDE static void key(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+        int i = 0;
+        const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), chave = _mm256_set1_epi32(static_cast<int>(KEY_RGB));
+        for (; i + 8 <= n; i += 8) {
+            const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+            const __m256i e_chave = _mm256_cmpeq_epi32(_mm256_and_si256(sv, rgb), chave);
+            _mm256_storeu_si256(dp, _mm256_blendv_epi8(sv, _mm256_loadu_si256(dp), e_chave));
+        }
+        if (i < n) row_key(d + i, s + i, n - i);
+    }
+
+    WIDE static void alpha(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+        int i = 0;
+        const __m256i zero = _mm256_setzero_si256(), um = _mm256_set1_epi16(1), cheio = _mm256_set1_epi32(255);
+        // Each pixel's alpha byte into the four 16-bit lanes of its channels, for
+        // the two pixels of each unpacked half.
+        const __m256i alfa_lo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1,
+                                                 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+        const __m256i alfa_hi = _mm256_add_epi8(alfa_lo, _mm256_set1_epi16(8));
+        for (; i + 8 <= n; i += 8) {
+            const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            const __m256i alfa = _mm256_srli_epi32(sv, 24);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alfa, zero)) == -1) continue;
+            __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alfa, cheio)) == -1) {
+                _mm256_storeu_si256(dp, sv);
+                continue;
+            }
+            const __m256i a1lo = _mm256_add_epi16(_mm256_shuffle_epi8(sv, alfa_lo), um);
+            const __m256i a1hi = _mm256_add_epi16(_mm256_shuffle_epi8(sv, alfa_hi), um);
+            _mm256_storeu_si256(dp, mistura8(_mm256_loadu_si256(dp), sv, a1lo, a1hi));
+        }
+        if (i < n) row_alpha(d + i, s + i, n - i);
+    }
+
+    WIDE static void mix(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
+        int i = 0;
+        const __m256i a1v = _mm256_set1_epi16(static_cast<int16_t>(a + 1));
+        for (; i + 8 <= n; i += 8) {
+            const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+            _mm256_storeu_si256(dp, mistura8(_mm256_loadu_si256(dp), sv, a1v, a1v));
+        }
+        if (i < n) row_mix(d + i, s + i, n - i, a);
+    }
+
+    WIDE static void blend(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
+        int i = 0;
+        const __m256i a1v = _mm256_set1_epi16(static_cast<int16_t>(a + 1));
+        const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), chave = _mm256_set1_epi32(static_cast<int>(KEY_RGB));
+        for (; i + 8 <= n; i += 8) {
+            const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+            const __m256i dv = _mm256_loadu_si256(dp);
+            const __m256i e_chave = _mm256_cmpeq_epi32(_mm256_and_si256(sv, rgb), chave);
+            const __m256i m = mistura8(dv, sv, a1v, a1v);
+            _mm256_storeu_si256(dp, _mm256_blendv_epi8(m, dv, e_chave));
+        }
+        if (i < n) row_blend(d + i, s + i, n - i, a);
+    }
+};
+
+// Flattened, so that every row loop (wide, and the narrow ones for the tails) is
+// inlined here, where AVX2 may be used.
+// A whole tile (32 x 32) copied inside the page.
+WIDE static void tile_largo(uint32_t* d, size_t passo_d, const uint32_t* s) {
+#pragma GCC unroll 8
+    for (int j = 0; j < 32; ++j, d += passo_d, s += 32) Largas::copy(d, s, 32);
 }
 
-WIDE static void row_mix_wide(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
-    int i = 0;
-    const __m256i a1v = _mm256_set1_epi16(static_cast<int16_t>(a + 1));
-    for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        __m256i* dp = reinterpret_cast<__m256i*>(d + i);
-        _mm256_storeu_si256(dp, mistura8(_mm256_loadu_si256(dp), sv, a1v, a1v));
-    }
-    row_mix(d + i, s + i, n - i, a);
-}
-
-WIDE static void row_blend_wide(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a) {
-    int i = 0;
-    const __m256i a1v = _mm256_set1_epi16(static_cast<int16_t>(a + 1));
-    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), chave = _mm256_set1_epi32(static_cast<int>(KEY_RGB));
-    for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        __m256i* dp = reinterpret_cast<__m256i*>(d + i);
-        const __m256i dv = _mm256_loadu_si256(dp);
-        const __m256i e_chave = _mm256_cmpeq_epi32(_mm256_and_si256(sv, rgb), chave);
-        const __m256i m = mistura8(dv, sv, a1v, a1v);
-        _mm256_storeu_si256(dp, _mm256_blendv_epi8(m, dv, e_chave));
-    }
-    row_blend(d + i, s + i, n - i, a);
+WIDE __attribute__((flatten)) static void desenha_largas(const Linhas& l, Mode mode, bool sem_chave, uint32_t a, const Keys* classe) {
+    desenha_linhas<Largas>(l, mode, sem_chave, a, classe);
 }
 #undef WIDE
 
@@ -275,6 +384,21 @@ bool use_wide_rows(bool on) {
 
 void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t sy, int64_t sw,
          int64_t sh, Mode mode, int n) {
+    // The most common put, a whole tile copied inside the page, goes straight to
+    // its rows.
+    if (sw == 32 && sh == 32 && src.w == 32 && src.h == 32 && (sx | sy) == 0 && x >= 0 && y >= 0 &&
+        x <= dst.w - 32 && y <= dst.h - 32 && (mode == Mode::Copy || (mode == Mode::Key && src.keys == Keys::None))) {
+        dst.keys = Keys::Unknown;
+        uint32_t* d = dst.px.data() + static_cast<size_t>(y) * static_cast<size_t>(dst.w) + x;
+#if defined(RASTER_AVX2)
+        if (LARGAS) {
+            tile_largo(d, static_cast<size_t>(dst.w), src.px.data());
+            return;
+        }
+#endif
+        for (int j = 0; j < 32; ++j, d += dst.w) row_copy(d, src.px.data() + 32 * j, 32);
+        return;
+    }
     if (dst.empty() || src.empty() || sw <= 0 || sh <= 0) return;
     // Clip the source rectangle to the source image.
     if (sx < 0) { x -= sx; sw += sx; sx = 0; }
@@ -287,56 +411,27 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t
     sw = std::min<int64_t>(sw, dst.w - x);
     sh = std::min<int64_t>(sh, dst.h - y);
     if (sw <= 0 || sh <= 0) return;
-    const int cw = static_cast<int>(sw);
     const uint32_t a = static_cast<uint32_t>(std::clamp(n, 0, 255));
     // Blend 255 is key mode; in both the picture's keys choose the row loop.
     if (mode == Mode::Blend && a == 255) mode = Mode::Key;
     if ((mode == Mode::Key || mode == Mode::Blend) && src.keys == Keys::All) return;  // nothing to draw
     if (mode == Mode::Key && src.keys == Keys::None) mode = Mode::Copy;
     const bool sem_chave = src.keys == Keys::None;
+    const Keys* classe = src.keys == Keys::Mixed && src.row_keys.size() == static_cast<size_t>(src.h)
+                             ? src.row_keys.data() + sy
+                             : nullptr;
     dst.keys = Keys::Unknown;
     const size_t passo_d = static_cast<size_t>(dst.w), passo_s = static_cast<size_t>(src.w);
-    uint32_t* d = dst.px.data() + static_cast<size_t>(y) * passo_d + x;
-    const uint32_t* s = src.px.data() + static_cast<size_t>(sy) * passo_s + sx;
-    auto linhas = [&](auto&& row) {
-        for (int64_t j = 0; j < sh; ++j, d += passo_d, s += passo_s) row(d, s, cw);
-    };
-    // Lambdas, not function pointers, so that each row loop is inlined in its own copy.
-    switch (mode) {
-        case Mode::Copy: linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_copy(dd, ss, k); }); break;
-        case Mode::Key:
-            if (src.keys == Keys::Mixed && src.row_keys.size() == static_cast<size_t>(src.h)) {
-                // Row by row: many rows of a sprite are all key or have none.
-                const Keys* classe = src.row_keys.data() + sy;
-                for (int64_t j = 0; j < sh; ++j, d += passo_d, s += passo_s) {
-                    if (classe[j] == Keys::None) row_copy(d, s, cw);
-                    else if (classe[j] == Keys::Mixed) row_key(d, s, cw);
-                }
-            } else {
-                linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_key(dd, ss, k); });
-            }
-            break;
-        case Mode::Alpha:
+    const Linhas l{dst.px.data() + static_cast<size_t>(y) * passo_d + x,
+                   src.px.data() + static_cast<size_t>(sy) * passo_s + sx, passo_d, passo_s, sh,
+                   static_cast<int>(sw)};
 #if defined(RASTER_AVX2)
-            if (LARGAS) {
-                linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha_wide(dd, ss, k); });
-                break;
-            }
-#endif
-            linhas([](uint32_t* dd, const uint32_t* ss, int k) { row_alpha(dd, ss, k); });
-            break;
-        case Mode::Blend:
-#if defined(RASTER_AVX2)
-            if (LARGAS) {
-                if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix_wide(dd, ss, k, a); });
-                else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend_wide(dd, ss, k, a); });
-                break;
-            }
-#endif
-            if (sem_chave) linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_mix(dd, ss, k, a); });
-            else linhas([a](uint32_t* dd, const uint32_t* ss, int k) { row_blend(dd, ss, k, a); });
-            break;
+    if (LARGAS) {
+        desenha_largas(l, mode, sem_chave, a, classe);
+        return;
     }
+#endif
+    desenha_estreitas(l, mode, sem_chave, a, classe);
 }
 
 void put(Image& dst, int64_t x, int64_t y, const Image& src, Mode mode, int n) {

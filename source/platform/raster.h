@@ -22,6 +22,10 @@ struct Image {
     // For a Mixed picture, the same for each of its rows (key mode draws a row
     // of only key pixels as nothing and a row without any as a copy).
     std::vector<Keys> row_keys;
+    // Also set by classify(): a number no other classification gave, so a
+    // picture made from this one can tell, while keys is known, that this one
+    // has not changed since (any change forgets keys; a copy brings its own).
+    uint64_t stamp = 0;
 
     Image() = default;
     Image(int width, int height, uint32_t fill = 0) { create(width, height, fill); }

@@ -195,6 +195,69 @@ TEST_F(Cena, WaterShimmersInPatternTiedToTheScreen) {
     EXPECT_EQ(brilho[0].N, 95);
 }
 
+TEST_F(Cena, ShimmerOverOnePictureInOnePassDrawsTheSameBytes) {
+    // A shimmer falling on one opaque picture (the water, or an object standing in
+    // it) is drawn as a copy of that picture blended once; the page must be what
+    // the picture and the shimmer drawn in turn give. Random pictures, some with
+    // key pixels; objects standing, falling and pushed over water, foregrounds,
+    // the miner in the water and a blast that shakes the view, lit and dark.
+    uint32_t semente = 4242;
+    auto proximo = [&] { return semente = semente * 1664525u + 1013904223u; };
+    for (int n = 1; n < NBITMAPS; ++n)
+        for (uint32_t& p : GBITMAP[n].px) {
+            p = proximo() | 0xFF000000u;
+            if (n % 2 == 1 && proximo() % 6 == 0) p = 0xFFFF00FFu;
+            if (n >= 25 && n <= 36) p = (p & 0x00FFFFFFu) | (proximo() % 3) * 0x7F000000u;
+        }
+    GMINA.LARGURA = 24;
+    GMINA.ALTURA = 16;
+    for (int y = 0; y <= 16; ++y)
+        for (int x = 0; x <= 24; ++x) {
+            FUNDO(x, y) = (x + y) % 3 != 0 ? 0 : static_cast<uint8_t>(1 + (x * y) % 20);
+            TOBJECT& o = GOBJECT(x, y);
+            o.OBJETO = (x * 7 + y * 3) % 5 == 0 ? 0 : static_cast<uint8_t>(1 + (x * 5 + y) % 40);
+            if ((x + y) % 11 == 0) o.CAINDO = 1, o.CONTADOR = 3;
+            else if ((x * y) % 13 == 1) o.EMPURRAO = static_cast<uint8_t>(1 + x % 2), o.CONTADOR = 2;
+            FRENTE(x, y) = (x * y) % 9 == 4 ? static_cast<uint8_t>(1 + x % 12) : 0;
+        }
+    GBONECO.X = 8;  // in the water
+    GBONECO.Y = 6;
+    GBONECO.MOVIMENTO = 1;
+    GBONECO.PASSO = 3;
+    EXPLOSAO[0] = TEXPLOSAO{10, 7, 2, 3};
+    const TBONECO boneco = GBONECO;
+    const TEXPLOSAO explosao = EXPLOSAO[0];
+    auto pagina = [&](bool classificadas, std::vector<TDESENHO>* lista) {
+        for (raster::Image& img : GBITMAP) {
+            if (classificadas) raster::classify(img);
+            else img.keys = raster::Keys::Unknown;  // as pictures never classified
+        }
+        GBONECO = boneco;
+        EXPLOSAO[0] = explosao;
+        RANDOMIZE(7);
+        for (size_t i = 0; i < TELA().px.size(); ++i) TELA().px[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+        GRAVADESENHOS(lista);
+        DESENHA();
+        GRAVADESENHOS(nullptr);
+        return TELA().px;
+    };
+    for (int escura : {0, 1})
+        for (int64_t ciclo : {3, 4, 11}) {
+            GMINA.ESCURA = escura;
+            GJOGO.CICLO = ciclo;
+            std::vector<TDESENHO> v;
+            const std::vector<uint32_t> uma = pagina(true, &v);
+            EXPECT_TRUE(pagina(false, nullptr) == uma) << "dark " << escura << " cycle " << ciclo;
+            // Both ways were taken: made pictures, and shimmers drawn apart.
+            auto feita = [](const TDESENHO& d) {
+                return d.IMG && std::none_of(std::begin(GBITMAP), std::end(GBITMAP),
+                                             [&](const raster::Image& g) { return d.IMG == &g; });
+            };
+            EXPECT_GT(std::count_if(v.begin(), v.end(), feita), 0);
+            EXPECT_GT(de(v, 213, 232).size(), 0u);
+        }
+}
+
 TEST_F(Cena, DarkMineDrawsElevenCellsAroundTheMinerUnderTheMask) {
     GMINA.ESCURA = 1;
     GMINA.LARGURA = 24;

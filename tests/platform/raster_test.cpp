@@ -120,32 +120,59 @@ INSTANTIATE_TEST_SUITE_P(Raster, RasterRows, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& i) { return i.param ? "Wide" : "Narrow"; });
 
 TEST_P(RasterRows, WholeRowsMatchTheFormula) {
-    // Rows long enough for the four-at-a-time paths and a tail, with clear,
-    // opaque, key and in-between pixels mixed.
+    // Rows long enough for the four- and eight-at-a-time paths and a tail, and
+    // tile rows (32 wide), with clear, opaque, key and in-between pixels mixed.
     uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-    for (Mode mode : {Mode::Alpha, Mode::Blend}) {
-        for (int n : {0, 1, 77, 128, 200, 255}) {
-            Image src(37, 5), dst(37, 5), want(37, 5);
-            for (uint32_t& p : src.px) {
-                p = next();
-                switch (next() % 5) {
-                    case 0: p &= 0x00FFFFFF; break;
-                    case 1: p |= 0xFF000000; break;
-                    case 2: p = (p & 0xFF000000) | raster::KEY_RGB; break;
-                    default: break;
+    for (int w : {5, 32, 37}) {
+        for (Mode mode : {Mode::Copy, Mode::Key, Mode::Alpha, Mode::Blend}) {
+            for (int n : {0, 1, 77, 128, 200, 255}) {
+                Image src(w, 5), dst(w, 5), want(w, 5);
+                for (uint32_t& p : src.px) {
+                    p = next();
+                    switch (next() % 5) {
+                        case 0: p &= 0x00FFFFFF; break;
+                        case 1: p |= 0xFF000000; break;
+                        case 2: p = (p & 0xFF000000) | raster::KEY_RGB; break;
+                        default: break;
+                    }
                 }
+                for (size_t i = 0; i < dst.px.size(); ++i) dst.px[i] = want.px[i] = next();
+                raster::put(dst, 0, 0, src, mode, n);
+                for (size_t i = 0; i < want.px.size(); ++i) {
+                    const uint32_t s = src.px[i];
+                    if (mode == Mode::Copy) want.px[i] = s;
+                    else if (mode == Mode::Alpha) want.px[i] = expected_blend(want.px[i], s, s >> 24);
+                    else if (raster::is_key(s)) continue;
+                    else if (mode == Mode::Key) want.px[i] = s;
+                    else want.px[i] = expected_blend(want.px[i], s, n);
+                }
+                EXPECT_EQ(dst.px, want.px) << "mode " << static_cast<int>(mode) << " n " << n << " width " << w;
             }
-            for (size_t i = 0; i < dst.px.size(); ++i) dst.px[i] = want.px[i] = next();
-            raster::put(dst, 0, 0, src, mode, n);
-            for (size_t i = 0; i < want.px.size(); ++i) {
-                const uint32_t s = src.px[i];
-                if (mode == Mode::Alpha) want.px[i] = expected_blend(want.px[i], s, s >> 24);
-                else if (!raster::is_key(s)) want.px[i] = expected_blend(want.px[i], s, n);
-            }
-            EXPECT_EQ(dst.px, want.px) << (mode == Mode::Alpha ? "alpha" : "blend ") << n;
         }
     }
+}
+
+TEST_P(RasterRows, TilesLandWholeOrClippedAtEveryEdge) {
+    // A 32 x 32 picture, copied and keyed (classified without key pixels, so a
+    // copy too), inside the page and over each edge: every page pixel is the
+    // picture's under it, or untouched.
+    Image tile(32, 32);
+    for (size_t i = 0; i < tile.px.size(); ++i) tile.px[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    raster::classify(tile);
+    ASSERT_EQ(tile.keys, raster::Keys::None);
+    const int lugares[][2] = {{0, 0}, {5, 3}, {32, 32}, {-7, 10}, {10, -31}, {50, 20}, {61, 63}};
+    for (Mode mode : {Mode::Copy, Mode::Key})
+        for (const auto& [x, y] : lugares) {
+            Image page(96, 64, 0x11223344u);
+            raster::put(page, x, y, tile, mode);
+            for (int py = 0; py < page.h; ++py)
+                for (int px = 0; px < page.w; ++px) {
+                    const bool dentro = px >= x && px < x + 32 && py >= y && py < y + 32;
+                    ASSERT_EQ(page.px[py * 96 + px], dentro ? tile.px[(py - y) * 32 + (px - x)] : 0x11223344u)
+                        << "at " << x << "," << y << " pixel " << px << "," << py;
+                }
+        }
 }
 
 TEST_P(RasterRows, ClassifiedPicturesDrawTheSameBytes) {
