@@ -44,14 +44,17 @@ void Escalador::prepara(int out_w, int out_h, int passo, Escala modo) {
     const int m = modo == Escala::Sharp && d_.linear ? std::max(d_.multiplo, 1) : 1;
     colunas_ = eixo(PAGEW, d_.destino.w, m, d_.linear);
     linhas_ = eixo(PAGEH, d_.destino.h, m, d_.linear);
-    misturadas_.clear();
     fonte_.resize(colunas_.size());
+    segunda_.resize(colunas_.size());
+    peso16_.resize(colunas_.size() * 4);
+    so_vizinho_ = true;
     for (size_t x = 0; x < colunas_.size(); ++x) {
+        // A blend is always of a page pixel and the next one.
         fonte_[x] = colunas_[x].a;
-        // A blend is always of a page pixel and the next one: here a is the output column.
-        if (colunas_[x].peso) misturadas_.push_back({static_cast<int>(x), 0, colunas_[x].peso});
+        segunda_[x] = colunas_[x].peso ? colunas_[x].a + 1 : colunas_[x].a;
+        std::fill_n(peso16_.begin() + static_cast<std::ptrdiff_t>(4 * x), 4, static_cast<uint16_t>(colunas_[x].peso));
+        if (colunas_[x].peso) so_vizinho_ = false;
     }
-    so_vizinho_ = misturadas_.empty();
     // The spans of a row's end colours, in output columns (see Bordas).
     const int n = static_cast<int>(colunas_.size());
     ate_esq_.assign(PAGEW + 1, 0);
@@ -74,11 +77,6 @@ void Escalador::prepara(int out_w, int out_h, int passo, Escala modo) {
             menor = std::min(menor, a);
         }
         desde_dir_[static_cast<size_t>(r)] = x;
-    }
-    mistura_desde_.assign(static_cast<size_t>(n) + 1, static_cast<int>(misturadas_.size()));
-    for (int i = static_cast<int>(misturadas_.size()) - 1, c = n; c >= 0; --c) {
-        while (i >= 0 && misturadas_[static_cast<size_t>(i)].a >= c) --i;
-        mistura_desde_[static_cast<size_t>(c)] = i + 1;
     }
     for (auto& c : cache_) c.assign(static_cast<size_t>(std::max(n, 0)), 0);
     cache_linha_[0] = cache_linha_[1] = -1;
@@ -172,11 +170,11 @@ int ultima_outra(const uint32_t* row, int n, uint32_t c) {
 
 }  // namespace
 
-const uint32_t* Escalador::linha(const uint32_t* page, int r) {
+const uint32_t* Escalador::linha(const uint32_t* page, int r, int manter) {
     for (int k = 0; k < 2; ++k)
         if (cache_linha_[k] == r) return cache_[k].data();
-    cache_vez_ ^= 1;
-    uint32_t* dst = cache_[cache_vez_].data();
+    const int vez = cache_linha_[0] == manter ? 1 : 0;
+    uint32_t* dst = cache_[vez].data();
     const uint32_t* src = page + static_cast<size_t>(r) * PAGEW;
     const int n = static_cast<int>(colunas_.size());
     if (n == PAGEW && so_vizinho_) {
@@ -189,14 +187,38 @@ const uint32_t* Escalador::linha(const uint32_t* page, int r) {
         const int x1 = std::max(x0, desde_dir_[static_cast<size_t>(b.r)]);
         preenche(dst, static_cast<size_t>(x0), b.esq);
         preenche(dst + x1, static_cast<size_t>(n - x1), b.dir);
-        const int* fonte = fonte_.data();
-        for (int x = x0; x < x1; ++x) dst[x] = src[fonte[x]];
-        const Passo* m = misturadas_.data();
-        for (int i = mistura_desde_[static_cast<size_t>(x0)], fim = mistura_desde_[static_cast<size_t>(x1)]; i < fim;
-             ++i)
-            dst[m[i].a] = mistura(src[fonte[m[i].a]], src[fonte[m[i].a] + 1], m[i].peso);
+        const int* f = fonte_.data();
+        if (so_vizinho_) {
+            for (int x = x0; x < x1; ++x) dst[x] = src[f[x]];
+        } else {
+            const int* g = segunda_.data();
+            int x = x0;
+#ifdef __SSE2__
+            // Four columns at a time, each with its own weight (the same sums).
+            const __m128i zero = _mm_setzero_si128(), cheio = _mm_set1_epi16(256);
+            const uint16_t* pw = peso16_.data();
+            for (; x + 4 <= x1; x += 4) {
+                const __m128i va = _mm_set_epi32(static_cast<int>(src[f[x + 3]]), static_cast<int>(src[f[x + 2]]),
+                                                 static_cast<int>(src[f[x + 1]]), static_cast<int>(src[f[x]]));
+                const __m128i vb = _mm_set_epi32(static_cast<int>(src[g[x + 3]]), static_cast<int>(src[g[x + 2]]),
+                                                 static_cast<int>(src[g[x + 1]]), static_cast<int>(src[g[x]]));
+                const __m128i wlo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pw + 4 * x));
+                const __m128i whi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pw + 4 * x + 8));
+                const __m128i lo =
+                    _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), _mm_sub_epi16(cheio, wlo)),
+                                                 _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wlo)),
+                                   8);
+                const __m128i hi =
+                    _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), _mm_sub_epi16(cheio, whi)),
+                                                 _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), whi)),
+                                   8);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(lo, hi));
+            }
+#endif
+            for (; x < x1; ++x) dst[x] = mistura(src[f[x]], src[g[x]], colunas_[static_cast<size_t>(x)].peso);
+        }
     }
-    cache_linha_[cache_vez_] = r;
+    cache_linha_[vez] = r;
     return dst;
 }
 
@@ -246,15 +268,16 @@ void Escalador::desenha(const uint32_t* page, uint32_t* out, int passo, int out_
             ultima = y;
         }
     } else {
-        // The page rows that changed since the last drawing.
+        // The page rows that changed since the last drawing, each found just
+        // before the first output row that needs it (its pixels are then still
+        // in the nearest cache when they are scaled).
         std::vector<char> mudou(PAGEH, 0);
-        bool alguma = false;
-        for (int r = 0; r < PAGEH; ++r)
-            if (guarda(page + static_cast<size_t>(r) * PAGEW, r, tudo)) mudou[static_cast<size_t>(r)] = 1, alguma = true;
-        if (!alguma) return;
+        int vistas = 0;
         cache_linha_[0] = cache_linha_[1] = -1;
         for (int y = 0; y < dst.h; ++y) {
             const Passo& p = linhas_[static_cast<size_t>(y)];
+            for (; vistas <= p.b; ++vistas)
+                mudou[static_cast<size_t>(vistas)] = guarda(page + static_cast<size_t>(vistas) * PAGEW, vistas, tudo);
             if (!mudou[static_cast<size_t>(p.a)] && !mudou[static_cast<size_t>(p.b)]) continue;
             uint32_t* o = out + static_cast<size_t>(dst.y + y) * passo + dst.x;
             const Bordas& ba = bordas_[static_cast<size_t>(p.a)];
@@ -264,12 +287,11 @@ void Escalador::desenha(const uint32_t* page, uint32_t* out, int passo, int out_
                 preenche_saida(o, largura, p.peso ? mistura(ba.esq, bb.esq, p.peso) : ba.esq);
             } else if (p.peso == 0) {
                 // Rows blown up from the same page row are copies of the first.
-                copia_saida(o, linha(page, p.a), largura);
+                copia_saida(o, linha(page, p.a, -1), largura);
             } else {
-                // linha() keeps two rows: b's is made first, then a's again if it went.
                 // Where both rows are at their end colours the mix is one colour too.
-                const uint32_t* b = linha(page, p.b);
-                const uint32_t* a = linha(page, p.a);
+                const uint32_t* b = linha(page, p.b, p.a);
+                const uint32_t* a = linha(page, p.a, p.b);
                 const int n = static_cast<int>(largura);
                 const int x0 = std::min(ate_esq_[static_cast<size_t>(ba.l)], ate_esq_[static_cast<size_t>(bb.l)]);
                 const int x1 = std::max(
