@@ -647,7 +647,8 @@ double timer() {
 }
 
 void sleep_ms(int64_t ms) {
-    pump();
+    // The frame's present has just pumped the events: once a millisecond is enough.
+    pump_if_due();
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
