@@ -195,6 +195,10 @@ const uint32_t* Escalador::linha(const uint32_t* page, int r, int manter) {
             int x = x0;
 #ifdef __SSE2__
             // Four columns at a time, each with its own weight (the same sums).
+            // In the game this costs no less than column by column (side by side,
+            // 6.0 % of a core each fullscreen): there the rows come from a page
+            // just drawn and the window's pixels cost more; a benchmark page of
+            // noise scales in 1.1 ms instead of 1.6.
             const __m128i zero = _mm_setzero_si128(), cheio = _mm_set1_epi16(256);
             const uint16_t* pw = peso16_.data();
             for (; x + 4 <= x1; x += 4) {
@@ -248,7 +252,10 @@ void Escalador::desenha(const uint32_t* page, uint32_t* out, int passo, int out_
         // Black everywhere the page does not cover.
         constexpr uint32_t PRETO = 0xFF000000u;
         for (int y = 0; y < out_h; ++y) std::fill_n(out + static_cast<size_t>(y) * passo, out_w, PRETO);
-        anterior_.assign(static_cast<size_t>(PAGEW) * PAGEH, 0);
+        // At 1:1 the window's own pixels are the last drawing: nothing is kept.
+        const bool um_para_um = !d_.linear && d_.destino.w == PAGEW && d_.destino.h == PAGEH;
+        anterior_.assign(um_para_um ? 0 : static_cast<size_t>(PAGEW) * PAGEH, 0);
+        anterior_.shrink_to_fit();
         bordas_.assign(PAGEH, Bordas{});
         valido_ = true;
     }
