@@ -103,8 +103,16 @@ void dorme_ms(double ms) {
     }
 }
 
+// The machine's 1-minute load average now: CPU shares and start-up times move
+// with it, so every figure that does is printed beside it.
+double carga() {
+    double l = -1;
+    std::istringstream(le("/proc/loadavg")) >> l;
+    return l;
+}
+
 struct Medida {
-    double pico = 0, cpu = 0;
+    double pico = 0, cpu = 0, carga = 0;  // carga: the load average at its end
 };
 
 // A program in the X display: after `aquece` seconds, CPU share over `janela`
@@ -125,7 +133,7 @@ Medida mede_janela(const std::vector<std::string>& args, const std::string& disp
     const double c0 = cpu_s(p), t0 = agora_ms();
     dorme_ms(janela * 1000);
     const double c1 = cpu_s(p), t1 = agora_ms();
-    Medida m{pico_mb(p), 100.0 * (c1 - c0) / ((t1 - t0) / 1000.0)};
+    Medida m{pico_mb(p), 100.0 * (c1 - c0) / ((t1 - t0) / 1000.0), carga()};
     kill(p, SIGTERM);
     espera(p);
     std::error_code ec;
@@ -213,6 +221,8 @@ int main(int argc, char** argv) {
     std::snprintf(nome, sizeof nome, "all %zu tapes, CPU s%s", fitas.size(), falhas ? " (SOME FAILED)" : "");
     MOSTRA(nome, cpu_todas, "<= 5", cpu_todas <= 5 && falhas == 0 && fitas.size() == 50);
 
+    std::printf("      (load average %.2f)\n", carga());
+
     // 2. Start-up, headless.
     const Partida h = partida(BUILD + "/bench/startup_probe_headless", "");
     MOSTRA("start-up work, headless front, ms", h.work, "", true, "%.0f");
@@ -243,6 +253,7 @@ int main(int argc, char** argv) {
         MOSTRA("  launch to first menu frame, pauses incl., ms", espera_ms, "<= 450", s.work >= 0 && espera_ms <= 450,
                "%.0f");
         MOSTRA("  sound ready after launch, ms", s.pronto, "<= 150", s.pronto >= 0 && s.pronto <= 150, "%.0f");
+        std::printf("      (load average %.2f)\n", carga());
         std::printf("      sleeps: %.0f ms; SDL_CreateRenderer %.1f ms; sound thread: FluidSynth and the "
                     "synthesiser %.0f ms, the soundfont %.0f ms\n",
                     s.sleeps, s.renderer, s.synth, s.soundfont);
@@ -256,6 +267,7 @@ int main(int argc, char** argv) {
     const Medida menu = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, display, 2.5, 6);
     MOSTRA("main menu idle, 800 x 600: peak resident MB", menu.pico, "< 60", menu.pico < 60, "%.1f");
     MOSTRA("main menu idle, 800 x 600: CPU % of a core", menu.cpu, "<= 3", menu.cpu <= 3, "%.1f");
+    std::printf("      (load average %.2f)\n", menu.carga);
     kill(xvfb, SIGTERM);
     espera(xvfb);
 
@@ -269,6 +281,7 @@ int main(int argc, char** argv) {
     const Medida cheia = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, grande, 2.5, 6, "", true);
     MOSTRA("main menu idle, fullscreen 1920 x 1080: RSS MB", cheia.pico, "<= 50", cheia.pico <= 50, "%.1f");
     MOSTRA("main menu idle, fullscreen 1920 x 1080: CPU %", cheia.cpu, "<= 8", cheia.cpu <= 8, "%.1f");
+    std::printf("      (load average %.2f)\n", cheia.carga);
     MOSTRA("  fullscreen CPU / window CPU", menu.cpu > 0 ? cheia.cpu / menu.cpu : 0, "<= 2",
            menu.cpu > 0 && cheia.cpu <= 2 * menu.cpu);
     kill(gerente, SIGTERM);

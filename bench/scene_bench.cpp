@@ -16,8 +16,12 @@
 
 #include "bench_report.h"
 #include "busy_frame.h"
+#include "core/images.h"
 #include "core/screen.h"
+#include "core/world.h"
+#include "draw/boxes.h"
 #include "draw/scene.h"
+#include "draw/text.h"
 #include "platform/page_scaler.h"
 
 namespace {
@@ -179,7 +183,34 @@ void BM_Escala(benchmark::State& st) {
     }
 }
 
+// The same with the main menu's frames: its backdrop moving under the logo, the
+// icons (one selected, with its glow) and the caption, as TELAMENU draws them.
+void BM_EscalaMenu(benchmark::State& st) {
+    const int w = static_cast<int>(st.range(0)), h = static_cast<int>(st.range(1));
+    PREPARAARTE();
+    GRED = 0, GGREEN = 0, GBLUE = 1, GGRAD = 0;
+    std::vector<raster::Image> quadros;
+    for (int q = 0; q < 4; ++q) {
+        DRAWBACKGROUND();
+        PUTLOGO(290, 40);
+        raster::put(TELA(), 32, 284, GBITMAP[277], raster::Mode::Alpha);
+        for (int i = 0; i < 9; ++i)
+            raster::put(TELA(), 80 * i + 48, 300, GBITMAP[276], 64 * i, i == 0 ? 64 : 0, 64, 64, raster::Mode::Key);
+        ESCREVECENTRO("New game", 380, 1, 1);
+        quadros.push_back(TELA());
+    }
+    std::vector<uint32_t> saida(static_cast<size_t>(w) * h);
+    janela::Escalador e;
+    int y0 = 0, y1 = 0;
+    size_t vez = 0;
+    for (auto _ : st) {
+        e.desenha(quadros[vez++ % quadros.size()].px.data(), saida.data(), w, w, h, janela::Escala::Sharp, y0, y1);
+        benchmark::DoNotOptimize(saida.data());
+    }
+}
+
 BENCHMARK(BM_Escala)->ArgNames({"w", "h"})->Args({800, 600})->Args({1200, 900})->Args({1920, 1080});
+BENCHMARK(BM_EscalaMenu)->ArgNames({"w", "h"})->Args({800, 600})->Args({1920, 1080});
 BENCHMARK(BM_Desenha)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_Nosso)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_SDL)->ArgName("dark")->Arg(0)->Arg(1);
@@ -206,11 +237,13 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("\nScaling a changing page every frame (CPU time; 60 frames a second)\n");
-    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1200, 900}, std::pair{1920, 1080}}) {
-        const double ns = rel.ns["BM_Escala/w:" + std::to_string(w) + "/h:" + std::to_string(h)];
-        std::printf("  %4d x %-4d ms a frame, %% of a core at 60 a second  %6.2f  %5.1f %%\n", w, h, ns / 1e6,
-                    ns * 60 / 1e9 * 100);
-    }
+    for (const char* f : {"BM_Escala", "BM_EscalaMenu"})
+        for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1200, 900}, std::pair{1920, 1080}}) {
+            const auto it = rel.ns.find(std::string(f) + "/w:" + std::to_string(w) + "/h:" + std::to_string(h));
+            if (it == rel.ns.end()) continue;
+            std::printf("  %-5s %4d x %-4d ms a frame, %% of a core at 60/s %6.2f  %5.1f %%\n",
+                        *(f + 9) ? "menu" : "noise", w, h, it->second / 1e6, it->second * 60 / 1e9 * 100);
+        }
     benchmark::Shutdown();
     return 0;
 }

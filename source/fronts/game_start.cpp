@@ -15,6 +15,7 @@
 #include "fronts/folders.h"
 #include "platform/arquivo.h"
 #include "platform/options.h"
+#include "platform/platform.h"
 #include "platform/sdl_front.h"
 #include "settings/config.h"
 #include "settings/fields.h"
@@ -75,12 +76,36 @@ int JOGANAJANELA(int argc, char** argv) {
                              "one. Without a display, grutalha-sim runs the game from a script (grutalha-sim --help)\n");
         return 1;
     }
-    // Connecting to the display takes longer than finding the folders, checking
-    // the pictures, cutting them and making the pages: all of that meanwhile.
-    // Nothing is shown before the pictures have been checked.
+    // Connecting to the display takes longer than finding the folders, reading
+    // options.ini, checking the pictures, cutting them and making the pages: all
+    // of that meanwhile, and the sound thread goes on to the soundfont as soon as
+    // options.ini has told which. Nothing is shown before the pictures have been
+    // checked.
+    sdlfront::prepara_ambiente();
+    sdlfront::comeca_som();
+    // The sound thread is done with however the game ends (FREESOUND did it
+    // when the game got that far).
+    struct FimDoSom {
+        ~FimDoSom() { plat::midi_close(); }
+    } fim_do_som;
     TPASTAS pastas;
     auto preparo = std::async(std::launch::async, [&] {
         if (!PREPARAPASTAS("grutalha", dados, usuario, true, pastas)) return false;
+        // The window's own settings live beside config.grt.
+        const std::string config = pastas.config.empty() ? pastas.dados : pastas.config;
+        const std::string jogador = pastas.jogador.empty() ? pastas.dados : pastas.jogador;
+        sdlfront::Configuracao c;
+        c.arquivo_opcoes = config + "/options.ini";
+        c.opcoes = le_opcoes(c.arquivo_opcoes);
+        if (cheia) c.opcoes.tela_cheia = true;
+        if (janela) c.opcoes.tela_cheia = false;
+        c.pasta_fotos = jogador + "/screenshots";
+        c.mapas_controle = config + "/gamecontrollerdb.txt";
+        c.soundfont = soundfont;
+        const std::span<const uint8_t> programas = PROGRAMASUSADOS();
+        c.programas.assign(programas.begin(), programas.end());
+        sdlfront::configura(c);
+        sdlfront::adianta_som();
         // A new player starts in the language of the desktop; the language menu rules after that.
         if (!pastas.config.empty())
             PRIMEIRACONFIG(IDIOMADOLOCAL(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
@@ -93,20 +118,5 @@ int JOGANAJANELA(int argc, char** argv) {
         if (pastas.ocupada) sdlfront::avisa("Grutalha is already running with the player folder " + pastas.jogador);
         return 1;
     }
-
-    // The window's own settings live beside config.grt.
-    const std::string config = pastas.config.empty() ? pastas.dados : pastas.config;
-    const std::string jogador = pastas.jogador.empty() ? pastas.dados : pastas.jogador;
-    sdlfront::Configuracao c;
-    c.arquivo_opcoes = config + "/options.ini";
-    c.opcoes = le_opcoes(c.arquivo_opcoes);
-    if (cheia) c.opcoes.tela_cheia = true;
-    if (janela) c.opcoes.tela_cheia = false;
-    c.pasta_fotos = jogador + "/screenshots";
-    c.mapas_controle = config + "/gamecontrollerdb.txt";
-    c.soundfont = soundfont;
-    const std::span<const uint8_t> programas = PROGRAMASUSADOS();
-    c.programas.assign(programas.begin(), programas.end());
-    sdlfront::configura(c);
     return GRUTALHA();
 }

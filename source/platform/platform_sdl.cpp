@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -497,6 +499,8 @@ void cache_de_composicao() {
 }
 }  // namespace
 
+void prepara_ambiente() { cache_de_composicao(); }
+
 void inicia() {
     Front& f = F();
     if (!f.sdl_ok) cache_de_composicao();
@@ -645,7 +649,8 @@ double timer() {
 
 void sleep_ms(int64_t ms) {
     F().dobra_teclas.dormiu();
-    pump();
+    // The frame's present has just pumped the events: once a millisecond is enough.
+    pump_if_due();
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
@@ -718,6 +723,18 @@ struct Som {
     std::vector<uint32_t> fila;
     double ms_biblioteca = 0, ms_soundfont = 0;  // how long the thread's steps took
     double pronto_em = 0;  // when it was ready (CLOCK_MONOTONIC, ms)
+    // What the thread reads, copied before it starts (it may start while the
+    // window's start-up goes on): --soundfont, options.ini's soundfont, the programs.
+    std::string sf_pedida, sf_opcoes;
+    std::vector<uint8_t> programas;
+    // A thread started at launch makes the synthesiser, then waits for those
+    // (configurada) or to be called off (desistir).
+    std::mutex cfg_mx;
+    std::condition_variable cfg_cv;
+    bool configurada = false, desistir = false;
+    // Held while stderr is shut (opening the audio device) and while the thread
+    // writes a line, so that none of its lines is lost.
+    std::mutex stderr_mx;
 };
 
 Som& A() {
@@ -743,9 +760,9 @@ void junta_se_existe(std::vector<std::string>& lista, const std::string& p) {
 // places. Only files that exist.
 std::vector<std::string> soundfonts(fluid_settings_t* settings) {
     std::vector<std::string> lista;
-    junta_se_existe(lista, F().cfg.soundfont);
+    junta_se_existe(lista, A().sf_pedida);
     if (const char* e = std::getenv("GRUTALHA_SOUNDFONT")) junta_se_existe(lista, e);
-    junta_se_existe(lista, F().cfg.opcoes.soundfont);
+    junta_se_existe(lista, A().sf_opcoes);
     char* padrao = nullptr;
     if (settings && FS().fluid_settings_dupstr(settings, "synth.default-soundfont", &padrao) == FLUID_OK && padrao) {
         junta_se_existe(lista, padrao);
@@ -787,24 +804,41 @@ void libera_sinte() {
     a.settings = nullptr;
 }
 
+// One line on stderr, never while stderr is shut.
+template <typename... Args>
+void diz(const char* formato, Args... args) {
+    std::lock_guard<std::mutex> trava(A().stderr_mx);
+    std::fprintf(stderr, formato, args...);
+}
+
 const char* const SEM_FLUIDSYNTH =
     "grutalha: the FluidSynth synthesiser cannot be started (%s); reinstall the Debian package libfluidsynth3%s\n";
 
 // FluidSynth opened and its settings made (on whichever thread asks first);
 // false, with one line on stderr, when it cannot be.
-bool prepara_sinte(const char* depois) {
+// SEM_FLUIDSYNTH's line, for later.
+std::string sem_fluidsynth(const std::string& motivo, const char* depois) {
+    char linha[1024];
+    std::snprintf(linha, sizeof linha, SEM_FLUIDSYNTH, motivo.c_str(), depois);
+    return linha;
+}
+
+// With `adiado`, the line is left there instead of written.
+bool prepara_sinte(const char* depois, std::string* adiado = nullptr) {
     Som& a = A();
     if (a.settings) return true;
     Fluid& fs = FS();
     std::string erro;
     if (!fs.abre(erro)) {
-        std::fprintf(stderr, SEM_FLUIDSYNTH, erro.c_str(), depois);
+        if (adiado) *adiado = sem_fluidsynth(erro, depois);
+        else diz("%s", sem_fluidsynth(erro, depois).c_str());
         return false;
     }
     for (int nivel = 0; nivel < LAST_LOG_LEVEL; ++nivel) fs.fluid_set_log_function(nivel, nullptr, nullptr);
     a.settings = fs.new_fluid_settings();
     if (!a.settings) {
-        std::fprintf(stderr, SEM_FLUIDSYNTH, "no settings", depois);
+        if (adiado) *adiado = sem_fluidsynth("no settings", depois);
+        else diz("%s", sem_fluidsynth("no settings", depois).c_str());
         return false;
     }
     fs.fluid_settings_setnum(a.settings, "synth.sample-rate", 44100.0);
@@ -818,6 +852,7 @@ bool prepara_sinte(const char* depois) {
 // Sound libraries below SDL (ALSA's among them) write their own complaints to
 // stderr when there is no sound card; the game says it in one line of its own.
 struct SemStderr {
+    std::lock_guard<std::mutex> trava{A().stderr_mx};
     int salvo = -1;
     SemStderr() {
         std::fflush(stderr);
@@ -852,7 +887,7 @@ bool abre_audio(SDL_AudioSpec& obtido) {
     }
     if (A().device != 0) return true;
     std::fprintf(stderr, "grutalha: no audio device (%s); the game runs without sound\n", SDL_GetError());
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     A().device = SDL_OpenAudioDevice(nullptr, 0, &pedido, &obtido, sem_mudar);
     return A().device != 0;
@@ -876,35 +911,47 @@ void toca(fluid_synth_t* synth, uint32_t msg) {
     fs.delete_fluid_midi_event(ev);
 }
 
-double ms_desde(Uint64 t) {
-    return 1e3 * static_cast<double>(SDL_GetPerformanceCounter() - t) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+using Relogio = std::chrono::steady_clock;
+double ms_desde(Relogio::time_point t) {
+    return std::chrono::duration<double, std::milli>(Relogio::now() - t).count();
 }
 
 // The sound thread: FluidSynth, the synthesiser, then the first soundfont that
 // loads, then the messages sent meanwhile, in order.
 void carrega() {
     Som& a = A();
-    const Uint64 t0 = SDL_GetPerformanceCounter();
+    const char* const SEM_SOM = "; the game runs without sound";
+    const Relogio::time_point t0 = Relogio::now();
     fluid_synth_t* synth = nullptr;
-    std::vector<std::string> lista;
-    bool carregou = false;
-    if (prepara_sinte("; the game runs without sound")) {
-        lista = soundfonts(a.settings);
+    std::string aviso;  // written once the thread knows it goes on
+    if (prepara_sinte(SEM_SOM, &aviso)) {
         synth = FS().new_fluid_synth(a.settings);
-        if (!synth)
-            std::fprintf(stderr, SEM_FLUIDSYNTH, "no synthesiser", "; the game runs without sound");
+        if (!synth) aviso = sem_fluidsynth("no synthesiser", SEM_SOM);
     }
     a.ms_biblioteca = ms_desde(t0);
+    {
+        std::unique_lock<std::mutex> trava(a.cfg_mx);
+        a.cfg_cv.wait(trava, [&] { return a.configurada || a.desistir; });
+        if (!a.configurada) {
+            if (synth) FS().delete_fluid_synth(synth);
+            std::lock_guard<std::mutex> fila(a.fila_mx);
+            a.estado.store(Som::FALHOU, std::memory_order_release);
+            return;
+        }
+    }
+    if (!aviso.empty()) diz("%s", aviso.c_str());
+    std::vector<std::string> lista;
+    if (synth) lista = soundfonts(a.settings);
+    bool carregou = false;
     if (synth) {
-        const Uint64 t1 = SDL_GetPerformanceCounter();
+        const Relogio::time_point t1 = Relogio::now();
         // Only the programs the game plays get their samples read: no channel is
         // given a preset at loading, then each of the game's programs is chosen
         // on a channel of its own past the sixteen the game's messages reach, so
         // its samples stay while the game's channels move between programs.
         // Memory and start-up then depend on these few instruments, not on how
         // big the soundfont is.
-        const std::vector<uint8_t>& programas = F().cfg.programas;
+        const std::vector<uint8_t>& programas = a.programas;
         for (const std::string& sf : lista)
             if (!carregou && FS().fluid_synth_sfload(synth, sf.c_str(), programas.empty()) != FLUID_FAILED) {
                 carregou = true;
@@ -913,8 +960,8 @@ void carrega() {
             }
         a.ms_soundfont = ms_desde(t1);
         if (!carregou)
-            std::fprintf(stderr, "grutalha: no soundfont could be read (%s); the game runs without sound\n",
-                         lista.empty() ? "" : lista.front().c_str());
+            diz("grutalha: no soundfont could be read (%s); the game runs without sound\n",
+                lista.empty() ? "" : lista.front().c_str());
     }
     std::lock_guard<std::mutex> trava(a.fila_mx);
     if (!carregou) {
@@ -935,22 +982,49 @@ void carrega() {
 
 }  // namespace
 
+// The sound thread started at once, with what it reads copied first.
+// The sound thread started; `configurada`: with what it reads already given.
+static void comeca_carga(bool configurada) {
+    Som& a = A();
+    {
+        std::lock_guard<std::mutex> trava(a.cfg_mx);
+        a.configurada = configurada;
+        a.desistir = false;
+        if (configurada) {
+            a.sf_pedida = F().cfg.soundfont;
+            a.sf_opcoes = F().cfg.opcoes.soundfont;
+            a.programas = F().cfg.programas;
+        }
+    }
+    a.fila.clear();
+    a.estado.store(Som::CARREGANDO, std::memory_order_release);
+    a.carga = std::thread(carrega);
+}
+
 bool midi_open() {
     Som& a = A();
+    // Started at launch (sdlfront::comeca_som), and a soundfont file was there.
+    const bool adiantada = a.carga.joinable();
+    if (!adiantada) {
+        a.sf_pedida = F().cfg.soundfont;
+        a.sf_opcoes = F().cfg.opcoes.soundfont;
+    }
     // The game stops at start-up when there is no soundfont at all. The usual
     // places are looked at here; FluidSynth's own default only when none of
     // them has one (then the library is opened now rather than on the thread).
-    if (soundfonts(nullptr).empty() && (!prepara_sinte("") || soundfonts(a.settings).empty())) {
+    if (!adiantada && soundfonts(nullptr).empty() && (!prepara_sinte("") || soundfonts(a.settings).empty())) {
         if (a.settings)
             std::fprintf(stderr, "grutalha: no General MIDI soundfont found (give one with --soundfont FILE); "
                                  "install the Debian package timgm6mb-soundfont\n");
         libera_sinte();
         return false;
     }
-    a.fila.clear();
-    a.estado.store(Som::CARREGANDO, std::memory_order_release);
-    // The device first (it plays silence until the synthesiser is ready): while
-    // it opens, stderr is shut, and the thread's lines must not be lost.
+    if (!adiantada) {
+        a.fila.clear();
+        a.estado.store(Som::CARREGANDO, std::memory_order_release);
+    }
+    // The device (it plays silence until the synthesiser is ready); while it
+    // opens, stderr is shut and the thread's lines wait.
     SDL_AudioSpec obtido{};
     if (!abre_audio(obtido)) {
         // Not even the dummy driver: the synthesiser still takes every message.
@@ -958,7 +1032,7 @@ bool midi_open() {
     } else {
         SDL_PauseAudioDevice(a.device, 0);
     }
-    a.carga = std::thread(carrega);
+    if (!adiantada) comeca_carga(true);
     return true;
 }
 
@@ -978,6 +1052,11 @@ void midi_short(uint32_t msg) {
 
 void midi_close() {
     Som& a = A();
+    {
+        std::lock_guard<std::mutex> trava(a.cfg_mx);
+        a.desistir = true;  // a thread still waiting for its soundfont ends
+    }
+    a.cfg_cv.notify_all();
     if (a.carga.joinable()) a.carga.join();
     // The callback must be gone before the synthesiser it renders.
     if (a.device) {
@@ -1007,6 +1086,30 @@ void sdlfront::tempos_do_som(double& sinte_ms, double& soundfont_ms, double& pro
     sinte_ms = plat::A().ms_biblioteca;
     soundfont_ms = plat::A().ms_soundfont;
     pronto_em_ms = plat::A().pronto_em;
+}
+
+void sdlfront::comeca_som() {
+    if (!plat::A().carga.joinable()) plat::comeca_carga(false);
+}
+
+void sdlfront::adianta_som() {
+    plat::Som& a = plat::A();
+    if (!a.carga.joinable()) return;
+    bool ha = false;
+    {
+        std::lock_guard<std::mutex> trava(a.cfg_mx);
+        if (a.configurada || a.desistir) return;
+        a.sf_pedida = F().cfg.soundfont;
+        a.sf_opcoes = F().cfg.opcoes.soundfont;
+        a.programas = F().cfg.programas;
+        // Only when a soundfont file is there; otherwise the thread is called
+        // off and INITSOUNDSYSTEM looks further and stops the game with its
+        // message, as it always did.
+        ha = !plat::soundfonts(nullptr).empty();
+        (ha ? a.configurada : a.desistir) = true;
+    }
+    a.cfg_cv.notify_all();
+    if (!ha) a.carga.join();
 }
 
 bool sdlfront::som_pronto() { return plat::A().estado.load(std::memory_order_acquire) != plat::Som::CARREGANDO; }

@@ -23,10 +23,27 @@ struct Configuracao {
 
 void configura(const Configuracao& c);
 
+// Sets what the X libraries will read from the environment (the compose
+// table's cache folder). inicia() does it too; call it first when other threads
+// are about to start, since the environment is no place to write to then.
+void prepara_ambiente();
+
 // Starts SDL (the connection to the display) ahead of the window, so that it can
 // run while other start-up work goes on; opening the window does it otherwise.
 // A failure is tried again, and told, when the window is opened.
 void inicia();
+
+// The sound thread started at launch: FluidSynth and the synthesiser are made
+// while the folders are found and the display is connected, and the soundfont
+// is read as soon as adianta_som() tells which (options.ini may name it). The
+// sound is then ready about when the first menu shows rather than well after it,
+// and INITSOUNDSYSTEM only opens the audio device. plat::midi_close() ends the
+// thread however far it got.
+void comeca_som();
+// After configura(): the thread goes on to the soundfont when a soundfont file
+// is there; otherwise it is called off, and INITSOUNDSYSTEM does everything as
+// before (FluidSynth's own default, or the game stops with its message).
+void adianta_som();
 
 // A desktop dialog with one line and an OK button, for what stops the game before
 // its window opens: a player who started it from the desktop's menu has no

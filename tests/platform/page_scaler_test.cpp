@@ -38,6 +38,34 @@ std::vector<uint32_t> pagina(uint32_t semente) {
     return p;
 }
 
+// A page like the menus': bands of one colour five rows tall (the backdrop's),
+// a shift of `faixa` bands moving them as a frame of the backdrop does; on some
+// rows a stretch of other pixels at every offset and width (inside, from the
+// left edge, to the right edge), on some a second colour from somewhere to the
+// right edge.
+std::vector<uint32_t> faixas(uint32_t semente, int faixa = 0) {
+    std::vector<uint32_t> p(static_cast<size_t>(PAGEW) * PAGEH);
+    auto outro = [&] {
+        semente = semente * 1664525u + 1013904223u;
+        return 0xFF000000u | (semente >> 8);
+    };
+    for (int y = 0; y < PAGEH; ++y) {
+        uint32_t* row = p.data() + static_cast<size_t>(y) * PAGEW;
+        const uint32_t cor = 0xFF000000u | ((static_cast<uint32_t>(y / 5 + faixa) * 0x030507u) & 0xFFFFFFu);
+        std::fill_n(row, PAGEW, cor);
+        int de = 0, ate = 0;
+        switch (y % 7) {
+            case 1: de = (y * 37) % PAGEW, ate = std::min(PAGEW, de + 1 + (y * 13) % 90); break;
+            case 3: ate = 1 + y % 50; break;
+            case 4: de = PAGEW - 1 - y % 50, ate = PAGEW; break;
+            case 5: std::fill(row + 100 + y % 650, row + PAGEW, cor ^ 0x00FFFFFFu); break;
+            default: break;
+        }
+        for (int x = de; x < ate; ++x) row[x] = outro();
+    }
+    return p;
+}
+
 struct Saida {
     int w, h, passo;
     std::vector<uint32_t> px;
@@ -90,16 +118,38 @@ TEST(PageScaler, WholeMultiplesRepeatEachPagePixel) {
 TEST(PageScaler, RedrawingOnlyChangedRowsGivesTheFreshPicture) {
     for (const Caso& c : CASOS) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + janela::nome_escala(c.modo));
-        std::vector<uint32_t> p = pagina(1);
+      // A few rows of noise change; every row of a menu-like page changes.
+      // Rows of noise replaced; a menu-like page's backdrop moved (every row
+      // changes); single pixels of a menu-like page changed, inside a stretch,
+      // just past one, at its first pixel (now the end colour), inside a row of
+      // one colour, inside the span of a row's end colour and at either end of a
+      // row.
+      for (const int caso : {0, 1, 2}) {
+        SCOPED_TRACE(caso);
+        const bool menu = caso > 0;
+        std::vector<uint32_t> p = menu ? faixas(1) : pagina(1);
         Saida s(c.w, c.h);
         janela::Escalador e;
         int y0, y1;
         e.desenha(p.data(), s.px.data(), s.passo, s.w, s.h, c.modo, y0, y1);
         e.desenha(p.data(), s.px.data(), s.passo, s.w, s.h, c.modo, y0, y1);
         EXPECT_EQ(y0, y1);
-        const std::vector<uint32_t> outra = pagina(2);
-        for (const int r : {0, 1, 299, 300, 301, 598, 599})
-            std::copy_n(outra.begin() + r * PAGEW, PAGEW, p.begin() + r * PAGEW);
+        if (caso == 1) {
+            p = faixas(1, 2);
+        } else if (caso == 2) {
+            auto px = [&](int x, int y) -> uint32_t& { return p[static_cast<size_t>(y) * PAGEW + x]; };
+            px(300, 8) ^= 0x10u;
+            px(31, 22) ^= 0x01000u;
+            px(500, 12) ^= 0x1u;
+            px(555, 15) = px(0, 15);
+            px(400, 14) ^= 0x100u;
+            px(799, 21) ^= 0x1u;
+            px(0, 10) ^= 0x10000u;
+        } else {
+            const std::vector<uint32_t> outra = pagina(2);
+            for (const int r : {0, 1, 299, 300, 301, 598, 599})
+                std::copy_n(outra.begin() + r * PAGEW, PAGEW, p.begin() + r * PAGEW);
+        }
         e.desenha(p.data(), s.px.data(), s.passo, s.w, s.h, c.modo, y0, y1);
         EXPECT_LT(y0, y1);
         Saida nova(c.w, c.h);
@@ -123,12 +173,15 @@ TEST(PageScaler, RedrawingOnlyChangedRowsGivesTheFreshPicture) {
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) erros += s.at(x, y) != nova.at(x, y);
         EXPECT_EQ(erros, 0);
+      }
     }
 }
 
 // Every output pixel of a stretch against the plain sum: the page blown up k
 // times, sampled at pixel centres, the two nearest samples mixed with weights in
-// 1/256 on each axis (across first, then down), each byte truncated.
+// 1/256 on each axis (across first, then down), each byte truncated. Pages of
+// noise, and pages like the menus' (rows and row ends of one colour, filled
+// rather than scaled).
 TEST(PageScaler, StretchesMixTheTwoNearestPixelsOnEachAxis) {
     struct Amostra {
         int a, b;
@@ -155,7 +208,9 @@ TEST(PageScaler, StretchesMixTheTwoNearestPixelsOnEachAxis) {
         if (!d.linear) continue;
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + janela::nome_escala(c.modo));
         const int k = c.modo == Escala::Sharp ? d.multiplo : 1;
-        const std::vector<uint32_t> p = pagina(5);
+      for (const bool menu : {false, true}) {
+        SCOPED_TRACE(menu ? "menu-like page" : "noise");
+        const std::vector<uint32_t> p = menu ? faixas(5) : pagina(5);
         Saida s(c.w, c.h);
         janela::Escalador e;
         int y0, y1;
@@ -172,5 +227,6 @@ TEST(PageScaler, StretchesMixTheTwoNearestPixelsOnEachAxis) {
             }
         }
         EXPECT_EQ(erros, 0);
+      }
     }
 }
