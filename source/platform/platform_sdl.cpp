@@ -735,6 +735,18 @@ struct Som {
     // Held while stderr is shut (opening the audio device) and while the thread
     // writes a line, so that none of its lines is lost.
     std::mutex stderr_mx;
+
+    // An exit that skips midi_close (Xlib ends the process when the display
+    // goes away) still lets the thread end, instead of aborting on a thread
+    // left running.
+    ~Som() {
+        {
+            std::lock_guard<std::mutex> trava(cfg_mx);
+            desistir = true;
+        }
+        cfg_cv.notify_all();
+        if (carga.joinable()) carga.join();
+    }
 };
 
 Som& A() {
