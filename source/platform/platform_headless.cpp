@@ -221,8 +221,10 @@ void present(const raster::Image& page, bool flip) {
 }
 
 bool key_held(int scancode) {
-    apply_due();
-    return scancode >= 0 && scancode < 128 && S().held[scancode];
+    // Asked for every key every frame: the state is looked up once.
+    State& s = S();
+    if (!s.script.empty()) apply_due();
+    return scancode >= 0 && scancode < 128 && s.held[scancode];
 }
 
 std::string next_key() {

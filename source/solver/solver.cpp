@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <queue>
 #include <thread>
@@ -289,6 +290,10 @@ bool PERMANENTE(int64_t x, int64_t y) {
     return c.ACESSO == 0 && c.FRAGILIDADE == 0 && c.CAI == 0 && c.SUBIVEL == 0 && c.VAZIO == 0 &&
            GOBJECT(x, y).CAINDO == 0;
 }
+// A charge, stored or burning.
+bool CARGAEM(int64_t x, int64_t y) {
+    return NAMINA(x, y) && GOBJECT(x, y).OBJETO >= 77 && GOBJECT(x, y).OBJETO <= 80;
+}
 bool BROCAVELEM(int64_t x, int64_t y) { return K(x, y).FRAGILIDADE == 2 && GOBJECT(x, y).CAINDO == 0; }
 
 constexpr int64_t W = MAPXMAX + 1, H = MAPYMAX + 1;  // cells 0..99 x 0..59 as an index
@@ -299,6 +304,7 @@ struct Avaliacao {
     bool viavel = false;       // every treasure left can still be reached, somehow
     int64_t distancia = 0;     // to the nearest treasure, in cells, through anything not permanent
     int64_t tesouros = 0;      // left
+    int64_t esquerda = 0, direita = 0;  // the columns of the outermost treasures left
 };
 
 // The cost of opening and entering a cell on the way to a treasure, by what
@@ -315,7 +321,73 @@ int64_t CUSTO(int64_t x, int64_t y) {
     return 6;
 }
 
-// Every cell not permanent, cheapest first, as if the miner could go
+// The cells that can never open in the live state, by what is left to open
+// them with. Beside what is permanent by kind: with no pickaxe, drill or charge
+// in hand, none among the supplies on the map and no stored charge, nothing
+// breaks rock again, a hazard stays, and a boulder stays where it rests on
+// what stays (it cannot be pushed). Loads can still be pushed.
+bool FIXO[H * W];
+
+void MARCAFIXOS() {
+    const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
+    const TBONECO& b = GBONECO;
+    bool quebra = b.PICARETAS + b.BROCAS + b.DINAMITES + b.DINAMITESFORTES > 0;
+    for (int64_t y = 0; y <= A && !quebra; ++y)
+        for (int64_t x = 0; x <= L && !quebra; ++x) {
+            quebra = CARGAEM(x, y) || (ITEMEM(x, y) && VALORCELULA(x, y) >= 3);
+        }
+    for (int64_t y = A; y >= 0; --y)
+        for (int64_t x = 0; x <= L; ++x) {
+            bool f = PERMANENTE(x, y);
+            if (!f && !quebra && GOBJECT(x, y).CAINDO == 0) {
+                const TCOMPORT& c = K(x, y);
+                if (c.MATA == 1) f = true;
+                else if (c.FRAGILIDADE == 2 && c.CAI == 0) f = true;
+                else if (c.FRAGILIDADE == 2 && c.PESO > 2) f = y >= A || FIXO[IDX(x, y + 1)];
+            }
+            FIXO[IDX(x, y)] = f;
+        }
+}
+
+// The cheapest way (in `dist`) to a place where the miner can open cell (x, y):
+// digging into it, a tool or a charge beside it, or a charge lit beside any
+// stored charge whose blast reaches it, through a chain of stored charges.
+// -1 when there is none.
+int64_t ABERTURA(int64_t x, int64_t y, const int32_t* dist) {
+    static std::vector<std::pair<int64_t, int64_t>> cargas, cadeia;
+    cargas.clear();
+    cadeia.clear();
+    for (int64_t cy = 0; cy <= GMINA.ALTURA; ++cy)
+        for (int64_t cx = 0; cx <= GMINA.LARGURA; ++cx)
+            if (CARGAEM(cx, cy)) cargas.push_back({cx, cy});
+    auto atinge = [](std::pair<int64_t, int64_t> c, int64_t zx, int64_t zy) {
+        const int64_t forca = (GOBJECT(c.first, c.second).OBJETO - 77) / 2;
+        return std::abs(c.first - zx) <= 1 && std::abs(c.second - zy) <= forca;
+    };
+    // The charges whose blast reaches the cell, and the ones reaching those.
+    std::vector<bool> posta(cargas.size(), false);
+    for (size_t i = 0; i < cargas.size(); ++i)
+        if (atinge(cargas[i], x, y)) posta[i] = true, cadeia.push_back(cargas[i]);
+    for (size_t k = 0; k < cadeia.size(); ++k)
+        for (size_t i = 0; i < cargas.size(); ++i)
+            if (!posta[i] && atinge(cargas[i], cadeia[k].first, cadeia[k].second))
+                posta[i] = true, cadeia.push_back(cargas[i]);
+    int64_t melhor = -1;
+    auto ve = [&](int64_t px, int64_t py) {
+        if (!NAMINA(px, py)) return;
+        const int32_t d = dist[IDX(px, py)];
+        if (d >= 0 && (melhor < 0 || d < melhor)) melhor = d;
+    };
+    if (K(x, y).ACESSO > 0) ve(x, y);
+    cadeia.push_back({x, y});
+    for (const auto& c : cadeia)
+        for (int64_t dy = -1; dy <= 1; ++dy)
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0) ve(c.first + dx, c.second + dy);
+    return melhor;
+}
+
+// Every cell that can still open, cheapest first, as if the miner could go
 // anywhere but up without a ladder: the nearest treasure's cost, and whether
 // every treasure on the map can be reached at all.
 Avaliacao AVALIA() {
@@ -335,6 +407,7 @@ Avaliacao AVALIA() {
     if (no_mapa < GMINA.TESOUROS) return a;
     const int64_t bx = GBONECO.X, by = GBONECO.Y;
     if (!NAMINA(bx, by)) return a;
+    MARCAFIXOS();
     for (auto& f : faixa) f.clear();
     int64_t achados = 0, pendentes = 1;
     a.distancia = -1;
@@ -351,7 +424,7 @@ Avaliacao AVALIA() {
             static const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
             for (int k = 0; k < 4; ++k) {
                 const int64_t nx = x + dx[k], ny = y + dy[k];
-                if (!NAMINA(nx, ny) || PERMANENTE(nx, ny)) continue;
+                if (!NAMINA(nx, ny) || FIXO[IDX(nx, ny)]) continue;
                 // Up only from a ladder: nothing else lifts the miner, and
                 // no ladder is ever made.
                 if (dy[k] < 0 && K(x, y).SUBIVEL == 0) continue;
@@ -370,14 +443,35 @@ Avaliacao AVALIA() {
         for (int64_t x = 0; x <= L; ++x) {
             if (!TESOUROEM(x, y)) continue;
             int64_t melhor = dist[IDX(x, y)];
-            for (int64_t yy = y + 1; yy <= A && !PERMANENTE(x, yy); ++yy)
+            for (int64_t yy = y + 1; yy <= A && !FIXO[IDX(x, yy)]; ++yy)
                 if (dist[IDX(x, yy)] >= 0 && (melhor < 0 || dist[IDX(x, yy)] < melhor)) melhor = dist[IDX(x, yy)];
             if (melhor < 0) continue;
+            if (achados == 0 || x < a.esquerda) a.esquerda = x;
+            if (achados == 0 || x > a.direita) a.direita = x;
             ++achados;
+            // For the order: a treasure resting on something comes down only
+            // when that opens, so the way to it leads to where it is opened.
+            if (y < A && K(x, y + 1).VAZIO == 0 && GOBJECT(x, y).CAINDO == 0) {
+                const int64_t abre = ABERTURA(x, y + 1, dist);
+                const int64_t direto = dist[IDX(x, y)];
+                melhor = abre < 0 ? melhor + 24 : direto >= 0 ? std::min(direto, abre) : abre;
+            }
             if (a.distancia < 0 || melhor < a.distancia) a.distancia = melhor;
         }
     a.viavel = achados >= no_mapa && a.distancia >= 0;
     return a;
+}
+
+// Is there time left to take every treasure? Treasures fall only straight
+// down, so the miner must walk to the column of each: at least to the nearer
+// outermost one and across to the other, a column every move of a cell
+// (QUADROSCELULA frames). The game clock counts a unit every 64 frames.
+bool A_TEMPO(const Avaliacao& a) {
+    if (GMINA.TEMPOLIMITE == 0) return true;
+    const int64_t x = GBONECO.X, e = a.esquerda, d = a.direita;
+    const int64_t colunas = x < e ? d - x : x > d ? x - e : (d - e) + std::min(x - e, d - x);
+    const int64_t resta = (static_cast<int64_t>(GMINA.TEMPOLIMITE) - GBONECO.TEMPO + 1) * 64;
+    return (colunas - 1) * GJOGO.QUADROSCELULA <= resta;
 }
 
 // ------------------------------------------------ the moves from a state
@@ -467,6 +561,12 @@ std::string ROTA(const Caminhos& c, int64_t alvo) {
     return s;
 }
 
+// Something over (x, y) that falls when nothing holds it, and is no treasure or
+// supply the miner would rather take.
+bool SUSTENTA(int64_t x, int64_t y) {
+    return y > 0 && K(x, y - 1).CAI == 1 && !TESOUROEM(x, y - 1) && !ITEMEM(x, y - 1);
+}
+
 void LANCES(std::vector<Lance>& out, Caminhos& c) {
     out.clear();
     const TBONECO& b = GBONECO;
@@ -486,13 +586,14 @@ void LANCES(std::vector<Lance>& out, Caminhos& c) {
         if (b.DINAMITES > 0) out.push_back({"IV ", 8});
         if (b.DINAMITESFORTES > 0) out.push_back({"IB ", 8});
     }
-    if (b.BLOCOS > 0 && K(x, y).SOLIDO == 0) out.push_back({"IZ ", 8});
+    // A block is a prop: it holds up what would fall into the cell he stands in.
+    if (b.BLOCOS > 0 && K(x, y).SOLIDO == 0 && SUSTENTA(x, y)) out.push_back({"IZ ", 8});
     // Waits: for things to fall, and for a fuse to burn down.
     out.push_back({"W16", 40});
     bool pavio = false;
     for (int64_t py = 0; py <= GMINA.ALTURA && !pavio; ++py)
         for (int64_t px = 0; px <= GMINA.LARGURA && !pavio; ++px)
-            pavio = GOBJECT(px, py).OBJETO >= 77 && GOBJECT(px, py).OBJETO <= 80 && GOBJECT(px, py).CONTADOR > 0;
+            pavio = CARGAEM(px, py) && GOBJECT(px, py).CONTADOR > 0;
     if (pavio) out.push_back({"W48", 72});
 
     // Walks to the places worth going to: treasures, supplies, and the places
@@ -506,19 +607,25 @@ void LANCES(std::vector<Lance>& out, Caminhos& c) {
         if (TESOUROEM(px, py) && tesouros < 4) quer = true, ++tesouros;
         else if (ITEMEM(px, py) && itens < 3) quer = true, ++itens;
         else if (outros < 8) {
+            // A charge lit there would break rock or a hazard, or set off a
+            // stored charge: a small one blasts its row, a large one the
+            // rows above and below too.
+            auto abre = [](int64_t ox, int64_t oy) {
+                const TCOMPORT& o = K(ox, oy);
+                return CARGAEM(ox, oy) || (NAMINA(ox, oy) && o.FRAGILIDADE > 0 && (o.ACESSO == 0 || o.MATA == 1));
+            };
+            bool explosao = b.DINAMITES > 0 && (abre(px - 1, py) || abre(px + 1, py));
+            for (int64_t dy = -1; dy <= 1 && b.DINAMITESFORTES > 0 && !explosao; ++dy)
+                for (int64_t dx = -1; dx <= 1 && !explosao; ++dx) explosao = (dx != 0 || dy != 0) && abre(px + dx, py + dy);
             const bool ferramenta =
                 (b.PICARETAS > 0 && K(px, py + 1).FRAGILIDADE == 2 && py < GMINA.ALTURA) ||
-                (b.BROCAS > 0 && (BROCAVELEM(px - 1, py) || BROCAVELEM(px + 1, py))) ||
-                ((b.DINAMITES > 0 || b.DINAMITESFORTES > 0) &&
-                 ((K(px - 1, py).FRAGILIDADE > 0 && K(px - 1, py).ACESSO == 0) ||
-                  (K(px + 1, py).FRAGILIDADE > 0 && K(px + 1, py).ACESSO == 0) ||
-                  (K(px, py + 1).FRAGILIDADE > 0 && K(px, py + 1).ACESSO == 0)));
+                (b.BROCAS > 0 && (BROCAVELEM(px - 1, py) || BROCAVELEM(px + 1, py))) || explosao;
             auto empurravel = [](int64_t ox, int64_t oy) {
                 const TCOMPORT& o = K(ox, oy);
                 return NAMINA(ox, oy) && o.CAI == 1 && o.PESO <= 2 && o.ACESSO == 0;
             };
             const bool empurra = empurravel(px - 1, py) || empurravel(px + 1, py);
-            if (ferramenta || empurra) quer = true, ++outros;
+            if (ferramenta || empurra || (b.BLOCOS > 0 && SUSTENTA(px, py))) quer = true, ++outros;
         }
         if (quer) out.push_back({ROTA(c, i), (c.dist[i] + 2) * 2 * F + 32});
     }
@@ -533,6 +640,8 @@ struct No {
     std::string lance;   // the tokens that led here from the parent
     int64_t quadros = 0; // frames from the start
     int32_t tesouros = 0;
+    int32_t profundidade = 0;  // moves from the start
+    double ruido = 0;          // the noise in its key, from the start down
 };
 
 // ------------------------------------------------ one worker's search
@@ -602,7 +711,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         double fim = prazo_s;
         if (trabalhador > 0) {
             if (rodada == 0) {
-                fim = 0.4 * prazo_s;
+                fim = 0.25 * prazo_s;
             } else {
                 p = {400, 2 + 14 * sorteio(), 1.0 / 16 + sorteio(), 80 * sorteio()};
                 ruido = 150;
@@ -618,7 +727,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
             k -= p.suprimento * static_cast<double>(b.PICARETAS + b.BROCAS + b.DINAMITES + b.DINAMITESFORTES +
                                                     b.BLOCOS + b.OXIGENIO);
             if (FUNDO(b.X, b.Y) == 0 && b.OXIGENIO == 0) k += 4.0 * static_cast<double>(10 - b.AR);
-            return k + ruido * sorteio();
+            return k + n.ruido;
         };
 
         nos.clear();
@@ -662,7 +771,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 if (quadros > 58000) continue;
                 if (GMINA.TEMPOLIMITE != 0 && GBONECO.TEMPO >= static_cast<int64_t>(GMINA.TEMPOLIMITE)) continue;
                 const Avaliacao a = AVALIA();
-                if (!a.viavel) continue;
+                if (!a.viavel || !A_TEMPO(a)) continue;
                 const uint64_t h = state_hash();
                 auto [it, novo] = vistos.try_emplace(h, quadros);
                 if (!novo) {
@@ -675,6 +784,10 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 n.lance = l.fichas;
                 n.quadros = quadros;
                 n.tesouros = static_cast<int32_t>(total - GMINA.TESOUROS);
+                n.profundidade = nos[atual].profundidade + 1;
+                // The noise of a round is handed down: a whole way of going
+                // is favoured or not, most strongly near the start.
+                n.ruido = nos[atual].ruido + ruido * (sorteio() + 8.0 * sorteio() / n.profundidade);
                 if (n.tesouros > painel->melhor.load()) painel->melhor.store(n.tesouros);
                 const double k = chave(n, a);
                 nos.push_back(std::move(n));
