@@ -353,13 +353,10 @@ void MARCAFIXOS() {
 // digging into it, a tool or a charge beside it, or a charge lit beside any
 // stored charge whose blast reaches it, through a chain of stored charges.
 // -1 when there is none.
-int64_t ABERTURA(int64_t x, int64_t y, const int32_t* dist) {
-    static std::vector<std::pair<int64_t, int64_t>> cargas, cadeia;
-    cargas.clear();
+// `cargas` holds every charge on the map.
+int64_t ABERTURA(int64_t x, int64_t y, const int32_t* dist, const std::vector<std::pair<int64_t, int64_t>>& cargas) {
+    static std::vector<std::pair<int64_t, int64_t>> cadeia;
     cadeia.clear();
-    for (int64_t cy = 0; cy <= GMINA.ALTURA; ++cy)
-        for (int64_t cx = 0; cx <= GMINA.LARGURA; ++cx)
-            if (CARGAEM(cx, cy)) cargas.push_back({cx, cy});
     auto atinge = [](std::pair<int64_t, int64_t> c, int64_t zx, int64_t zy) {
         const int64_t forca = (GOBJECT(c.first, c.second).OBJETO - 77) / 2;
         return std::abs(c.first - zx) <= 1 && std::abs(c.second - zy) <= forca;
@@ -437,6 +434,9 @@ Avaliacao AVALIA() {
             }
         }
     }
+    static std::vector<std::pair<int64_t, int64_t>> cargas;
+    cargas.clear();
+    bool com_cargas = false;
     // A treasure falls when what holds it goes: it is within reach where the
     // miner reaches any cell it could drop to.
     for (int64_t y = 0; y <= A; ++y)
@@ -451,8 +451,14 @@ Avaliacao AVALIA() {
             ++achados;
             // For the order: a treasure resting on something comes down only
             // when that opens, so the way to it leads to where it is opened.
-            if (y < A && K(x, y + 1).VAZIO == 0 && GOBJECT(x, y).CAINDO == 0) {
-                const int64_t abre = ABERTURA(x, y + 1, dist);
+            if (y < A && K(x, y + 1).VAZIO == 0 && !FIXO[IDX(x, y + 1)] && GOBJECT(x, y).CAINDO == 0) {
+                if (!com_cargas) {  // the list is made once, when first needed
+                    com_cargas = true;
+                    for (int64_t cy = 0; cy <= A; ++cy)
+                        for (int64_t cx = 0; cx <= L; ++cx)
+                            if (CARGAEM(cx, cy)) cargas.push_back({cx, cy});
+                }
+                const int64_t abre = ABERTURA(x, y + 1, dist, cargas);
                 const int64_t direto = dist[IDX(x, y)];
                 melhor = abre < 0 ? melhor + 24 : direto >= 0 ? std::min(direto, abre) : abre;
             }
