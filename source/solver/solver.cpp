@@ -714,15 +714,20 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     for (int rodada = 0;; ++rodada) {
         Pesos p = PESOS[trabalhador % 4];
         double ruido = 0;
-        double fim = prazo_s;
-        if (trabalhador > 0) {
-            if (rodada == 0) {
-                fim = 0.25 * prazo_s;
-            } else {
-                p = {400, 2 + 14 * sorteio(), 1.0 / 16 + sorteio(), 80 * sorteio()};
-                ruido = 150;
-                fim = std::min(prazo_s, passou() + std::max(5.0, 0.15 * prazo_s));
-            }
+        // A round of the others ends when it has found no more treasure for
+        // this long: one that still gains goes on, one stuck begins again.
+        const double parado = trabalhador > 0 ? std::max(5.0, 0.15 * prazo_s) : prazo_s;
+        if (trabalhador > 0 && rodada > 0) {
+            p = {400, 2 + 14 * sorteio(), 1.0 / 16 + sorteio(), 80 * sorteio()};
+            ruido = 150;
+        }
+        // Against the clock, time is worth treasure: the pace the limit asks
+        // for (treasures a frame) makes a cell of time worth its share. Three
+        // quarters of it: the greedy worker still runs for treasure first.
+        if (GMINA.TEMPOLIMITE != 0 && rodada == 0 && trabalhador == 0) {
+            const double ritmo = p.tesouro * static_cast<double>(total) * static_cast<double>(F) /
+                                 (static_cast<double>(GMINA.TEMPOLIMITE) * 64.0);
+            p.quadro = std::max(p.quadro, 0.75 * ritmo);
         }
         auto chave = [&](const No& n, const Avaliacao& a) {
             const TBONECO& b = GBONECO;
@@ -750,8 +755,10 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         }
         painel->estados.fetch_add(1);
         bool acabou_o_tempo = false;
+        double melhorou = passou();
+        int32_t melhor = 0;
         while (!abertos.empty()) {
-            if (passou() >= fim) {
+            if (passou() >= prazo_s || passou() - melhorou >= parado) {
                 acabou_o_tempo = true;
                 break;
             }
@@ -795,6 +802,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 // is favoured or not, most strongly near the start.
                 n.ruido = nos[atual].ruido + ruido * (sorteio() + 8.0 * sorteio() / n.profundidade);
                 if (n.tesouros > painel->melhor.load()) painel->melhor.store(n.tesouros);
+                if (n.tesouros > melhor) melhor = n.tesouros, melhorou = passou();
                 const double k = chave(n, a);
                 nos.push_back(std::move(n));
                 abertos.push({k, seq++, static_cast<int64_t>(nos.size() - 1)});
