@@ -349,6 +349,73 @@ void MARCAFIXOS() {
         }
 }
 
+// Are there tools enough left to open a way to every treasure? Only asked
+// where no charge is anywhere (in hand, among the supplies, stored), so that
+// every opening of rock is one pickaxe or one drill breaking one cell. The
+// cells that open without a tool fall into pockets (as if the miner could
+// also go up anywhere); a pocket with treasure, not the miner's, is entered
+// only through a breakable cell beside it, and pockets with no such cell in
+// common need a tool each.
+bool FERRAMENTASBASTAM() {
+    const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
+    const TBONECO& b = GBONECO;
+    if (b.DINAMITES + b.DINAMITESFORTES > 0) return true;
+    int64_t ferramentas = b.PICARETAS + b.BROCAS;
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) {
+            if (CARGAEM(x, y)) return true;
+            if (ITEMEM(x, y) && VALORCELULA(x, y) >= 5) return true;
+            if (ITEMEM(x, y) && VALORCELULA(x, y) >= 3) ++ferramentas;
+        }
+    auto rocha = [](int64_t x, int64_t y) { return K(x, y).FRAGILIDADE == 2 && K(x, y).CAI == 0; };
+    static int32_t bolsa[H * W];
+    static bool usada[H * W];
+    static std::vector<int32_t> fila;
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) bolsa[IDX(x, y)] = -1, usada[IDX(x, y)] = false;
+    static const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    int32_t bolsas = 0;
+    int64_t precisa = 0;
+    const int64_t minha = IDX(b.X, b.Y);
+    for (int64_t y0 = 0; y0 <= A; ++y0)
+        for (int64_t x0 = 0; x0 <= L; ++x0) {
+            const int64_t i0 = IDX(x0, y0);
+            if (bolsa[i0] >= 0 || FIXO[i0] || rocha(x0, y0)) continue;
+            // One pocket: its cells, whether it holds treasure or the miner.
+            const int32_t n = bolsas++;
+            fila.assign(1, static_cast<int32_t>(i0));
+            bolsa[i0] = n;
+            bool tesouro = false, miner = false;
+            for (size_t k = 0; k < fila.size(); ++k) {
+                const int64_t i = fila[k], x = i % W, y = i / W;
+                tesouro = tesouro || TESOUROEM(x, y);
+                miner = miner || i == minha;
+                for (int d = 0; d < 4; ++d) {
+                    const int64_t nx = x + dx[d], ny = y + dy[d];
+                    if (!NAMINA(nx, ny)) continue;
+                    const int64_t j = IDX(nx, ny);
+                    if (bolsa[j] >= 0 || FIXO[j] || rocha(nx, ny)) continue;
+                    bolsa[j] = n;
+                    fila.push_back(static_cast<int32_t>(j));
+                }
+            }
+            if (!tesouro || miner) continue;
+            // The breakable cells beside it; it counts when none serves a
+            // pocket counted before.
+            bool livre = true;
+            for (int pass = 0; pass < 2; ++pass)
+                for (const int32_t i : fila)
+                    for (int d = 0; d < 4; ++d) {
+                        const int64_t nx = i % W + dx[d], ny = i / W + dy[d];
+                        if (!NAMINA(nx, ny) || FIXO[IDX(nx, ny)] || !rocha(nx, ny)) continue;
+                        if (pass == 0) livre = livre && !usada[IDX(nx, ny)];
+                        else if (livre) usada[IDX(nx, ny)] = true;
+                    }
+            if (livre) ++precisa;
+        }
+    return precisa <= ferramentas;
+}
+
 // The cheapest way (in `dist`) to a place where the miner can open cell (x, y):
 // digging into it, a tool or a charge beside it, or a charge lit beside any
 // stored charge whose blast reaches it, through a chain of stored charges.
@@ -405,6 +472,7 @@ Avaliacao AVALIA() {
     const int64_t bx = GBONECO.X, by = GBONECO.Y;
     if (!NAMINA(bx, by)) return a;
     MARCAFIXOS();
+    if (!FERRAMENTASBASTAM()) return a;
     for (auto& f : faixa) f.clear();
     int64_t achados = 0, pendentes = 1;
     a.distancia = -1;
@@ -723,11 +791,12 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         }
         // Against the clock, time is worth treasure: the pace the limit asks
         // for (treasures a frame) makes a cell of time worth its share. Three
-        // quarters of it: the greedy worker still runs for treasure first.
-        if (GMINA.TEMPOLIMITE != 0 && rodada == 0 && trabalhador == 0) {
+        // quarters of it in the first rounds, so the search still runs for
+        // treasure first; a share drawn around that in the others.
+        if (GMINA.TEMPOLIMITE != 0) {
             const double ritmo = p.tesouro * static_cast<double>(total) * static_cast<double>(F) /
                                  (static_cast<double>(GMINA.TEMPOLIMITE) * 64.0);
-            p.quadro = std::max(p.quadro, 0.75 * ritmo);
+            p.quadro = std::max(p.quadro, (rodada == 0 ? 0.75 : 0.4 + 0.8 * sorteio()) * ritmo);
         }
         auto chave = [&](const No& n, const Avaliacao& a) {
             const TBONECO& b = GBONECO;

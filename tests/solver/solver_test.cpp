@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         SemSaida{"walled", MINAS + "walled.mine"},
         // breakable rock between, and nothing left anywhere to break it
         SemSaida{"no_tools", MINAS + "no-tools.mine"},
+        // two treasures walled in apart, and one drill
+        SemSaida{"one_drill", MINAS + "one-drill.mine"},
         // too many columns away for the time limit
         SemSaida{"timed", MINAS + "timed.mine"},
         // the demo's last two treasures lie under a floor of unbreakable rock
