@@ -416,6 +416,10 @@ bool FERRAMENTASBASTAM() {
     return precisa <= ferramentas;
 }
 
+// Whether the search's distance to a resting treasure leads to where it is
+// opened (set for each round of a worker's search).
+bool ABERTURAS = true;
+
 // The cheapest way (in `dist`) to a place where the miner can open cell (x, y):
 // digging into it, a tool or a charge beside it, or a charge lit beside any
 // stored charge whose blast reaches it, through a chain of stored charges.
@@ -519,7 +523,7 @@ Avaliacao AVALIA() {
             ++achados;
             // For the order: a treasure resting on something comes down only
             // when that opens, so the way to it leads to where it is opened.
-            if (y < A && K(x, y + 1).VAZIO == 0 && !FIXO[IDX(x, y + 1)] && GOBJECT(x, y).CAINDO == 0) {
+            if (ABERTURAS && y < A && K(x, y + 1).VAZIO == 0 && !FIXO[IDX(x, y + 1)] && GOBJECT(x, y).CAINDO == 0) {
                 if (!com_cargas) {  // the list is made once, when first needed
                     com_cargas = true;
                     for (int64_t cy = 0; cy <= A; ++cy)
@@ -790,14 +794,19 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
             ruido = 150;
         }
         // Against the clock, time is worth treasure: the pace the limit asks
-        // for (treasures a frame) makes a cell of time worth its share. Three
-        // quarters of it in the first rounds, so the search still runs for
-        // treasure first; a share drawn around that in the others.
-        if (GMINA.TEMPOLIMITE != 0) {
+        // for (treasures a frame) makes a cell of time worth its share. The
+        // greedy worker takes three quarters of it, so it still runs for
+        // treasure first; the second worker's first round keeps its own order
+        // (a limit with time to spare needs no pace), and its later rounds
+        // draw a share up to 1.2.
+        if (GMINA.TEMPOLIMITE != 0 && (trabalhador == 0 || rodada > 0)) {
             const double ritmo = p.tesouro * static_cast<double>(total) * static_cast<double>(F) /
                                  (static_cast<double>(GMINA.TEMPOLIMITE) * 64.0);
-            p.quadro = std::max(p.quadro, (rodada == 0 ? 0.75 : 0.4 + 0.8 * sorteio()) * ritmo);
+            p.quadro = std::max(p.quadro, (trabalhador == 0 ? 0.75 : 1.2 * sorteio()) * ritmo);
         }
+        // The way to a resting treasure through where it is opened: the greedy
+        // worker, not the second's first round, and half of the later rounds.
+        ABERTURAS = trabalhador == 0 || (rodada > 0 && sorteio() < 0.5);
         auto chave = [&](const No& n, const Avaliacao& a) {
             const TBONECO& b = GBONECO;
             double k = p.tesouro * static_cast<double>(a.tesouros) +
