@@ -37,9 +37,17 @@ struct State {
     bool focus_lost = false;
 };
 
-State& S() {
+State& S_PRIMEIRO() {
     static State s;
     return s;
+}
+
+// Asked for every key every frame: a plain pointer after the first call, no
+// guard of a function's static on every lookup.
+State* ESTADO = nullptr;
+inline State& S() {
+    if (ESTADO == nullptr) ESTADO = &S_PRIMEIRO();
+    return *ESTADO;
 }
 
 void apply(const headless::Event& e) {
@@ -221,8 +229,9 @@ void present(const raster::Image& page, bool flip) {
 }
 
 bool key_held(int scancode) {
-    apply_due();
-    return scancode >= 0 && scancode < 128 && S().held[scancode];
+    State& s = S();
+    if (!s.script.empty()) apply_due();
+    return scancode >= 0 && scancode < 128 && s.held[scancode];
 }
 
 std::string next_key() {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <queue>
 #include <thread>
@@ -289,6 +290,10 @@ bool PERMANENTE(int64_t x, int64_t y) {
     return c.ACESSO == 0 && c.FRAGILIDADE == 0 && c.CAI == 0 && c.SUBIVEL == 0 && c.VAZIO == 0 &&
            GOBJECT(x, y).CAINDO == 0;
 }
+// A charge, stored or burning.
+bool CARGAEM(int64_t x, int64_t y) {
+    return NAMINA(x, y) && GOBJECT(x, y).OBJETO >= 77 && GOBJECT(x, y).OBJETO <= 80;
+}
 bool BROCAVELEM(int64_t x, int64_t y) { return K(x, y).FRAGILIDADE == 2 && GOBJECT(x, y).CAINDO == 0; }
 
 constexpr int64_t W = MAPXMAX + 1, H = MAPYMAX + 1;  // cells 0..99 x 0..59 as an index
@@ -299,6 +304,7 @@ struct Avaliacao {
     bool viavel = false;       // every treasure left can still be reached, somehow
     int64_t distancia = 0;     // to the nearest treasure, in cells, through anything not permanent
     int64_t tesouros = 0;      // left
+    int64_t esquerda = 0, direita = 0;  // the columns of the outermost treasures left
 };
 
 // The cost of opening and entering a cell on the way to a treasure, by what
@@ -315,7 +321,141 @@ int64_t CUSTO(int64_t x, int64_t y) {
     return 6;
 }
 
-// Every cell not permanent, cheapest first, as if the miner could go
+// The cells that can never open in the live state, by what is left to open
+// them with. Beside what is permanent by kind: with no pickaxe, drill or charge
+// in hand, none among the supplies on the map and no stored charge, nothing
+// breaks rock again, a hazard stays, and a boulder stays where it rests on
+// what stays (it cannot be pushed). Loads can still be pushed.
+bool FIXO[H * W];
+
+void MARCAFIXOS() {
+    const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
+    const TBONECO& b = GBONECO;
+    bool quebra = b.PICARETAS + b.BROCAS + b.DINAMITES + b.DINAMITESFORTES > 0;
+    for (int64_t y = 0; y <= A && !quebra; ++y)
+        for (int64_t x = 0; x <= L && !quebra; ++x) {
+            quebra = CARGAEM(x, y) || (ITEMEM(x, y) && VALORCELULA(x, y) >= 3);
+        }
+    for (int64_t y = A; y >= 0; --y)
+        for (int64_t x = 0; x <= L; ++x) {
+            bool f = PERMANENTE(x, y);
+            if (!f && !quebra && GOBJECT(x, y).CAINDO == 0) {
+                const TCOMPORT& c = K(x, y);
+                if (c.MATA == 1) f = true;
+                else if (c.FRAGILIDADE == 2 && c.CAI == 0) f = true;
+                else if (c.FRAGILIDADE == 2 && c.PESO > 2) f = y >= A || FIXO[IDX(x, y + 1)];
+            }
+            FIXO[IDX(x, y)] = f;
+        }
+}
+
+// Are there tools enough left to open a way to every treasure? Only asked
+// where no charge is anywhere (in hand, among the supplies, stored), so that
+// every opening of rock is one pickaxe or one drill breaking one cell. The
+// cells that open without a tool fall into pockets (as if the miner could
+// also go up anywhere); a pocket with treasure, not the miner's, is entered
+// only through a breakable cell beside it, and pockets with no such cell in
+// common need a tool each.
+bool FERRAMENTASBASTAM() {
+    const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
+    const TBONECO& b = GBONECO;
+    if (b.DINAMITES + b.DINAMITESFORTES > 0) return true;
+    int64_t ferramentas = b.PICARETAS + b.BROCAS;
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) {
+            if (CARGAEM(x, y)) return true;
+            if (ITEMEM(x, y) && VALORCELULA(x, y) >= 5) return true;
+            if (ITEMEM(x, y) && VALORCELULA(x, y) >= 3) ++ferramentas;
+        }
+    auto rocha = [](int64_t x, int64_t y) { return K(x, y).FRAGILIDADE == 2 && K(x, y).CAI == 0; };
+    static int32_t bolsa[H * W];
+    static bool usada[H * W];
+    static std::vector<int32_t> fila;
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) bolsa[IDX(x, y)] = -1, usada[IDX(x, y)] = false;
+    static const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    int32_t bolsas = 0;
+    int64_t precisa = 0;
+    const int64_t minha = IDX(b.X, b.Y);
+    for (int64_t y0 = 0; y0 <= A; ++y0)
+        for (int64_t x0 = 0; x0 <= L; ++x0) {
+            const int64_t i0 = IDX(x0, y0);
+            if (bolsa[i0] >= 0 || FIXO[i0] || rocha(x0, y0)) continue;
+            // One pocket: its cells, whether it holds treasure or the miner.
+            const int32_t n = bolsas++;
+            fila.assign(1, static_cast<int32_t>(i0));
+            bolsa[i0] = n;
+            bool tesouro = false, miner = false;
+            for (size_t k = 0; k < fila.size(); ++k) {
+                const int64_t i = fila[k], x = i % W, y = i / W;
+                tesouro = tesouro || TESOUROEM(x, y);
+                miner = miner || i == minha;
+                for (int d = 0; d < 4; ++d) {
+                    const int64_t nx = x + dx[d], ny = y + dy[d];
+                    if (!NAMINA(nx, ny)) continue;
+                    const int64_t j = IDX(nx, ny);
+                    if (bolsa[j] >= 0 || FIXO[j] || rocha(nx, ny)) continue;
+                    bolsa[j] = n;
+                    fila.push_back(static_cast<int32_t>(j));
+                }
+            }
+            if (!tesouro || miner) continue;
+            // The breakable cells beside it; it counts when none serves a
+            // pocket counted before.
+            bool livre = true;
+            for (int pass = 0; pass < 2; ++pass)
+                for (const int32_t i : fila)
+                    for (int d = 0; d < 4; ++d) {
+                        const int64_t nx = i % W + dx[d], ny = i / W + dy[d];
+                        if (!NAMINA(nx, ny) || FIXO[IDX(nx, ny)] || !rocha(nx, ny)) continue;
+                        if (pass == 0) livre = livre && !usada[IDX(nx, ny)];
+                        else if (livre) usada[IDX(nx, ny)] = true;
+                    }
+            if (livre) ++precisa;
+        }
+    return precisa <= ferramentas;
+}
+
+// Whether the search's distance to a resting treasure leads to where it is
+// opened (set for each round of a worker's search).
+bool ABERTURAS = true;
+
+// The cheapest way (in `dist`) to a place where the miner can open cell (x, y):
+// digging into it, a tool or a charge beside it, or a charge lit beside any
+// stored charge whose blast reaches it, through a chain of stored charges.
+// -1 when there is none.
+// `cargas` holds every charge on the map.
+int64_t ABERTURA(int64_t x, int64_t y, const int32_t* dist, const std::vector<std::pair<int64_t, int64_t>>& cargas) {
+    static std::vector<std::pair<int64_t, int64_t>> cadeia;
+    cadeia.clear();
+    auto atinge = [](std::pair<int64_t, int64_t> c, int64_t zx, int64_t zy) {
+        const int64_t forca = (GOBJECT(c.first, c.second).OBJETO - 77) / 2;
+        return std::abs(c.first - zx) <= 1 && std::abs(c.second - zy) <= forca;
+    };
+    // The charges whose blast reaches the cell, and the ones reaching those.
+    std::vector<bool> posta(cargas.size(), false);
+    for (size_t i = 0; i < cargas.size(); ++i)
+        if (atinge(cargas[i], x, y)) posta[i] = true, cadeia.push_back(cargas[i]);
+    for (size_t k = 0; k < cadeia.size(); ++k)
+        for (size_t i = 0; i < cargas.size(); ++i)
+            if (!posta[i] && atinge(cargas[i], cadeia[k].first, cadeia[k].second))
+                posta[i] = true, cadeia.push_back(cargas[i]);
+    int64_t melhor = -1;
+    auto ve = [&](int64_t px, int64_t py) {
+        if (!NAMINA(px, py)) return;
+        const int32_t d = dist[IDX(px, py)];
+        if (d >= 0 && (melhor < 0 || d < melhor)) melhor = d;
+    };
+    if (K(x, y).ACESSO > 0) ve(x, y);
+    cadeia.push_back({x, y});
+    for (const auto& c : cadeia)
+        for (int64_t dy = -1; dy <= 1; ++dy)
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0) ve(c.first + dx, c.second + dy);
+    return melhor;
+}
+
+// Every cell that can still open, cheapest first, as if the miner could go
 // anywhere but up without a ladder: the nearest treasure's cost, and whether
 // every treasure on the map can be reached at all.
 Avaliacao AVALIA() {
@@ -335,6 +475,8 @@ Avaliacao AVALIA() {
     if (no_mapa < GMINA.TESOUROS) return a;
     const int64_t bx = GBONECO.X, by = GBONECO.Y;
     if (!NAMINA(bx, by)) return a;
+    MARCAFIXOS();
+    if (!FERRAMENTASBASTAM()) return a;
     for (auto& f : faixa) f.clear();
     int64_t achados = 0, pendentes = 1;
     a.distancia = -1;
@@ -351,7 +493,7 @@ Avaliacao AVALIA() {
             static const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
             for (int k = 0; k < 4; ++k) {
                 const int64_t nx = x + dx[k], ny = y + dy[k];
-                if (!NAMINA(nx, ny) || PERMANENTE(nx, ny)) continue;
+                if (!NAMINA(nx, ny) || FIXO[IDX(nx, ny)]) continue;
                 // Up only from a ladder: nothing else lifts the miner, and
                 // no ladder is ever made.
                 if (dy[k] < 0 && K(x, y).SUBIVEL == 0) continue;
@@ -364,20 +506,50 @@ Avaliacao AVALIA() {
             }
         }
     }
+    static std::vector<std::pair<int64_t, int64_t>> cargas;
+    cargas.clear();
+    bool com_cargas = false;
     // A treasure falls when what holds it goes: it is within reach where the
     // miner reaches any cell it could drop to.
     for (int64_t y = 0; y <= A; ++y)
         for (int64_t x = 0; x <= L; ++x) {
             if (!TESOUROEM(x, y)) continue;
             int64_t melhor = dist[IDX(x, y)];
-            for (int64_t yy = y + 1; yy <= A && !PERMANENTE(x, yy); ++yy)
+            for (int64_t yy = y + 1; yy <= A && !FIXO[IDX(x, yy)]; ++yy)
                 if (dist[IDX(x, yy)] >= 0 && (melhor < 0 || dist[IDX(x, yy)] < melhor)) melhor = dist[IDX(x, yy)];
             if (melhor < 0) continue;
+            if (achados == 0 || x < a.esquerda) a.esquerda = x;
+            if (achados == 0 || x > a.direita) a.direita = x;
             ++achados;
+            // For the order: a treasure resting on something comes down only
+            // when that opens, so the way to it leads to where it is opened.
+            if (ABERTURAS && y < A && K(x, y + 1).VAZIO == 0 && !FIXO[IDX(x, y + 1)] && GOBJECT(x, y).CAINDO == 0) {
+                if (!com_cargas) {  // the list is made once, when first needed
+                    com_cargas = true;
+                    for (int64_t cy = 0; cy <= A; ++cy)
+                        for (int64_t cx = 0; cx <= L; ++cx)
+                            if (CARGAEM(cx, cy)) cargas.push_back({cx, cy});
+                }
+                const int64_t abre = ABERTURA(x, y + 1, dist, cargas);
+                const int64_t direto = dist[IDX(x, y)];
+                melhor = abre < 0 ? melhor + 24 : direto >= 0 ? std::min(direto, abre) : abre;
+            }
             if (a.distancia < 0 || melhor < a.distancia) a.distancia = melhor;
         }
     a.viavel = achados >= no_mapa && a.distancia >= 0;
     return a;
+}
+
+// Is there time left to take every treasure? Treasures fall only straight
+// down, so the miner must walk to the column of each: at least to the nearer
+// outermost one and across to the other, a column every move of a cell
+// (QUADROSCELULA frames). The game clock counts a unit every 64 frames.
+bool A_TEMPO(const Avaliacao& a) {
+    if (GMINA.TEMPOLIMITE == 0) return true;
+    const int64_t x = GBONECO.X, e = a.esquerda, d = a.direita;
+    const int64_t colunas = x < e ? d - x : x > d ? x - e : (d - e) + std::min(x - e, d - x);
+    const int64_t resta = (static_cast<int64_t>(GMINA.TEMPOLIMITE) - GBONECO.TEMPO + 1) * 64;
+    return (colunas - 1) * GJOGO.QUADROSCELULA <= resta;
 }
 
 // ------------------------------------------------ the moves from a state
@@ -467,6 +639,12 @@ std::string ROTA(const Caminhos& c, int64_t alvo) {
     return s;
 }
 
+// Something over (x, y) that falls when nothing holds it, and is no treasure or
+// supply the miner would rather take.
+bool SUSTENTA(int64_t x, int64_t y) {
+    return y > 0 && K(x, y - 1).CAI == 1 && !TESOUROEM(x, y - 1) && !ITEMEM(x, y - 1);
+}
+
 void LANCES(std::vector<Lance>& out, Caminhos& c) {
     out.clear();
     const TBONECO& b = GBONECO;
@@ -486,13 +664,14 @@ void LANCES(std::vector<Lance>& out, Caminhos& c) {
         if (b.DINAMITES > 0) out.push_back({"IV ", 8});
         if (b.DINAMITESFORTES > 0) out.push_back({"IB ", 8});
     }
-    if (b.BLOCOS > 0 && K(x, y).SOLIDO == 0) out.push_back({"IZ ", 8});
+    // A block is a prop: it holds up what would fall into the cell he stands in.
+    if (b.BLOCOS > 0 && K(x, y).SOLIDO == 0 && SUSTENTA(x, y)) out.push_back({"IZ ", 8});
     // Waits: for things to fall, and for a fuse to burn down.
     out.push_back({"W16", 40});
     bool pavio = false;
     for (int64_t py = 0; py <= GMINA.ALTURA && !pavio; ++py)
         for (int64_t px = 0; px <= GMINA.LARGURA && !pavio; ++px)
-            pavio = GOBJECT(px, py).OBJETO >= 77 && GOBJECT(px, py).OBJETO <= 80 && GOBJECT(px, py).CONTADOR > 0;
+            pavio = CARGAEM(px, py) && GOBJECT(px, py).CONTADOR > 0;
     if (pavio) out.push_back({"W48", 72});
 
     // Walks to the places worth going to: treasures, supplies, and the places
@@ -506,19 +685,25 @@ void LANCES(std::vector<Lance>& out, Caminhos& c) {
         if (TESOUROEM(px, py) && tesouros < 4) quer = true, ++tesouros;
         else if (ITEMEM(px, py) && itens < 3) quer = true, ++itens;
         else if (outros < 8) {
+            // A charge lit there would break rock or a hazard, or set off a
+            // stored charge: a small one blasts its row, a large one the
+            // rows above and below too.
+            auto abre = [](int64_t ox, int64_t oy) {
+                const TCOMPORT& o = K(ox, oy);
+                return CARGAEM(ox, oy) || (NAMINA(ox, oy) && o.FRAGILIDADE > 0 && (o.ACESSO == 0 || o.MATA == 1));
+            };
+            bool explosao = b.DINAMITES > 0 && (abre(px - 1, py) || abre(px + 1, py));
+            for (int64_t dy = -1; dy <= 1 && b.DINAMITESFORTES > 0 && !explosao; ++dy)
+                for (int64_t dx = -1; dx <= 1 && !explosao; ++dx) explosao = (dx != 0 || dy != 0) && abre(px + dx, py + dy);
             const bool ferramenta =
                 (b.PICARETAS > 0 && K(px, py + 1).FRAGILIDADE == 2 && py < GMINA.ALTURA) ||
-                (b.BROCAS > 0 && (BROCAVELEM(px - 1, py) || BROCAVELEM(px + 1, py))) ||
-                ((b.DINAMITES > 0 || b.DINAMITESFORTES > 0) &&
-                 ((K(px - 1, py).FRAGILIDADE > 0 && K(px - 1, py).ACESSO == 0) ||
-                  (K(px + 1, py).FRAGILIDADE > 0 && K(px + 1, py).ACESSO == 0) ||
-                  (K(px, py + 1).FRAGILIDADE > 0 && K(px, py + 1).ACESSO == 0)));
+                (b.BROCAS > 0 && (BROCAVELEM(px - 1, py) || BROCAVELEM(px + 1, py))) || explosao;
             auto empurravel = [](int64_t ox, int64_t oy) {
                 const TCOMPORT& o = K(ox, oy);
                 return NAMINA(ox, oy) && o.CAI == 1 && o.PESO <= 2 && o.ACESSO == 0;
             };
             const bool empurra = empurravel(px - 1, py) || empurravel(px + 1, py);
-            if (ferramenta || empurra) quer = true, ++outros;
+            if (ferramenta || empurra || (b.BLOCOS > 0 && SUSTENTA(px, py))) quer = true, ++outros;
         }
         if (quer) out.push_back({ROTA(c, i), (c.dist[i] + 2) * 2 * F + 32});
     }
@@ -533,6 +718,8 @@ struct No {
     std::string lance;   // the tokens that led here from the parent
     int64_t quadros = 0; // frames from the start
     int32_t tesouros = 0;
+    int32_t profundidade = 0;  // moves from the start
+    double ruido = 0;          // the noise in its key, from the start down
 };
 
 // ------------------------------------------------ one worker's search
@@ -599,16 +786,27 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     for (int rodada = 0;; ++rodada) {
         Pesos p = PESOS[trabalhador % 4];
         double ruido = 0;
-        double fim = prazo_s;
-        if (trabalhador > 0) {
-            if (rodada == 0) {
-                fim = 0.4 * prazo_s;
-            } else {
-                p = {400, 2 + 14 * sorteio(), 1.0 / 16 + sorteio(), 80 * sorteio()};
-                ruido = 150;
-                fim = std::min(prazo_s, passou() + std::max(5.0, 0.15 * prazo_s));
-            }
+        // A round of the others ends when it has found no more treasure for
+        // this long: one that still gains goes on, one stuck begins again.
+        const double parado = trabalhador > 0 ? std::max(5.0, 0.15 * prazo_s) : prazo_s;
+        if (trabalhador > 0 && rodada > 0) {
+            p = {400, 2 + 14 * sorteio(), 1.0 / 16 + sorteio(), 80 * sorteio()};
+            ruido = 150;
         }
+        // Against the clock, time is worth treasure: the pace the limit asks
+        // for (treasures a frame) makes a cell of time worth its share. The
+        // greedy worker takes three quarters of it, so it still runs for
+        // treasure first; the second worker's first round keeps its own order
+        // (a limit with time to spare needs no pace), and its later rounds
+        // draw a share up to 1.2.
+        if (GMINA.TEMPOLIMITE != 0 && (trabalhador == 0 || rodada > 0)) {
+            const double ritmo = p.tesouro * static_cast<double>(total) * static_cast<double>(F) /
+                                 (static_cast<double>(GMINA.TEMPOLIMITE) * 64.0);
+            p.quadro = std::max(p.quadro, (trabalhador == 0 ? 0.75 : 1.2 * sorteio()) * ritmo);
+        }
+        // The way to a resting treasure through where it is opened: the greedy
+        // worker, not the second's first round, and half of the later rounds.
+        ABERTURAS = trabalhador == 0 || (rodada > 0 && sorteio() < 0.5);
         auto chave = [&](const No& n, const Avaliacao& a) {
             const TBONECO& b = GBONECO;
             double k = p.tesouro * static_cast<double>(a.tesouros) +
@@ -618,7 +816,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
             k -= p.suprimento * static_cast<double>(b.PICARETAS + b.BROCAS + b.DINAMITES + b.DINAMITESFORTES +
                                                     b.BLOCOS + b.OXIGENIO);
             if (FUNDO(b.X, b.Y) == 0 && b.OXIGENIO == 0) k += 4.0 * static_cast<double>(10 - b.AR);
-            return k + ruido * sorteio();
+            return k + n.ruido;
         };
 
         nos.clear();
@@ -635,8 +833,10 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         }
         painel->estados.fetch_add(1);
         bool acabou_o_tempo = false;
+        double melhorou = passou();
+        int32_t melhor = 0;
         while (!abertos.empty()) {
-            if (passou() >= fim) {
+            if (passou() >= prazo_s || passou() - melhorou >= parado) {
                 acabou_o_tempo = true;
                 break;
             }
@@ -662,7 +862,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 if (quadros > 58000) continue;
                 if (GMINA.TEMPOLIMITE != 0 && GBONECO.TEMPO >= static_cast<int64_t>(GMINA.TEMPOLIMITE)) continue;
                 const Avaliacao a = AVALIA();
-                if (!a.viavel) continue;
+                if (!a.viavel || !A_TEMPO(a)) continue;
                 const uint64_t h = state_hash();
                 auto [it, novo] = vistos.try_emplace(h, quadros);
                 if (!novo) {
@@ -675,7 +875,12 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 n.lance = l.fichas;
                 n.quadros = quadros;
                 n.tesouros = static_cast<int32_t>(total - GMINA.TESOUROS);
+                n.profundidade = nos[atual].profundidade + 1;
+                // The noise of a round is handed down: a whole way of going
+                // is favoured or not, most strongly near the start.
+                n.ruido = nos[atual].ruido + ruido * (sorteio() + 8.0 * sorteio() / n.profundidade);
                 if (n.tesouros > painel->melhor.load()) painel->melhor.store(n.tesouros);
+                if (n.tesouros > melhor) melhor = n.tesouros, melhorou = passou();
                 const double k = chave(n, a);
                 nos.push_back(std::move(n));
                 abertos.push({k, seq++, static_cast<int64_t>(nos.size() - 1)});

@@ -69,8 +69,19 @@ TEST_P(Resolve, TheToolsTapeCompletesTheMineInTheRunner) {
 
 INSTANTIATE_TEST_SUITE_P(Minas, Resolve, ::testing::Values("push", "pickaxe", "charge", "gallery"));
 
-TEST(Solver, AWalledInTreasureIsExhaustedAtOnce) {
-    const Mine m = le_mina(MINAS + "walled.mine");
+// Mines that cannot be completed, given up on from the start rather than
+// after a long search: the dead-end tests see it in every first move.
+struct SemSaida {
+    const char* nome;
+    std::string mina;
+};
+
+void PrintTo(const SemSaida& s, std::ostream* os) { *os << s.nome; }
+
+class Impossivel : public ::testing::TestWithParam<SemSaida> {};
+
+TEST_P(Impossivel, IsExhaustedAtOnce) {
+    const Mine m = le_mina(GetParam().mina);
     solver::Options o;
     o.workers = 2;
     o.seconds = 600;
@@ -78,9 +89,24 @@ TEST(Solver, AWalledInTreasureIsExhaustedAtOnce) {
     const auto r = solver::solve(m, o);
     EXPECT_FALSE(r.solved);
     EXPECT_EQ(r.reason, "exhausted");
-    EXPECT_LT(r.states, 50);  // given up on from the start, not after a long search
+    EXPECT_LT(r.states, 50);
     EXPECT_TRUE(r.tape.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Minas, Impossivel,
+    ::testing::Values(
+        // an unbreakable wall between
+        SemSaida{"walled", MINAS + "walled.mine"},
+        // breakable rock between, and nothing left anywhere to break it
+        SemSaida{"no_tools", MINAS + "no-tools.mine"},
+        // two treasures walled in apart, and one drill
+        SemSaida{"one_drill", MINAS + "one-drill.mine"},
+        // too many columns away for the time limit
+        SemSaida{"timed", MINAS + "timed.mine"},
+        // the demo's last two treasures lie under a floor of unbreakable rock
+        SemSaida{"demo", std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/000-demo.mine"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(Solver, BadUseAndBadMinesExitTwo) {
     const std::string mines = std::string("'") + GRUTALHA_MINES + "' ";
