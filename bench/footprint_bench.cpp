@@ -5,7 +5,8 @@
 //     the loading bar's pauses, and when the sound is ready, with each Debian
 //     General MIDI soundfont the machine has (its path and size printed);
 //   - the real window under Xvfb idling in the main menu (6 s, before the idle
-//     demo starts at 8 s) at 800 x 600 and fullscreen at 1920 x 1080 (openbox),
+//     demo starts at 8 s) at 800 x 600 and fullscreen at 1920 x 1080 (openbox;
+//     its memory with each soundfont too),
 //     and playing a tape (10 s) with each soundfont: peak resident memory and
 //     CPU share of one core.
 // Usage: footprint_bench BUILD_DIR SOURCE_DIR. Prints each figure beside its goal.
@@ -282,6 +283,15 @@ int main(int argc, char** argv) {
     MOSTRA("main menu idle, fullscreen 1920 x 1080: RSS MB", cheia.pico, "<= 50", cheia.pico <= 50, "%.1f");
     MOSTRA("main menu idle, fullscreen 1920 x 1080: CPU %", cheia.cpu, "<= 8", cheia.cpu <= 8, "%.1f");
     std::printf("      (load average %.2f)\n", cheia.carga);
+    // The same memory with each Debian soundfont, whichever is the default.
+    for (const std::string& sf : fontes) {
+        if (sf.empty()) continue;
+        const Medida m = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, grande, 2.5, 3, sf, true);
+        const std::string nome_sf = std::filesystem::path(sf).filename().string();
+        char rotulo[96];
+        std::snprintf(rotulo, sizeof rotulo, "  the same with %s: RSS MB", nome_sf.c_str());
+        MOSTRA(rotulo, m.pico, "<= 50", m.pico <= 50, "%.1f");
+    }
     MOSTRA("  fullscreen CPU / window CPU", menu.cpu > 0 ? cheia.cpu / menu.cpu : 0, "<= 2",
            menu.cpu > 0 && cheia.cpu <= 2 * menu.cpu);
     kill(gerente, SIGTERM);

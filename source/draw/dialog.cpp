@@ -19,17 +19,7 @@ void SIMNAO(int64_t estilo, const std::string& l1, const std::string& l2, bool c
         GLMKEY = LETECLA();
         GETMOUSESTATE();
         if (MOUSESIMNAO > 0 && (GMMOVE == 1 || GMBDOWN == 1)) OPCAO1 = MOUSESIMNAO - 1;
-        // GCC 12 sees an overlapping memcpy inside std::string's assignment of a
-        // literal here (its bug 105329, a false positive of -Wrestrict in
-        // libstdc++'s headers); only this line is spared the warning.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
         if (GMBDOWN == 1 && MOUSESIMNAO > 0) GLMKEY = " ";
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
         if (SETA(GLMKEY)) OPCAO1 = 1 - OPCAO1;
         TROCATELAS();
         if (contaciclo) GJOGO.CICLO = (GJOGO.CICLO + 1) % 360;

@@ -4,11 +4,42 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 namespace janela {
+
+void Escalador::Guardados::reserva(size_t n) {
+    solta();
+    if (n == 0) return;
+#if __has_include(<sys/mman.h>)
+    // Fresh anonymous pages: none is resident until a row is written into it.
+    void* m = mmap(nullptr, n * sizeof(uint32_t), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m != MAP_FAILED) {
+        p_ = static_cast<uint32_t*>(m);
+        n_ = n;
+        mapeado_ = true;
+        return;
+    }
+#endif
+    p_ = new uint32_t[n];
+    n_ = n;
+}
+
+void Escalador::Guardados::solta() {
+#if __has_include(<sys/mman.h>)
+    if (mapeado_) munmap(p_, n_ * sizeof(uint32_t));
+#endif
+    if (!mapeado_) delete[] p_;
+    p_ = nullptr;
+    n_ = 0;
+    mapeado_ = false;
+}
 
 // Output pixel i of n along an axis of `lado` page pixels, blown up `m` times by
 // nearest neighbour and, when linear, stretched to n by sampling pixel centres:
@@ -254,8 +285,7 @@ void Escalador::desenha(const uint32_t* page, uint32_t* out, int passo, int out_
         for (int y = 0; y < out_h; ++y) std::fill_n(out + static_cast<size_t>(y) * passo, out_w, PRETO);
         // At 1:1 the window's own pixels are the last drawing: nothing is kept.
         const bool um_para_um = !d_.linear && d_.destino.w == PAGEW && d_.destino.h == PAGEH;
-        anterior_.assign(um_para_um ? 0 : static_cast<size_t>(PAGEW) * PAGEH, 0);
-        anterior_.shrink_to_fit();
+        anterior_.reserva(um_para_um ? 0 : static_cast<size_t>(PAGEW) * PAGEH);
         bordas_.assign(PAGEH, Bordas{});
         valido_ = true;
     }

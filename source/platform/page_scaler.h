@@ -6,6 +6,7 @@
 // that are one colour (the whole row, on the menus' backdrop) are filled rather
 // than scaled. Plain C++, no SDL.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,8 +56,26 @@ class Escalador {
     // Output columns by page column: ate_esq_[l] columns from the left take only
     // page pixels left of l; from desde_dir_[r] on they take only pixels from r on.
     std::vector<int> ate_esq_, desde_dir_;
-    std::vector<Bordas> bordas_;      // of the page last drawn, by row
-    std::vector<uint32_t> anterior_;  // that page's pixels between each row's Bordas
+    // Words that take memory only once written: the pixels kept between a row's
+    // Bordas are never read past what was written, and on the menus most rows
+    // keep none (their pages of the kept copy are never made resident).
+    class Guardados {
+      public:
+        Guardados() = default;
+        Guardados(const Guardados&) = delete;
+        Guardados& operator=(const Guardados&) = delete;
+        ~Guardados() { solta(); }
+        void reserva(std::size_t n);  // n words; what was kept before is gone
+        uint32_t* data() { return p_; }
+
+      private:
+        void solta();
+        uint32_t* p_ = nullptr;
+        std::size_t n_ = 0;
+        bool mapeado_ = false;
+    };
+    std::vector<Bordas> bordas_;  // of the page last drawn, by row
+    Guardados anterior_;          // that page's pixels between each row's Bordas
     std::vector<uint32_t> cache_[2];
     int cache_linha_[2] = {-1, -1};
 };
