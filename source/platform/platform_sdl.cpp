@@ -858,6 +858,11 @@ bool prepara_sinte(const char* depois, std::string* adiado = nullptr) {
     fs.fluid_settings_setint(a.settings, "synth.dynamic-sample-loading", 1);
     // Channels 16 and up, out of the game's reach, hold its programs (see carrega).
     fs.fluid_settings_setint(a.settings, "synth.midi-channels", 32);
+    // Voices: every pack tape's sounds, played through FluidSynth, keep at most
+    // 28 busy at once with FluidR3 and 46 with TimGM6mb. 128 leave room to spare
+    // (no voice is ever taken from a sound still playing), and each of the 128
+    // more of FluidSynth's default 256 would hold about 10 KB for nothing.
+    fs.fluid_settings_setint(a.settings, "synth.polyphony", 128);
     return true;
 }
 
