@@ -286,7 +286,7 @@ int main(int argc, char** argv) {
     // The same memory with each Debian soundfont, whichever is the default.
     for (const std::string& sf : fontes) {
         if (sf.empty()) continue;
-        const Medida m = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, grande, 2.5, 3, sf, true);
+        const Medida m = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, grande, 2.5, 6, sf, true);
         const std::string nome_sf = std::filesystem::path(sf).filename().string();
         char rotulo[96];
         std::snprintf(rotulo, sizeof rotulo, "  the same with %s: RSS MB", nome_sf.c_str());
