@@ -5,7 +5,8 @@
 # hand-made tape beside the mine replayed for comparison. Writes a Markdown
 # table (the one in docs/solver.md) and the machine's load before and after.
 #   bench/solver_report.sh BUILD_DIR OUT.md [FIRST LAST]
-# TEACH_SECONDS and EXPERT_SECONDS change the budgets (for a shorter run).
+# TEACH_SECONDS and EXPERT_SECONDS change the budgets (for a shorter run);
+# WORKERS the solver's worker processes (default: one per core).
 set -uo pipefail
 build="$1"
 out="$2"
@@ -25,7 +26,7 @@ frames_of() {  # the frames of a tape replayed by grutalha-sim, or "-"
 }
 
 {
-  echo "Machine: $(nproc) cores; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "Machine: $(nproc) cores, ${WORKERS:-$(nproc)} workers; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "Budgets: ${teach} s (demo, mines 1-30), ${expert} s (mines 31-50)"
   echo
   echo "| mine | name | solved | seconds | states | tape frames | hand-made tape frames |"
@@ -39,7 +40,8 @@ for mine in "$src"/data/mines/[0-9][0-9][0-9]-*.mine; do
   name="${base#*-}"
   budget=$teach
   (( n > 30 )) && budget=$expert
-  line=$("$build/grutalha-mines" solve "$mine" --seconds "$budget" --out "$tmp/$n.tape" 2>/dev/null | tail -1)
+  line=$("$build/grutalha-mines" solve "$mine" --seconds "$budget" ${WORKERS:+--workers "$WORKERS"} \
+         --out "$tmp/$n.tape" 2>/dev/null | tail -1)
   line="${line#; }"
   get() { grep -o "$1=[^ ]*" <<<"$line" | cut -d= -f2; }
   ok=$(get solved); secs=$(get seconds); states=$(get states)

@@ -103,10 +103,34 @@ INSTANTIATE_TEST_SUITE_P(
         // two treasures walled in apart, and one drill
         SemSaida{"one_drill", MINAS + "one-drill.mine"},
         // too many columns away for the time limit
-        SemSaida{"timed", MINAS + "timed.mine"},
-        // the demo's last two treasures lie under a floor of unbreakable rock
-        SemSaida{"demo", std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/000-demo.mine"}),
+        SemSaida{"timed", MINAS + "timed.mine"}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// The demo mine, read from the pack as the game reads it: its last two
+// treasures lie in the chamber under the water, opened only through the one
+// cracked rock in its roof, which the attract-mode demo never breaks.
+class DemoMine : public ::testing::Test {
+protected:
+    PastaTempDir tmp;
+    void SetUp() override { tmp.entra(); }
+    void TearDown() override { tmp.sai(); }
+};
+
+TEST_F(DemoMine, FromThePackIsSolvedAndItsTapeReplays) {
+    const std::string run = GRUTALHA_RUN_DIR;
+    const Saida s = roda(std::string("'") + GRUTALHA_MINES + "' solve '" + run +
+                         "/minas.bin:0' --workers 2 --seconds 600 --out t.tape");
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    const fs::path saida = tmp.pasta / "sim.txt";
+    const int codigo = RODASIM("--data '" + run + "' --user-dir '" + tmp.pasta.string() + "' --play-mine 0 --tape '" +
+                                   (tmp.pasta / "t.tape").string() + "'",
+                               saida);
+    std::ifstream in(saida);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(codigo, 0) << ss.str();
+    EXPECT_NE(ss.str().find("mine=0 completed=1 deaths=0"), std::string::npos) << ss.str();
+}
 
 TEST(Solver, BadUseAndBadMinesExitTwo) {
     const std::string mines = std::string("'") + GRUTALHA_MINES + "' ";
