@@ -35,6 +35,19 @@ Mine le_mina(const std::string& caminho) {
 
 Saida roda(const std::string& cmd) { return RODACOMANDO(cmd); }
 
+// The tape t.tape in the test's folder played by grutalha-sim from the start of
+// `jogo` (--play-custom N or --play-mine N): its exit code and what it printed.
+Saida replay(const PastaTempDir& tmp, const std::string& jogo) {
+    const fs::path saida = tmp.pasta / "sim.txt";
+    const int codigo = RODASIM("--data '" + std::string(GRUTALHA_RUN_DIR) + "' --user-dir '" + tmp.pasta.string() +
+                                   "' " + jogo + " --tape '" + (tmp.pasta / "t.tape").string() + "'",
+                               saida);
+    std::ifstream in(saida);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Saida{codigo, ss.str()};
+}
+
 // Each mine needs the rule it is named after; the tool's tape must complete it
 // in grutalha-sim, played as a custom mine.
 class Resolve : public ::testing::TestWithParam<const char*> {
@@ -56,15 +69,9 @@ TEST_P(Resolve, TheToolsTapeCompletesTheMineInTheRunner) {
     EXPECT_EQ(primeira.rfind("; found by grutalha-mines solve", 0), 0u) << primeira;
 
     ASSERT_EQ(roda(mines + "map '" + fonte + "' minas/m001.map").codigo, 0);
-    const fs::path saida = tmp.pasta / "sim.txt";
-    const int codigo = RODASIM("--data '" + std::string(GRUTALHA_RUN_DIR) + "' --user-dir '" + tmp.pasta.string() +
-                                   "' --play-custom 1 --tape '" + (tmp.pasta / "t.tape").string() + "'",
-                               saida);
-    std::ifstream in(saida);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_EQ(codigo, 0) << ss.str();
-    EXPECT_NE(ss.str().find("completed=1 deaths=0"), std::string::npos) << ss.str();
+    const Saida r = replay(tmp, "--play-custom 1");
+    EXPECT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_NE(r.texto.find("completed=1 deaths=0"), std::string::npos) << r.texto;
 }
 
 INSTANTIATE_TEST_SUITE_P(Minas, Resolve, ::testing::Values("push", "pickaxe", "charge", "gallery"));
@@ -117,19 +124,12 @@ protected:
 };
 
 TEST_F(DemoMine, FromThePackIsSolvedAndItsTapeReplays) {
-    const std::string run = GRUTALHA_RUN_DIR;
-    const Saida s = roda(std::string("'") + GRUTALHA_MINES + "' solve '" + run +
+    const Saida s = roda(std::string("'") + GRUTALHA_MINES + "' solve '" + GRUTALHA_RUN_DIR +
                          "/minas.bin:0' --workers 2 --seconds 600 --out t.tape");
     ASSERT_EQ(s.codigo, 0) << s.texto;
-    const fs::path saida = tmp.pasta / "sim.txt";
-    const int codigo = RODASIM("--data '" + run + "' --user-dir '" + tmp.pasta.string() + "' --play-mine 0 --tape '" +
-                                   (tmp.pasta / "t.tape").string() + "'",
-                               saida);
-    std::ifstream in(saida);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_EQ(codigo, 0) << ss.str();
-    EXPECT_NE(ss.str().find("mine=0 completed=1 deaths=0"), std::string::npos) << ss.str();
+    const Saida r = replay(tmp, "--play-mine 0");
+    EXPECT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_NE(r.texto.find("mine=0 completed=1 deaths=0"), std::string::npos) << r.texto;
 }
 
 TEST(Solver, BadUseAndBadMinesExitTwo) {
