@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#if __has_include(<sys/mman.h>)
+
 #include <sys/mman.h>
-#endif
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -17,28 +16,17 @@ namespace janela {
 void Escalador::Guardados::reserva(size_t n) {
     solta();
     if (n == 0) return;
-#if __has_include(<sys/mman.h>)
     // Fresh anonymous pages: none is resident until a row is written into it.
     void* m = mmap(nullptr, n * sizeof(uint32_t), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (m != MAP_FAILED) {
-        p_ = static_cast<uint32_t*>(m);
-        n_ = n;
-        mapeado_ = true;
-        return;
-    }
-#endif
-    p_ = new uint32_t[n];
+    if (m == MAP_FAILED) throw std::bad_alloc();
+    p_ = static_cast<uint32_t*>(m);
     n_ = n;
 }
 
 void Escalador::Guardados::solta() {
-#if __has_include(<sys/mman.h>)
-    if (mapeado_) munmap(p_, n_ * sizeof(uint32_t));
-#endif
-    if (!mapeado_) delete[] p_;
+    if (p_) munmap(p_, n_ * sizeof(uint32_t));
     p_ = nullptr;
     n_ = 0;
-    mapeado_ = false;
 }
 
 // Output pixel i of n along an axis of `lado` page pixels, blown up `m` times by

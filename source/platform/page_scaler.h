@@ -72,7 +72,6 @@ class Escalador {
         void solta();
         uint32_t* p_ = nullptr;
         std::size_t n_ = 0;
-        bool mapeado_ = false;
     };
     std::vector<Bordas> bordas_;  // of the page last drawn, by row
     Guardados anterior_;          // that page's pixels between each row's Bordas
