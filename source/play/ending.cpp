@@ -14,6 +14,7 @@
 #include "settings/config.h"
 #include "sound/sound.h"
 #include "play/lives.h"
+#include "play/rewind.h"
 #include "play/testplay.h"
 
 namespace {
@@ -31,7 +32,8 @@ void novascores() {
 // After the game: the name for the table when the score enters it, then the
 // table or the main menu, and a fresh game behind them.
 void fimdejogo() {
-    GTOP10LUGAR = ENTERSTOP10();
+    // An assisted game (rewind used) keeps out of the table.
+    GTOP10LUGAR = GASSISTIDO ? 0 : ENTERSTOP10();
     MUDASTATUS(GTOP10LUGAR > 0 ? STATUSTOP10 : STATUSMENU);
     INICIAJOGO();
     INICIAVIDA();

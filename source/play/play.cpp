@@ -14,12 +14,14 @@
 #include "mines/pack.h"
 #include "platform/platform.h"
 #include "settings/language.h"
+#include "settings/notices.h"
 #include "sound/sound.h"
 #include "play/demo.h"
 #include "play/gravity.h"
 #include "play/lives.h"
 #include "play/pickup.h"
 #include "play/push.h"
+#include "play/rewind.h"
 #include "play/tape.h"
 #include "play/testplay.h"
 #include "play/tools.h"
@@ -82,11 +84,13 @@ void TECLASCOMANDO() {
     } else if (GKEY == "ESC") {
         if (GJOGO.STATUS == STATUSTESTE) {
             TURNOFFSOUNDS();
+            GQUADROQUEBRADO = true;  // the question reads keys: no replay could redo this frame
             if (PERGUNTASIMNAO(GTEXT[95], false)) ENCERRATESTE();
         } else {
             GBONECO.MORTE = 1;  // the miner gives up this life
         }
     } else if (GKEY == "Q") {
+        GQUADROQUEBRADO = true;
         if (PERGUNTASIMNAO(GTEXT[57], true)) GJOGO.SAIR = 1;
     }
 }
@@ -192,6 +196,8 @@ void CONTROLABONECO() {
     TBONECO& b = GBONECO;
     if (INICIADO == 0) {
         // The key that starts the life does nothing else; test play waits for one.
+        // A replayed frame never starts it: rewind keeps no frame that did.
+        if (GREPETINDO) return;
         if ((!GKEY.empty() && GKEY != GKEYBEFORE) || (CLOCK() >= GTIMESTART && GJOGO.STATUS != STATUSTESTE))
             INICIADO = 1;
         return;
@@ -243,7 +249,33 @@ void FOLEGO() {
     }
 }
 
-void DESENHAJOGO() {
+// The rewind mark in the status bar of an assisted game, between the lives and
+// the clock, and the first rewind's notice for a while.
+void MARCAREBOBINA() {
+    if (GJOGO.STATUS != STATUSJOGO) return;
+    if (GASSISTIDO) {
+        raster::Image& t = TELA();
+        const uint32_t cor = 0xFFFFD040u;
+        for (int64_t k = 0; k < 2; ++k)  // two small triangles pointing left
+            for (int64_t i = 0; i < 6; ++i)
+                raster::line(t, 617 + 7 * k + i, 583 - i, 617 + 7 * k + i, 583 + i, cor);
+    }
+    if (GAVISOREBOBINA > 0) {
+        --GAVISOREBOBINA;
+        MENSAGEM(4, 8, TEXTOAVISO("rewind1"), TEXTOAVISO("rewind2"), "", 400, 96, 0);
+    }
+}
+
+}  // namespace
+
+void DESENHAJOGO(bool desenha) {
+    if (!desenha) {
+        // What drawing the frame would change in the play state.
+        ANDACENA();
+        if (INICIADO == 0 && GMINA.TESOUROS > 0)
+            for (auto& m : GMESSAGE) m.DURACAO = 0;
+        return;
+    }
     if (INICIADO == 0 && GMINA.TESOUROS > 0) {
         DESENHA();
         std::string linha2;
@@ -259,9 +291,8 @@ void DESENHAJOGO() {
         PLAYSOUNDOBJECTIMPACTS();
         DESENHA();
     }
+    MARCAREBOBINA();
 }
-
-}  // namespace
 
 bool REGRASJOGO() {
     if (GJOGO.STATUS == STATUSDEMO) GANCHODEMO();
@@ -282,13 +313,18 @@ bool REGRASJOGO() {
 }
 
 void QUADROJOGO() {
-    if (REGRASJOGO()) DESENHAJOGO();
+    if (QUADROREBOBINA()) return;  // rewind held: an earlier frame is shown
+    INICIOQUADROREBOBINA();
+    const bool completo = REGRASJOGO();
+    if (completo) DESENHAJOGO(true);
+    FIMQUADROREBOBINA(completo);
 }
 
 void COMECAMINA(int64_t numero, int64_t personalizada) {
     // Into play first, so that a mine that fails to load leaves the main menu
     // the loader switched to, not play on a cleared map.
     MUDASTATUS(STATUSJOGO);
+    NOVOJOGOREBOBINA();
     INICIAJOGO();
     INICIAVIDA();
     GBONECO.MINA = numero;
