@@ -27,6 +27,7 @@ const Acao ACOES[] = {
     {"pause", sc::P, "P", "pause"},
     {"quit", sc::Q, "Q", "quit the game (asks first)"},
     {"fast_forward", sc::LSHIFT, "Left Shift, Right Shift", "fast forward (held)"},
+    {"rewind", sc::BACKSPACE, "Backspace", "rewind (held): back in time as far as the mine's start"},
 };
 const int NACOES = sizeof ACOES / sizeof ACOES[0];
 

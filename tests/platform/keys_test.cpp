@@ -99,9 +99,9 @@ TEST(Keys, PadLinesMoveActionsOntoOtherButtons) {
         std::vector<std::pair<const pad::EstadoPad*, std::vector<int>>> efeitos;
         size_t avisos;
     } casos[] = {
-        {"the defaults", {}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}, {&stick, {sc::LEFT}}, {&guide, {}}, {&nada, {}}}, 0},
+        {"the defaults", {}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}, {&stick, {sc::LEFT}}, {&guide, {sc::LSHIFT}}, {&nada, {}}}, 0},
         {"drill on the right stick's click", {{"drill", "rightstick"}}, {{&rs, {sc::C}}, {&gatilho, {}}}, 0},
-        {"quit on Guide", {{"quit", "guide"}}, {{&guide, {sc::Q}}}, 0},
+        {"quit on Guide, fast forward elsewhere", {{"quit", "guide"}, {"fast_forward", "leftstick"}}, {{&guide, {sc::Q}}}, 0},
         {"walking left elsewhere keeps the stick", {{"left", "x"}, {"block", "dpleft"}}, {{&stick, {sc::LEFT}}}, 0},
         {"a button back keeps", {{"drill", "b"}}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}}, 1},
         {"an unknown button", {{"pause", "turbo"}}, {}, 1},
