@@ -130,8 +130,9 @@ BENCH_PACKAGES = fluid-soundfont-gm
 bench: deps
 	$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRUTALHA_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench scene_bench files_bench footprint_bench
+	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench rewind_bench scene_bench files_bench footprint_bench
 	$(BUILD)-bench/bench/logic_bench
+	$(BUILD)-bench/bench/rewind_bench
 	$(BUILD)-bench/bench/files_bench
 	$(BUILD)-bench/bench/scene_bench
 	$(BUILD)-bench/bench/footprint_bench $(abspath $(BUILD)-bench) $(CURDIR)
