@@ -167,6 +167,7 @@ std::string DUMPESTADO() {
     s("GAVISOMENU", GAVISOMENU);
     s("GFALHAMINA", GFALHAMINA);
     s("FALHANATELA", FALHANATELA());
+    s("FOTONATELA", FOTONATELA());
     s("QUANTPERS", QUANTPERS);
     for (int64_t i = 0; i < QUANTPERS && i < 1000; ++i) s.o << "MINAPERS(" << i << ")=" << MINAPERS[i] << '\n';
     s("GFITA", GFITA);
