@@ -10,6 +10,7 @@
 #include "core/screen.h"
 #include "core/world.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 #include "platform/scancodes.h"
 #include "play/play.h"
 #include "play/snapshot.h"
@@ -182,6 +183,16 @@ int64_t POSICAO = 0;
 // Seconds the first rewind's notice stays up.
 constexpr int64_t AVISOQUADROS = 120;
 
+// While rewinding: two arrows pointing back in the top right corner, on a dark
+// patch so that they show over any mine.
+void SETASREBOBINA() {
+    raster::Image& t = TELA();
+    raster::fill_box(t, 732, 12, 787, 47, 0xFF181818u);
+    for (int k = 0; k < 2; ++k)
+        for (int64_t i = 0; i < 16; ++i)
+            raster::line(t, 740 + 20 * k + i, 29 - i, 740 + 20 * k + i, 30 + i, 0xFFFFD040u);
+}
+
 void solta() {
     REBOBINANDO = false;
     // The frames after the one shown are gone; play goes on from it.
@@ -274,6 +285,7 @@ bool QUADROREBOBINA() {
     }
     if (POSICAO > 0) --POSICAO;
     VOLTAQUADRO(POSICAO, true);
+    SETASREBOBINA();
     return true;
 }
 
