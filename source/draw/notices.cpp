@@ -38,7 +38,9 @@ void MOSTRAFOTO() {
     ++FOTOQUADROS;
     // Over a question, whose buttons the mouse may be on: that stays as it was.
     const int64_t simnao = MOUSESIMNAO;
-    MENSAGEM(4, 0, TEXTOAVISO("shot"), NOMENOAVISO(FOTO), "", 400, 60, 0);
+    // One line along the bottom of the page, over the status bar: the mine
+    // stays in sight (and out of the next screenshot's way).
+    MENSAGEM(4, 0, TEXTOAVISO("shot") + ": " + NOMENOAVISO(FOTO), "", "", 400, 572, 0);
     MOUSESIMNAO = simnao;
 }
 

@@ -14,7 +14,7 @@ constexpr double FOTOSEGUNDOS = 2.0;
 
 // Draws the notice due now over the work page (the frame loop calls it after the
 // screen, before the flip), and the name of a screenshot just saved in a box at
-// the top of the page; nothing when there is none.
+// the bottom of the page; nothing when there is none.
 void MOSTRAFALHAS();
 // A file's name as the notice draws it: in Latin-1 (the font's bytes), its start
 // cut ("...") to at most 640 pixels, so the box stays on the screen.

@@ -1,4 +1,4 @@
-// A screenshot's name on the game's screen: named at the top of the page for two
+// A screenshot's name on the game's screen: named at the bottom of the page for two
 // seconds of the clock, then gone; a newer shot takes the place of the last.
 #include "draw/notices.h"
 
@@ -22,8 +22,8 @@ TEST_F(Foto, TheShotsFileNameStaysOnScreenForTwoSeconds) {
     ANOTAFOTO("/home/ana/.local/share/grutalha/screenshots/grutalha_1.png");
     MOSTRAFALHAS();
     EXPECT_EQ(FOTONATELA(), "grutalha_1.png");
-    EXPECT_TRUE(branco_entre(20, 100));   // the box's lines, at the top
-    EXPECT_FALSE(branco_entre(200, 599));  // nothing over the middle of the screen
+    EXPECT_TRUE(branco_entre(540, 599));  // one line along the bottom
+    EXPECT_FALSE(branco_entre(0, 539));   // nothing over the mine
 
     headless::advance_clock(1900);
     ANOTAFOTO("/tmp/grutalha_2.png");  // a newer shot: its name, its two seconds
