@@ -30,10 +30,12 @@ protected:
         for (int f : flips) v.push_back(campos(le("d" + std::to_string(f))));
         return v;
     }
-    // Every field but the clocks, the page bookkeeping and the mouse's last key.
+    // Every field but the clocks, the page bookkeeping, the mouse's last key and
+    // the assisted game's mark.
     static void iguais(std::map<std::string, std::string> a, std::map<std::string, std::string> b,
                        const std::string& onde) {
-        for (const char* k : {"ATIMER", "NTIMER", "GLMKEY", "PAGINATRABALHO", "PAGINAVISIVEL", "SCRATIVA"})
+        for (const char* k :
+             {"ATIMER", "NTIMER", "GLMKEY", "PAGINATRABALHO", "PAGINAVISIVEL", "SCRATIVA", "GASSISTIDO"})
             a.erase(k), b.erase(k);
         ASSERT_EQ(a.size(), b.size()) << onde;
         for (const auto& [k, v] : a) EXPECT_EQ(v, b[k]) << onde << ": " << k;
@@ -72,7 +74,8 @@ TEST_F(Rebobina, RewindingAcrossADeathBringsTheLifeBack) {
 
 // The whole game of the game-over test: a treasure, three lives given up, a
 // name typed; with a short rewind in the first death's wait the score stays out
-// of the table, without it the name enters.
+// of the table (the game goes to the main menu, where the keys meant for the
+// name start a new game, not assisted), without it the name enters.
 TEST_F(Rebobina, AnAssistedGamesScoreStaysOutOfTheTopTen) {
     const std::string fim =
         "100 tap 57 1\n110 tap 57 1\n120 tap 1 1\n160 tap 57 1\n170 tap 57 1\n180 tap 1 1\n"
@@ -82,11 +85,16 @@ TEST_F(Rebobina, AnAssistedGamesScoreStaysOutOfTheTopTen) {
         fs::remove("top10.grt");
         grava("in.txt", "10 press 77\n45 release 77\n60 tap 1 1\n" +
                             std::string(rebobina ? "70 press 14\n73 release 14\n" : "") + fim);
-        ASSERT_EQ(RODASIM("--data . --play-mine 1 --input in.txt --frames 320 --dump 230:over", "out.txt"), 0)
+        ASSERT_EQ(RODASIM("--data . --play-mine 1 --input in.txt --frames 320 --dump 230:over --dump 320:end",
+                          "out.txt"),
+                  0)
             << le("out.txt");
-        auto over = campos(le("over"));
+        auto over = campos(le("over")), end = campos(le("end"));
         EXPECT_EQ(over["GJOGO.STATUS"], "6");  // game over either way, with the same score
         EXPECT_EQ(over["GBONECO.PONTOS"], "1");
+        EXPECT_EQ(over["GASSISTIDO"], rebobina ? "1" : "0");
+        EXPECT_EQ(end["GJOGO.STATUS"], rebobina ? "2" : "11");
+        EXPECT_EQ(end["GASSISTIDO"], "0");
         EXPECT_EQ(le("top10.grt").find("ANA, 1\r\n") != std::string::npos, !rebobina) << le("top10.grt");
     }
 }
