@@ -282,7 +282,8 @@ void DESENHAJOGO(bool desenha) {
         if (GJOGO.STATUS == STATUSTESTE) {
             linha2 = GTEXT[96];
         } else {
-            const auto resta = static_cast<int64_t>(std::floor(GTIMESTART - CLOCK() + 1));
+            // Rewound into the wait, it counts down from the start again once let go.
+            const auto resta = GREPETINDO ? 5 : static_cast<int64_t>(std::floor(GTIMESTART - CLOCK() + 1));
             linha2 = GTEXT[61] + " . . . " + std::to_string(resta);
         }
         MENSAGEM(1, 2, GTEXT[60], linha2, "", 400, 300, 0);

@@ -179,6 +179,9 @@ int64_t MINA = -1, PERSONALIZADA = -1, STATUSTENTATIVA = -1;
 
 bool REBOBINANDO = false;
 int64_t POSICAO = 0;
+// The first kept frame of a life under way (-1: the miner has not played yet,
+// and there is nothing to rewind: the key then starts the life as any key does).
+int64_t PRIMEIROJOGADO = -1;
 
 // Seconds the first rewind's notice stays up.
 constexpr int64_t AVISOQUADROS = 120;
@@ -198,6 +201,7 @@ void solta() {
     // The frames after the one shown are gone; play goes on from it.
     ENTRADAS.resize(static_cast<size_t>(POSICAO + 1));
     while (!FOTOS.empty() && FOTOS.back().quadro > POSICAO) FOTOS.pop_back();
+    if (PRIMEIROJOGADO > POSICAO) PRIMEIROJOGADO = -1;
     TOPO = CURSOR;
     ICURSOR = -1;
     SEGUIDO = true;
@@ -217,6 +221,7 @@ void ESQUECEREBOBINA() {
     ICURSOR = -1;
     SEGUIDO = SAIU = false;
     REBOBINANDO = false;
+    PRIMEIROJOGADO = -1;
     MINA = PERSONALIZADA = STATUSTENTATIVA = -1;
 }
 
@@ -273,7 +278,7 @@ bool QUADROREBOBINA() {
         return false;
     }
     if (!REBOBINANDO) {
-        if (ENTRADAS.empty() || STATUSTENTATIVA != st) return false;  // nothing to go back to
+        if (PRIMEIROJOGADO < 0 || STATUSTENTATIVA != st) return false;  // nothing to go back to
         REBOBINANDO = true;
         // From the last frame kept; when the frame after it was not kept, that one first.
         POSICAO = QUADROSREBOBINA() - (SEGUIDO ? 1 : 0);
@@ -337,6 +342,7 @@ void FIMQUADROREBOBINA(bool completo) {
         TOPO.swap(PENDENTE);
         ICURSOR = -1;
     }
+    if (PRIMEIROJOGADO < 0 && INICIADOANTES == 1) PRIMEIROJOGADO = n;
     ENTRADAS.push_back(ENTRADA);
     SEGUIDO = true;
     SAIU = false;
