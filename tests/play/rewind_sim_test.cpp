@@ -99,4 +99,14 @@ TEST_F(Rebobina, AnAssistedGamesScoreStaysOutOfTheTopTen) {
     }
 }
 
+// The main menu idles into the demo (by flip 500); Backspace held there ends it
+// as any key does, to the main menu: the demo is never rewound.
+TEST_F(Rebobina, TheDemoCannotBeRewound) {
+    grava("in.txt", "600 press 14\n640 release 14\n");
+    ASSERT_EQ(RODASIM("--data . --input in.txt --frames 620 --dump 600:demo --dump 620:depois", "out.txt"), 0)
+        << le("out.txt");
+    EXPECT_EQ(campos(le("demo"))["GJOGO.STATUS"], "3");
+    EXPECT_EQ(campos(le("depois"))["GJOGO.STATUS"], "0");
+}
+
 }  // namespace
