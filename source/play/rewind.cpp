@@ -25,8 +25,8 @@ int64_t GAVISOREBOBINA = 0;
 namespace {
 
 // The key tokens the frame loop gives (frameloop.cpp's LETECLAS), by number.
-const char* const TOKENS[] = {"", "?", "[", "ESC", "]", "<", "P", "A", "B", "C", "M", "Q", "V", "X",
-                              "Z", "TAB", "@", "#", "D", "L", "R", "U"};
+const char* const TOKENS[] = {"",  "?", "[", "ESC", "]",   "<", "P", "A", "B", "C", "M",
+                              "Q", "V", "X", "Z",   "TAB", "@", "#", "D", "L", "R", "U"};
 constexpr int NTOKENS = sizeof TOKENS / sizeof TOKENS[0];
 
 int token(const std::string& t) {

@@ -101,7 +101,10 @@ TEST(Keys, PadLinesMoveActionsOntoOtherButtons) {
     } casos[] = {
         {"the defaults", {}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}, {&stick, {sc::LEFT}}, {&guide, {sc::LSHIFT}}, {&nada, {}}}, 0},
         {"drill on the right stick's click", {{"drill", "rightstick"}}, {{&rs, {sc::C}}, {&gatilho, {}}}, 0},
-        {"quit on Guide, fast forward elsewhere", {{"quit", "guide"}, {"fast_forward", "leftstick"}}, {{&guide, {sc::Q}}}, 0},
+        {"quit on Guide, fast forward elsewhere",
+         {{"quit", "guide"}, {"fast_forward", "leftstick"}},
+         {{&guide, {sc::Q}}},
+         0},
         {"walking left elsewhere keeps the stick", {{"left", "x"}, {"block", "dpleft"}}, {{&stick, {sc::LEFT}}}, 0},
         {"a button back keeps", {{"drill", "b"}}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}}, 1},
         {"an unknown button", {{"pause", "turbo"}}, {}, 1},

@@ -14,7 +14,7 @@
 namespace {
 
 class Rebobina : public PastaTemp {
-protected:
+  protected:
     void SetUp() override {
         PastaTemp::SetUp();
         for (const char* f : {"res", "lang", "minas.bin"})
@@ -64,7 +64,7 @@ TEST_F(Rebobina, BackspaceGoesBackToThePlainRunsStateAndPlayGoesOnFromIt) {
 TEST_F(Rebobina, RewindingAcrossADeathBringsTheLifeBack) {
     auto plain = joga("10 press 77\n45 release 77\n60 tap 1 1\n", {80, 89});
     auto rw = joga("10 press 77\n45 release 77\n60 tap 1 1\n100 tap 57 1\n120 press 14\n150 release 14\n",
-                         {119, 150});
+                   {119, 150});
     ASSERT_EQ(rw[0]["GBONECO.VIDAS"], std::to_string(std::stoi(plain[1]["GBONECO.VIDAS"]) - 1));
     EXPECT_EQ(rw[0]["GBONECO.MORTE"], "0");
     // 30 frames back: 19 of the new life, the frame that started it not kept, 11 of the wait.

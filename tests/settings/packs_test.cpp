@@ -170,7 +170,8 @@ protected:
         // The first rewind's notice in play, and a screenshot's name.
         for (const char* k : {"rewind1", "rewind2", "shot"}) EXPECT_NE(TEXTOAVISO(k), k);
         EXPECT_LE(largura_caixa(8, TEXTOAVISO("rewind1"), TEXTOAVISO("rewind2"), ""), 800);
-        EXPECT_LE(largura_caixa(0, TEXTOAVISO("shot") + ": " + NOMENOAVISO("grutalha_2027-01-05_04-55-00_12.png"), "", ""), 800);
+        const std::string foto = TEXTOAVISO("shot") + ": " + NOMENOAVISO("grutalha_2027-01-05_04-55-00_12.png");
+        EXPECT_LE(largura_caixa(0, foto, "", ""), 800);
         EXPECT_EQ(TEXTOAVISO("No space left on device") != "No space left on device", traduzido);
     }
     fs::path arquivo_pacote, arquivo_avisos;
