@@ -124,13 +124,23 @@ size_t tiranumero(const uint8_t*& p) {
 
 // The difference between two blocks (`antes` empty: all zeros) as runs: the
 // length of a run of equal bytes, then of a run of different ones and their
-// XOR, again and again.
+// XOR, again and again. Equal stretches are skipped eight bytes at a time: most
+// of the state is the same from one snapshot to the next.
 std::vector<uint8_t> diferenca(const std::vector<uint8_t>& novo, const std::vector<uint8_t>& antes) {
     std::vector<uint8_t> s;
     const size_t n = novo.size();
-    auto byte = [&](size_t i) -> uint8_t { return antes.empty() ? novo[i] : novo[i] ^ antes[i]; };
+    const uint8_t* const a = novo.data();
+    const uint8_t* const b = antes.empty() ? nullptr : antes.data();
+    auto byte = [&](size_t i) -> uint8_t { return b ? a[i] ^ b[i] : a[i]; };
+    auto palavra = [&](size_t i) {
+        uint64_t x, y = 0;
+        std::memcpy(&x, a + i, 8);
+        if (b) std::memcpy(&y, b + i, 8);
+        return x ^ y;
+    };
     for (size_t i = 0; i < n;) {
         size_t j = i;
+        while (j + 8 <= n && palavra(j) == 0) j += 8;
         while (j < n && byte(j) == 0) ++j;
         if (j == n) break;
         size_t k = j;
