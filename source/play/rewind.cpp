@@ -51,10 +51,11 @@ struct Foto {
 
 // The state's fields, each as the live variable; the tape (which play never
 // changes) and the keys (kept per frame) aside.
+ESTADOJOGO MOLDE;  // only its list of fields is used
+
 template <typename F>
 void campos(F&& f) {
-    static ESTADOJOGO molde;  // only its field list is used
-    ESTADOJOGO::pares(molde, [&](auto&, auto& vivo) { f(vivo); });
+    ESTADOJOGO::pares(MOLDE, [&](auto&, auto& vivo) { f(vivo); });
 }
 
 size_t TAMANHOBLOCO = 0;
