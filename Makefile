@@ -155,8 +155,10 @@ art: art-deps $(BUILD)/build.ninja
 
 # Installs the build under PREFIX (default /usr/local), inside DESTDIR when set:
 #   make install PREFIX=$$HOME/.local     make install DESTDIR=/tmp/stage
+# It needs only what the game needs (the tests come in only where GoogleTest is).
 PREFIX ?= /usr/local
-install: build
+install: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian package, from a Release build of its own with the Debian layout

@@ -1,5 +1,5 @@
 #!/bin/bash
-# `make run` installs only what the game and its build need: none of the test,
+# `make run` (and `make install`) installs only what the game and its build need: none of the test,
 # benchmark, fuzz or packaging tools, which `make test`, `make bench` and
 # `make deb` install. Read from the commands make would run (make -n).
 # Usage: run_packages.sh SOURCE
@@ -11,12 +11,15 @@ tools="libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox deskto
 lista() { make -n -s --no-print-directory -C "$src" BUILD=/nonexistent-build "$1" 2>/dev/null |
           grep -o 'for p in [^;]*;' | sed 's/^for p in //; s/;$//' | tr ' ' '\n' | sort -u; }
 fails=0
-run=$(lista run)
-[ -n "$run" ] || { echo "FAIL: no package list read from make -n run"; exit 1; }
-grep -qx libsdl2-dev <<<"$run" || { echo "FAIL: make run does not install libsdl2-dev"; fails=1; }
-for t in $tools; do
-  if grep -qx "$t" <<<"$run"; then echo "FAIL: make run installs $t"; fails=1; fi
+for alvo in run install; do
+  pkgs=$(lista $alvo)
+  [ -n "$pkgs" ] || { echo "FAIL: no package list read from make -n $alvo"; exit 1; }
+  grep -qx libsdl2-dev <<<"$pkgs" || { echo "FAIL: make $alvo does not install libsdl2-dev"; fails=1; }
+  for t in $tools; do
+    if grep -qx "$t" <<<"$pkgs"; then echo "FAIL: make $alvo installs $t"; fails=1; fi
+  done
 done
+run=$(lista run)
 declare -A donos=([test]="libgtest-dev xvfb clang appstream" [bench]="libbenchmark-dev fluid-soundfont-gm"
                   [deb]="lintian fakeroot")
 for alvo in test bench deb; do
