@@ -194,7 +194,7 @@ int64_t POSICAO = 0;
 // and there is nothing to rewind: the key then starts the life as any key does).
 int64_t PRIMEIROJOGADO = -1;
 
-// Seconds the first rewind's notice stays up.
+// Frames the first rewind's notice stays up (four seconds).
 constexpr int64_t AVISOQUADROS = 120;
 
 // While rewinding: two arrows pointing back in the top right corner, on a dark
