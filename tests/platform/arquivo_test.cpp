@@ -116,6 +116,28 @@ TEST_F(Arquivo, ASaveThroughALinkReplacesTheTargetAndKeepsLinkAndMode) {
     EXPECT_FALSE(fs::is_symlink("jogo/roda"));
 }
 
+// A save replaces a regular file only: a pipe or a folder, named or reached
+// through a link, stays as it is and the save says why.
+TEST_F(Arquivo, ASaveReplacesOnlyARegularFile) {
+    fs::create_directories("jogo");
+    CANO("cano");
+    fs::create_directory("pasta");
+    fs::create_symlink(pasta / "cano", "jogo/top10.grt");
+    fs::create_symlink("../pasta", "jogo/config.grt");
+    fs::create_symlink("top10.grt", "jogo/meio");
+    ALARME alarme(10);
+    for (const char* nome : {"cano", "pasta", "jogo/top10.grt", "jogo/config.grt", "jogo/meio"}) {
+        std::string motivo;
+        EXPECT_FALSE(GRAVAARQUIVO(nome, "new", motivo)) << nome;
+        EXPECT_EQ(motivo, "not a regular file") << nome;
+    }
+    EXPECT_EQ(fs::symlink_status("cano").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory("pasta"));
+    EXPECT_TRUE(fs::is_empty("pasta"));
+    EXPECT_EQ(CONTEUDOPASTA("jogo"), "config.grt meio top10.grt ") << "links kept, no temporary file";
+    EXPECT_EQ(CONTEUDOPASTA("."), "cano jogo lang minas pasta ");
+}
+
 // Screenshots: a name already taken (by a file, a link, a shot a moment ago) is
 // never written over.
 TEST_F(Arquivo, ANewFileIsWrittenOnlyUnderAFreeName) {
