@@ -88,8 +88,8 @@ bool le_arquivo(const std::string& arquivo, std::vector<uint8_t>& b) {
 // same file by any name, through links too.
 bool sobre_entrada(const std::string& saida, const std::vector<std::string>& entradas) {
     for (const auto& e : entradas) {
-        std::error_code ec;
-        if (fs::equivalent(saida, e, ec)) {
+        std::error_code ec, e1, e2;
+        if (fs::equivalent(saida, e, ec) || fs::weakly_canonical(saida, e1) == fs::weakly_canonical(e, e2)) {
             problema(saida, "is also an input (" + e + "): not written over");
             return true;
         }
