@@ -1,5 +1,6 @@
 // The real game, headless, through grutalha-sim: start-up, the frame loop and
 // the runner's own options.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -221,6 +222,43 @@ TEST_F(Sim, BadUseExitsWith2) {
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n') >= 1, true) << c;
         EXPECT_EQ(out.rfind("grutalha-sim: ", 0), 0u) << out;
     }
+}
+
+// A script or tape is a regular file of bounded size: a pipe, a folder or a
+// huge file is refused at once with its reason, and so is a file to write that
+// is anything but a regular file.
+TEST_F(Sim, WhatIsNotAFileOfBoundedSizeIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo((dir / "cano").c_str(), 0644), 0);
+    fs::create_directory(dir / "pasta");
+    { std::ofstream f(dir / "enorme", std::ios::binary); }
+    fs::resize_file(dir / "enorme", 1ull << 30);  // sparse
+    fs::create_symlink(dir / "cano", dir / "link.txt");
+    const std::string d = dir.string() + "/";
+    const struct {
+        std::string args, linha;
+    } casos[] = {
+        {"--input " + d + "cano", "cannot read the input script '" + d + "cano': not a regular file"},
+        {"--input " + d + "pasta", "cannot read the input script '" + d + "pasta': not a regular file"},
+        {"--input " + d + "enorme", "cannot read the input script '" + d + "enorme': larger than 4096 KiB"},
+        {"--play-mine 1 --tape " + d + "cano", "cannot read the tape '" + d + "cano': not a regular file"},
+        {"--play-mine 1 --tape " + d + "enorme", "cannot read the tape '" + d + "enorme': larger than 16384 KiB"},
+        {"--frames 3 --dump 2:" + d + "link.txt", "cannot write '" + d + "link.txt': not a regular file"},
+        {"--frames 3 --midi " + d + "pasta", "cannot write '" + d + "pasta': not a regular file"},
+        {"--frames 3 --shot 2:" + d + "cano", "cannot write '" + d + "cano': not a regular file"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(run(run_dir() + " " + c.args), 2) << c.args;
+        EXPECT_EQ(read(dir / "out.txt"), "grutalha-sim: " + c.linha + "\n") << c.args;
+    }
+    EXPECT_EQ(fs::symlink_status(dir / "cano").type(), fs::file_type::fifo);
+}
+
+// A key held at flip 0 and let go later: the menu's wait for it to go up gets
+// the script's release, and the run ends at its flip count.
+TEST_F(Sim, AKeyHeldAtTheFirstFlipDoesNotStopTheRun) {
+    write(dir / "in.txt", "0 tap 28 3\n");
+    EXPECT_EQ(run(run_dir() + " --input " + (dir / "in.txt").string() + " --frames 100"), 0)
+        << read(dir / "out.txt");
 }
 
 TEST_F(Sim, AKeyHeldForeverIsReportedNotAHang) {
