@@ -267,6 +267,30 @@ bool TEMPORARIODOGRAVADOR(const std::string& nome) {
     return true;
 }
 
+namespace {
+
+// A copy's folder left half made: its regular files and links (never followed),
+// then the folder itself; a folder holding anything else stays.
+bool REMOVECOPIA(int dfd, const char* nome) {
+    const int fd = ::openat(dfd, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return false;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        struct stat st;
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            ::unlinkat(fd, e->d_name, 0);
+    }
+    ::closedir(d);
+    return ::unlinkat(dfd, nome, AT_REMOVEDIR) == 0;
+}
+
+}  // namespace
+
 int LIMPATEMPORARIOS(const std::string& pasta, int idade_minima) {
     DIR* d = ::opendir(pasta.c_str());
     if (!d) return 0;
@@ -277,10 +301,18 @@ int LIMPATEMPORARIOS(const std::string& pasta, int idade_minima) {
         if (!TEMPORARIODOGRAVADOR(e->d_name)) continue;
         struct stat st;
         // Regular files only, never through a link; one still being written by
-        // a save under way (younger than the minimum age) stays.
-        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        // a save under way (younger than the minimum age) stays. And the folder
+        // a first start's copy of the sample mines fills (minas.tmp-...), with
+        // the regular files in it.
+        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const bool copia = S_ISDIR(st.st_mode) && std::strncmp(e->d_name, "minas.tmp-", 10) == 0;
+        if (!S_ISREG(st.st_mode) && !copia) continue;
         if (agora - st.st_mtime < idade_minima) continue;
-        if (::unlinkat(dfd, e->d_name, 0) == 0) ++removidos;
+        if (copia) {
+            if (REMOVECOPIA(dfd, e->d_name)) ++removidos;
+        } else if (::unlinkat(dfd, e->d_name, 0) == 0) {
+            ++removidos;
+        }
     }
     ::closedir(d);
     return removidos;

@@ -46,7 +46,9 @@ void SINCRONIZAPASTA(const std::string& arquivo);
 bool TEMPORARIODOGRAVADOR(const std::string& nome);
 // Removes the writer's temporary files left in `pasta` by a save that never
 // finished (the game killed half way): regular files only, at least
-// `idade_minima` seconds old. Returns how many went.
+// `idade_minima` seconds old; and a first start's half-made copy of the sample
+// mines, the folder minas.tmp-<16 hex> (its files, never through a link).
+// Returns how many went.
 int LIMPATEMPORARIOS(const std::string& pasta, int idade_minima = 60);
 
 // Writes `conteudo` as the file `caminho`. False when it could not: `motivo`

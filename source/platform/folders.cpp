@@ -64,15 +64,19 @@ bool jogador(const std::string& opcao, const std::string& ambiente, const std::s
         saida = {um, um};
         return true;
     }
-    // An XDG variable that is not an absolute path is to be ignored.
+    // An XDG variable that is not an absolute path is to be ignored; so is a
+    // relative HOME (taken from the working folder, it would put the player's
+    // files in whatever folder the game was started in, the data folder even).
+    const bool casa = !home.empty() && home[0] == '/';
     auto base = [&](const std::string& xdg, const char* padrao) -> std::string {
         if (!xdg.empty() && xdg[0] == '/') return xdg;
-        if (home.empty()) return "";
+        if (!casa) return "";
         return (fs::path(home) / padrao).string();
     };
     const std::string c = base(xdg_config, ".config"), d = base(xdg_data, ".local/share");
     if (c.empty() || d.empty()) {
-        erro = "HOME is not set; give --user-dir DIR or set GRUTALHA_USER_DIR";
+        erro = home.empty() ? "HOME is not set; give --user-dir DIR or set GRUTALHA_USER_DIR"
+                            : "HOME (" + home + ") is not an absolute path; give --user-dir DIR or set GRUTALHA_USER_DIR";
         return false;
     }
     saida = {(fs::path(c) / "grutalha").string(), (fs::path(d) / "grutalha").string()};

@@ -45,7 +45,8 @@ struct Jogador {
 // one taken from the working folder). Otherwise
 // $XDG_CONFIG_HOME/grutalha and $XDG_DATA_HOME/grutalha, each falling back to
 // ~/.config/grutalha and ~/.local/share/grutalha when unset or not absolute.
-// False (erro says why) when there is no folder to use: no HOME and nothing set.
+// False (erro says why) when there is no folder to use: no HOME, or a relative
+// one, and nothing set.
 bool jogador(const std::string& opcao, const std::string& ambiente, const std::string& xdg_config,
              const std::string& xdg_data, const std::string& home, Jogador& saida, std::string& erro);
 

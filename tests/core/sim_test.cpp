@@ -163,6 +163,34 @@ TEST_F(Sim, MissingOrDamagedPicturesStopTheRunWithOneLine) {
     }
 }
 
+// No language pack that can be read: another pack stands in for English, and
+// with none at all one line on stderr and the notice on the screen tell why.
+TEST_F(Sim, AnEmptyLanguageFolderIsToldOnceOnScreenAndStderr) {
+    const fs::path pronta(GRUTALHA_RUN_DIR);
+    const struct {
+        const char* nome;
+        const char* pacote;  // the one pack left in lang/, nullptr: none
+        const char* linha;   // on stderr, "" none
+        const char* tela;    // in the dump
+    } casos[] = {
+        {"empty", nullptr, "grutalha: no language pack could be read in lang/: no language pack (.lng) in the folder\n",
+         "FALHANATELA=language lang/: no language pack (.lng) in the folder"},
+        {"Portuguese only", "Portugu\xc3\xaas.lng", "", "GCURRLANGNAME=Portugu"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const fs::path d = dir / "dados";
+        fs::remove_all(d);
+        fs::create_directories(d / "lang");
+        fs::copy(pronta / "res", d / "res", fs::copy_options::recursive);
+        fs::copy(pronta / "minas.bin", d / "minas.bin");
+        if (c.pacote) fs::copy(pronta / "lang" / c.pacote, d / "lang" / c.pacote);
+        EXPECT_EQ(run("--data " + d.string() + " --frames 10 --dump 5:" + (dir / "dump").string()), 0);
+        EXPECT_EQ(read(dir / "out.txt"), c.linha);
+        EXPECT_NE(read(dir / "dump").find(c.tela), std::string::npos) << read(dir / "dump");
+    }
+}
+
 // With --user-dir the player's files live there: what an older build left in the
 // data folder is copied over once, with one line each, and the data folder is
 // never written.

@@ -179,7 +179,17 @@ TEST_F(Arquivo, StaleTemporaryFilesOfTheWriterGoAtStartUp) {
     // A folder and a link by such a name are not the writer's.
     fs::create_directory("jogo/a.tmp-1111111111111111");
     fs::create_symlink(pasta / "jogo/config.grt", "jogo/b.tmp-2222222222222222");
-    EXPECT_EQ(LIMPATEMPORARIOS("jogo"), 2);
+    // The copy of the sample mines killed half way: its folder goes, a link in
+    // it is removed and never followed; a young one (a copy under way) stays.
+    fs::create_directories("jogo/minas.tmp-3333333333333333");
+    grava("jogo/minas.tmp-3333333333333333/m001.map", "x");
+    fs::create_symlink(pasta / "jogo/config.grt", "jogo/minas.tmp-3333333333333333/m002.map");
+    fs::last_write_time("jogo/minas.tmp-3333333333333333", velho);
+    fs::create_directories("jogo/minas.tmp-4444444444444444");
+    EXPECT_EQ(LIMPATEMPORARIOS("jogo"), 3);
+    EXPECT_FALSE(fs::exists("jogo/minas.tmp-3333333333333333"));
+    EXPECT_TRUE(fs::is_directory("jogo/minas.tmp-4444444444444444"));
+    EXPECT_EQ(le("jogo/config.grt"), "x");
     for (const auto& c : casos) EXPECT_EQ(fs::exists(fs::path("jogo") / c.nome), !c.some) << c.nome;
     EXPECT_TRUE(fs::is_directory("jogo/a.tmp-1111111111111111"));
     EXPECT_TRUE(fs::is_symlink("jogo/b.tmp-2222222222222222"));

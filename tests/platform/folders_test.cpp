@@ -76,6 +76,10 @@ TEST(PastasDoJogador, OneFolderOrTheXdgFolders) {
         {"GRUTALHA_USER_DIR", "", "/e", "/c", "/d", "/h", "/e", "/e"},
         {"xdg without HOME", "", "", "/c", "/d", "", "/c/grutalha", "/d/grutalha"},
         {"nothing at all", "", "", "", "", "", nullptr, nullptr},
+        {"relative HOME", "", "", "", "", "rel", nullptr, nullptr},
+        {"HOME=.", "", "", "", "", ".", nullptr, nullptr},
+        {"relative HOME, xdg set", "", "", "/c", "/d", ".", "/c/grutalha", "/d/grutalha"},
+        {"relative HOME, --user-dir", "/u", "", "", "", ".", "/u", "/u"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
