@@ -498,13 +498,30 @@ void cache_de_composicao() {
     std::filesystem::permissions(pasta, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
     setenv("XCOMPOSECACHE", pasta.c_str(), 0);
 }
+
+// SDL reads the file SDL_GAMECONTROLLERCONFIG_FILE names itself, blocking on a
+// pipe and reading a device to its end: only a regular file of the size
+// gamecontrollerdb.txt is let through (the player's own file is read through
+// the game's reader anyway).
+void mapas_do_ambiente() {
+    const char* v = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE");
+    if (!v || !*v) return;
+    std::string bytes, motivo;
+    if (LEARQUIVOLIMITADO(v, bytes, 1u << 20, motivo)) return;
+    std::fprintf(stderr, "grutalha: SDL_GAMECONTROLLERCONFIG_FILE %s is not used: %s\n", v, motivo.c_str());
+    unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
+}
 }  // namespace
 
-void prepara_ambiente() { cache_de_composicao(); }
+void prepara_ambiente() {
+    cache_de_composicao();
+    mapas_do_ambiente();
+}
 
 void inicia() {
     Front& f = F();
     if (!f.sdl_ok) cache_de_composicao();
+    if (!f.sdl_ok) mapas_do_ambiente();
     if (!f.sdl_ok) f.sdl_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) == 0;
 }
 
