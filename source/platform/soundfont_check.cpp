@@ -36,7 +36,11 @@ std::string verifica(const Leitor& le, uint64_t tamanho) {
         if (!le(pos, ch, 8)) return "cannot be read";
         const uint64_t corpo = le32(ch + 4);
         if (corpo > tamanho - pos - 8) return "a chunk of " + mb(corpo) + " in a file of " + mb(tamanho);
-        if (std::memcmp(ch, "LIST", 4) == 0 && corpo >= 4 && le(pos + 8, ch + 8, 4) && std::memcmp(ch + 8, "sdta", 4) == 0) {
+        const bool amostras_aqui =
+            std::memcmp(ch, "LIST", 4) == 0 && corpo >= 4 && le(pos + 8, ch + 8, 4) && std::memcmp(ch + 8, "sdta", 4) == 0;
+        if (!amostras_aqui && corpo > MAXLISTA)
+            return "a list of " + mb(corpo) + " besides the samples, more than " + mb(MAXLISTA);
+        if (amostras_aqui) {
             uint64_t sub = pos + 12;
             const uint64_t fim_lista = pos + 8 + corpo;
             for (int k = 0; k < 64 && sub + 8 <= fim_lista; ++k) {

@@ -1,7 +1,8 @@
 // A look at a soundfont's chunks before the synthesiser is given it: the sample
 // data a file declares must lie within the file and within a sane size, or the
 // synthesiser would try to hold all of it (a small sparse file can declare
-// gigabytes). Only the RIFF chunk headers are read, never the samples.
+// gigabytes), and the presets and instruments within a sane size too. Only the
+// RIFF chunk headers are read, never the samples.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,9 @@ namespace sf2 {
 // The most sample data a soundfont may hold (FluidR3, the largest usual General
 // MIDI soundfont, has 141 MB).
 constexpr uint64_t MAXAMOSTRAS = 256ull << 20;
+// The most of any other list (the presets and instruments, the names): the
+// usual soundfonts have about 200 KB of them, and FluidSynth keeps all of it.
+constexpr uint64_t MAXLISTA = 16ull << 20;
 
 // Reads `n` bytes at `pos`; false when they cannot all be read.
 using Leitor = std::function<bool(uint64_t pos, void* para, size_t n)>;

@@ -49,6 +49,8 @@ TEST_F(SoundfontCheck, SampleDataTheFileCannotHoldOrTooMuchIsRefused) {
          "sample data of 5000 bytes, more than the file holds"},
         {"a list past the file's end", "RIFF" + u32(5000) + "sfbk" + "LIST" + u32(3u << 20) + "sdta", 0,
          "a chunk of 3 MB in a file of 24 bytes"},
+        {"presets of 20 MB in a sparse file", "RIFF" + u32(0xFFFFFFF0u) + "sfbk" + "LIST" + u32(20u << 20) + "pdta",
+         (20u << 20) + 64, "a list of 20 MB besides the samples, more than 16 MB"},
         {"a gigabyte of samples in a sparse file",
          "RIFF" + u32(0xFFFFFFF0u) + "sfbk" + "LIST" + u32(0x40000010u) + "sdta" + "smpl" + u32(0x40000000u), (1ull << 30) + 64,
          "sample data of more than 256 MB (1024 MB so far)"},
