@@ -27,7 +27,8 @@ FUZZ_ENTRY {
             return true;
         },
         tamanho);
-    EXIGE(r.empty() || r.find("sample data") == 0 || r.find("a chunk of") == 0 || r.find("a list of") == 0 || r == "cannot be read",
+    EXIGE(r.empty() || r.find("sample data") == 0 || r.find("a chunk of") == 0 || r.find("a list of") == 0 ||
+              r == "cannot be read",
           "a refusal says why");
     return 0;
 }

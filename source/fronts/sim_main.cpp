@@ -253,7 +253,8 @@ int main(int argc, char** argv) {
             }
         for (auto [it, fim] = despejos.equal_range(f); it != fim; ++it) {
             std::string motivo;
-            if (!GRAVAARQUIVO(it->second, DUMPESTADO(), motivo)) erro("cannot write '" + it->second + "': " + motivo);
+            if (!GRAVAARQUIVO(it->second, DUMPESTADO(), motivo))
+                erro("cannot write '" + it->second + "': " + motivo);
         }
         julga_fita(f);
         if (quadros >= 0 && f >= quadros) {

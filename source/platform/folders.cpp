@@ -75,8 +75,8 @@ bool jogador(const std::string& opcao, const std::string& ambiente, const std::s
     };
     const std::string c = base(xdg_config, ".config"), d = base(xdg_data, ".local/share");
     if (c.empty() || d.empty()) {
-        erro = home.empty() ? "HOME is not set; give --user-dir DIR or set GRUTALHA_USER_DIR"
-                            : "HOME (" + home + ") is not an absolute path; give --user-dir DIR or set GRUTALHA_USER_DIR";
+        erro = (home.empty() ? "HOME is not set" : "HOME (" + home + ") is not an absolute path") +
+               std::string("; give --user-dir DIR or set GRUTALHA_USER_DIR");
         return false;
     }
     saida = {(fs::path(c) / "grutalha").string(), (fs::path(d) / "grutalha").string()};
@@ -240,8 +240,10 @@ int trava(const std::string& pasta, std::string& motivo) {
     // by that name is not followed and the folder is not run on.
     struct stat st;
     if (::lstat(arquivo.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        motivo = arquivo + ": " + (S_ISLNK(st.st_mode) ? "a symbolic link" : S_ISDIR(st.st_mode) ? "a folder" : "not a regular file") +
-                 ", not a lock file";
+        const char* o_que = S_ISLNK(st.st_mode)   ? "a symbolic link"
+                            : S_ISDIR(st.st_mode) ? "a folder"
+                                                  : "not a regular file";
+        motivo = arquivo + ": " + o_que + ", not a lock file";
         return -1;
     }
     int fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);

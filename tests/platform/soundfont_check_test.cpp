@@ -22,7 +22,8 @@ std::string u32(uint64_t v) {
 }
 
 std::string chunk(const std::string& id, const std::string& corpo, uint64_t declarado = UINT64_MAX) {
-    return id + u32(declarado == UINT64_MAX ? corpo.size() : declarado) + corpo + std::string(corpo.size() & 1, '\0');
+    return id + u32(declarado == UINT64_MAX ? corpo.size() : declarado) + corpo +
+           std::string(corpo.size() & 1, '\0');
 }
 
 // A soundfont's outline: INFO, sdta with its samples, pdta.
@@ -49,19 +50,22 @@ TEST_F(SoundfontCheck, SampleDataTheFileCannotHoldOrTooMuchIsRefused) {
          "sample data of 5000 bytes, more than the file holds"},
         {"a list past the file's end", "RIFF" + u32(5000) + "sfbk" + "LIST" + u32(3u << 20) + "sdta", 0,
          "a chunk of 3 MB in a file of 24 bytes"},
-        {"presets of 20 MB in a sparse file", "RIFF" + u32(0xFFFFFFF0u) + "sfbk" + "LIST" + u32(20u << 20) + "pdta",
-         (20u << 20) + 64, "a list of 20 MB besides the samples, more than 16 MB"},
+        {"presets of 20 MB in a sparse file",
+         "RIFF" + u32(0xFFFFFFF0u) + "sfbk" + "LIST" + u32(20u << 20) + "pdta", (20u << 20) + 64,
+         "a list of 20 MB besides the samples, more than 16 MB"},
         {"a gigabyte of samples in a sparse file",
-         "RIFF" + u32(0xFFFFFFF0u) + "sfbk" + "LIST" + u32(0x40000010u) + "sdta" + "smpl" + u32(0x40000000u), (1ull << 30) + 64,
-         "sample data of more than 256 MB (1024 MB so far)"},
+         "RIFF" + u32(0xFFFFFFF0u) + "sfbk" + "LIST" + u32(0x40000010u) + "sdta" + "smpl" + u32(0x40000000u),
+         (1ull << 30) + 64, "sample data of more than 256 MB (1024 MB so far)"},
     };
     for (const auto& c : casos) {
         const fs::path p = pasta / "f.sf2";
         grava(p, c.bytes);
         if (c.tamanho) fs::resize_file(p, c.tamanho);
         const std::string r = sf2::verifica_arquivo(p.string());
-        if (*c.motivo == '\0') EXPECT_EQ(r, "") << c.nome;
-        else EXPECT_EQ(r.rfind(c.motivo, 0), 0u) << c.nome << ": " << r;
+        if (*c.motivo == '\0')
+            EXPECT_EQ(r, "") << c.nome;
+        else
+            EXPECT_EQ(r.rfind(c.motivo, 0), 0u) << c.nome << ": " << r;
     }
     CANO("cano.sf2");
     EXPECT_EQ(sf2::verifica_arquivo("cano.sf2"), "not a regular file");
