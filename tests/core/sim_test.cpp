@@ -219,6 +219,27 @@ TEST_F(Sim, AUserFolderTakesOverThePlayersFilesOnce) {
     EXPECT_FALSE(fs::exists(d / "config.grt.tmp"));
 }
 
+// A player's file that is a link to a pipe: the settings' save leaves pipe and
+// link as they are and says so, on stderr and on the screen, and the run goes on.
+TEST_F(Sim, ASaveToWhatIsNotAFileIsRefusedAndTold) {
+    const fs::path u = dir / "jogador";
+    fs::create_directories(u / "minas");
+    ASSERT_EQ(mkfifo((dir / "cano").c_str(), 0644), 0);
+    fs::create_symlink(dir / "cano", u / "config.grt");
+    // The language menu, its first pack chosen: the settings are written.
+    write(dir / "in.txt",
+          "10 tap 80 1\n12 tap 80 1\n14 tap 80 1\n16 tap 80 1\n18 tap 80 1\n22 tap 28 1\n30 tap 28 1\n");
+    EXPECT_EQ(run(run_dir() + " --user-dir " + u.string() + " --input " + (dir / "in.txt").string() +
+                  " --frames 60 --dump 40:" + (dir / "d.txt").string()),
+              0);
+    const std::string linha = "grutalha: cannot save " + (u / "config.grt").string() + ": not a regular file\n";
+    EXPECT_NE(read(dir / "out.txt").find(linha), std::string::npos) << read(dir / "out.txt");
+    EXPECT_EQ(campos(read(dir / "d.txt")).at("FALHANATELA"),
+              "settings " + (u / "config.grt").string() + ": not a regular file");
+    EXPECT_EQ(fs::symlink_status(dir / "cano").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(u / "config.grt"));
+}
+
 // With nothing to end the run (no --frames, --input or --tape) grutalha-sim
 // says how to use it instead of running for ever; --help goes to stdout with a
 // line for every option.
