@@ -14,6 +14,7 @@
 #include "play/demo.h"
 #include "play/ending.h"
 #include "play/play.h"
+#include "play/records.h"
 #include "play/screens.h"
 #include "scores/screens.h"
 #include "sound/sound.h"
@@ -37,6 +38,7 @@ void REGISTRASTATUS() {
     GSTATUS[STATUSEDITOR] =        {TELAEDITOR,         ENTRAEDITOR,         FECHAEDITOR};
     GINICIOQUADRO = SILENCIA;
     GFIMQUADRO = MOSTRAFALHAS;
+    GFIMCORRIDA = [](const TCORRIDA& c) { GUARDACORRIDA(c); };
 }
 
 void JOGA() {

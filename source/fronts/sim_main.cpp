@@ -25,6 +25,9 @@
 #include "core/world.h"
 #include "play/tape.h"
 #include "play/play.h"
+#include "play/run.h"
+#include "mines/custom.h"
+#include "platform/arquivo.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
 
@@ -35,12 +38,14 @@ namespace {
 const char* const USO =
     "usage: grutalha-sim [--data DIR] [--user-dir DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
     "[--dump F:FILE]... [--hash F]... [--no-midi] [--midi FILE]\n"
-    "       [--play-mine N | --play-custom N] [--tape FILE]";
+    "       [--play-mine N | --play-custom N] [--tape FILE] [--run FILE]";
 const char* const NOTAS =
     "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up\n"
     "  --play-mine N / --play-custom N start a game at pack mine N / custom mine N instead of the menu\n"
     "  --tape FILE (with --play-mine or --play-custom) plays the mine from a solution tape and prints\n"
-    "    mine=N completed=0|1 deaths=D score=S frames=F; exit 0 when completed without a death, 3 otherwise";
+    "    mine=N completed=0|1 deaths=D score=S frames=F; exit 0 when completed without a death, 3 otherwise\n"
+    "  --run FILE replays a recorded run (a kept one: runs/*.run in the player's folder) on its mine and\n"
+    "    prints the same line, frames counting the run's own frames; exit 0 when it matches the run's result";
 
 [[noreturn]] void erro(const std::string& msg) {
     std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
@@ -97,6 +102,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> pedidos_foto, pedidos_despejo;
     std::vector<int64_t> pedidos_hash;
     std::string numero_quadros, mina_pack, mina_pers;
+    std::string arquivo_corrida;
 
     CLI::App app("grutalha-sim: the real game, headless, driven by an input script.", "grutalha-sim");
     app.set_help_flag("-h,--help");
@@ -118,6 +124,7 @@ int main(int argc, char** argv) {
     app.add_option("--midi", arquivo_midi, "Log every MIDI message to FILE as F HEX")->type_name("FILE");
     app.add_option("--tape", arquivo_fita, "Play the mine from a solution tape (with --play-mine or --play-custom)")
         ->type_name("FILE");
+    app.add_option("--run", arquivo_corrida, "Replay a recorded run and check its result line")->type_name("FILE");
     auto* pm = app.add_option("--play-mine", mina_pack, "Start a game at pack mine N")->type_name("N");
     auto* pc = app.add_option("--play-custom", mina_pers, "Start a game at custom mine N")->type_name("N");
     pm->excludes(pc);
@@ -133,7 +140,7 @@ int main(int argc, char** argv) {
     }
     // Without an end in sight (no flip count, no script, no tape, and a MIDI
     // output that works) a run would go on for ever: say how to use it instead.
-    if (!app.count("--frames") && !app.count("--input") && !app.count("--tape") && !sem_midi)
+    if (!app.count("--frames") && !app.count("--input") && !app.count("--tape") && !app.count("--run") && !sem_midi)
         erro(std::string("give --frames, --input or --tape\n") + USO);
     if (app.count("--frames")) quadros = numero(numero_quadros, "--frames");
     for (const auto& v : pedidos_foto) fotos.insert(quadro_e_arquivo(v, "--shot"));
@@ -162,6 +169,14 @@ int main(int argc, char** argv) {
         if (GFITA.empty()) erro(arquivo_fita + ": the tape is empty");
         GFITAACABOU = false;
     }
+    // --run: the run names its mine; a custom one is found by its bytes.
+    TCORRIDA corrida;
+    const bool replay = !arquivo_corrida.empty();
+    if (replay) {
+        if (mina_inicial >= 0 || !arquivo_fita.empty()) erro("--run names its own mine: no --play-mine, --play-custom or --tape");
+        std::string msg;
+        if (!LECORRIDA(le_texto(arquivo_corrida, "the run"), corrida, msg)) erro(arquivo_corrida + ": " + msg);
+    }
     // Shots and dumps asked for flips the run never reached are named on stderr,
     // so that an old file of that name is not taken for this run's.
     auto avisa_nao_escritos = [&](int64_t f) {
@@ -172,17 +187,26 @@ int main(int argc, char** argv) {
     };
     int64_t mortes = 0, fim_da_fita = -1;
     auto resultado = [&](int64_t f, bool completa) {
-        std::printf("mine=%lld completed=%d deaths=%lld score=%d frames=%lld\n",
-                    static_cast<long long>(mina_inicial), completa ? 1 : 0, static_cast<long long>(mortes),
-                    static_cast<int>(GBONECO.PONTOS), static_cast<long long>(f));
+        if (replay) f = GREPRODUZQUADRO;
+        char linha[160];
+        std::snprintf(linha, sizeof linha, "completed=%d deaths=%lld score=%d frames=%lld", completa ? 1 : 0,
+                      static_cast<long long>(mortes), static_cast<int>(GBONECO.PONTOS), static_cast<long long>(f));
+        std::printf("mine=%lld %s\n", static_cast<long long>(mina_inicial), linha);
         std::fflush(stdout);
         avisa_nao_escritos(f);
+        if (replay) {
+            const bool igual = RESULTADOCORRIDA(corrida) == linha;
+            if (!igual)
+                std::fprintf(stderr, "grutalha-sim: the replay does not give the run's result (%s)\n",
+                             RESULTADOCORRIDA(corrida).c_str());
+            std::exit(igual ? 0 : 3);
+        }
         std::exit(completa && mortes == 0 ? 0 : 3);
     };
     // Judged after every flip: a death, the mine completed, play left, or the
     // tape over with nothing more happening.
     auto julga_fita = [&](int64_t f) {
-        if (GFITA.empty()) return;
+        if (GFITA.empty() && !replay) return;
         if (GBONECO.MORTE != 0) {
             ++mortes;
             resultado(f, false);
@@ -190,6 +214,7 @@ int main(int argc, char** argv) {
         if (GJOGO.STATUS == STATUSMINACONCLUIDA) resultado(f, true);
         if (GJOGO.STATUS != STATUSJOGO && GJOGO.STATUS != STATUSTESTE) resultado(f, false);
         if (GFITAACABOU && fim_da_fita < 0) fim_da_fita = f;
+        if (replay && GREPRODUZQUADRO >= corrida.quadrostotal() && fim_da_fita < 0) fim_da_fita = f;
         if (fim_da_fita >= 0 && f - fim_da_fita >= 480) resultado(f, false);
         if (quadros >= 0 && f >= quadros) resultado(f, false);
         // A tape stuck on a move that never comes true fails in seconds, not at a timeout.
@@ -259,6 +284,29 @@ int main(int argc, char** argv) {
     TPASTAS pastas;
     if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return pastas.ocupada ? 1 : 2;
     if (mina_inicial >= 0) GAPOSINICIO = [] { COMECAMINA(mina_inicial, mina_personalizada); };
+    if (replay) {
+        static TCORRIDA a_reproduzir;
+        static std::string nome_corrida;
+        a_reproduzir = corrida;
+        nome_corrida = arquivo_corrida;
+        GAPOSINICIO = [] {
+            if (a_reproduzir.mina.rfind("pack:", 0) == 0) {
+                mina_inicial = std::stoll(a_reproduzir.mina.substr(5));
+                mina_personalizada = 0;
+            } else {
+                // The custom mine whose bytes have the run's key.
+                for (int n = 0; n < 1000 && mina_inicial < 0; ++n) {
+                    std::string bytes;
+                    if (LEARQUIVO(ARQUIVOMINA(n), bytes, 7 + 3 * 255 * 255) && CHAVEMAPA(bytes) == a_reproduzir.mina)
+                        mina_inicial = n;
+                }
+                if (mina_inicial < 0) erro(nome_corrida + ": no custom mine in the player's folder is " + a_reproduzir.mina);
+                mina_personalizada = 1;
+            }
+            COMECAMINA(mina_inicial, mina_personalizada);
+            INICIAREPRODUCAO(a_reproduzir);
+        };
+    }
     const int codigo = GRUTALHA();
     escreve_midi(headless::flips());
     avisa_nao_escritos(headless::flips());
