@@ -36,6 +36,12 @@ std::string codifica(const Conteudo& c) {
     std::vector<unsigned char> z(tamanho);
     if (compress2(z.data(), &tamanho, reinterpret_cast<const Bytef*>(bruto.data()), bruto.size(), 9) != Z_OK)
         return "";
+    // The CRC-32 of the compressed bytes after them: the bits that end the
+    // compressed stream are padding zlib never reads, and they must not go unseen.
+    z.resize(tamanho);
+    const uLong crc = crc32(0L, z.data(), static_cast<uInt>(z.size()));
+    for (int i = 0; i < 4; ++i) z.push_back(static_cast<unsigned char>((crc >> (8 * i)) & 0xFF));
+    tamanho = z.size();
     std::string b64(sodium_base64_ENCODED_LEN(tamanho, sodium_base64_VARIANT_URLSAFE_NO_PADDING), '\0');
     sodium_bin2base64(b64.data(), b64.size(), z.data(), tamanho, sodium_base64_VARIANT_URLSAFE_NO_PADDING);
     b64.resize(b64.find('\0'));
@@ -59,6 +65,17 @@ bool decodifica(const std::string& texto, Conteudo& c, std::string& erro) {
                           sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0 ||
         fim != p.data() + p.size())
         return erro = "the link is damaged (not a link's characters)", false;
+    // One spelling only: the bits the last character leaves over are zero.
+    {
+        std::string again(sodium_base64_ENCODED_LEN(n, sodium_base64_VARIANT_URLSAFE_NO_PADDING), '\0');
+        sodium_bin2base64(again.data(), again.size(), z.data(), n, sodium_base64_VARIANT_URLSAFE_NO_PADDING);
+        again.resize(again.find('\0'));
+        if (again != p) return erro = "the link is damaged (not a link's characters)", false;
+    }
+    if (n < 4) return erro = "the link is damaged (cut short)", false;
+    n -= 4;
+    const uLong crc = z[n] | z[n + 1] << 8 | z[n + 2] << 16 | static_cast<uLong>(z[n + 3]) << 24;
+    if (crc32(0L, z.data(), static_cast<uInt>(n)) != crc) return erro = "the link is damaged (its check does not match)", false;
     std::vector<unsigned char> bruto(8 + MAXMAPA + 1 + MAXTEXTO);
     uLongf tamanho = bruto.size();
     uLong lido = n;

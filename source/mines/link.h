@@ -1,7 +1,8 @@
 // Links that carry a mine: SITE#m=PAYLOAD, PAYLOAD the base64url (no padding) of
 // the zlib-compressed bytes "GRL" 1, the .map's length (4 bytes, little-endian),
 // the .map bytes, one byte naming what follows (0 nothing, 1 a tape, 2 a
-// recorded run) and that text. The link is checked whole: a character changed
+// recorded run) and that text, followed by the CRC-32 of the compressed bytes
+// (4 bytes, little-endian). The link is checked whole: a character changed
 // anywhere in the payload is refused (strict base64, zlib's own check).
 #pragma once
 #include <string>

@@ -224,3 +224,56 @@ TEST(MineSim, StartUpCountsThePlayableMinesOfTheShippedPack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pack mine goes through a link with its tape and comes back byte for byte,
+// through `open`, as `map` writes it.
+TEST_F(MineTool, LinkThenOpenGivesBackEveryPackMineAndTape) {
+    size_t mais_longo = 0;
+    for (const auto& e : fs::directory_iterator(FONTE / "data/mines")) {
+        if (e.path().extension() != ".mine" || e.path().filename().string().rfind("000-", 0) == 0) continue;
+        fs::path fita = e.path();
+        fita.replace_extension(".tape");
+        const Saida l = roda("link '" + e.path().string() + "' --tape '" + fita.string() + "'");
+        ASSERT_EQ(l.codigo, 0) << e.path() << l.texto;
+        const std::string link = l.texto.substr(0, l.texto.find('\n'));
+        EXPECT_EQ(link.rfind("http://127.0.0.1:8086/#m=", 0), 0u) << link;
+        mais_longo = std::max(mais_longo, link.size());
+        const fs::path saida = d / e.path().stem();
+        ASSERT_EQ(roda("open '" + link + "' '" + saida.string() + "'").codigo, 0) << e.path();
+        ASSERT_EQ(roda("map '" + e.path().string() + "' '" + (d / "ref.map").string() + "'").codigo, 0);
+        EXPECT_EQ(le(saida / "mine.map"), le(d / "ref.map")) << e.path();
+        EXPECT_EQ(le(saida / "mine.tape"), le(fita)) << e.path();
+        EXPECT_FALSE(fs::exists(saida / "mine.run"));
+    }
+    // The largest mine (100 x 60) with its tape.
+    EXPECT_LE(mais_longo, 4000u);
+}
+
+TEST_F(MineTool, ALinkWithAnyCharacterChangedIsRefusedAndWritesNothing) {
+    const fs::path mina = FONTE / "data/mines/002-ladders.mine";
+    const Saida l = roda("link '" + mina.string() + "' --tape '" + (FONTE / "data/mines/002-ladders.tape").string() +
+                         "' --site https://example.org/g/");
+    ASSERT_EQ(l.codigo, 0) << l.texto;
+    const std::string link = l.texto.substr(0, l.texto.find('\n'));
+    ASSERT_EQ(link.rfind("https://example.org/g/#m=", 0), 0u);
+    const size_t inicio = link.find("#m=") + 3;
+    // Every character of the payload, each changed to two others (the last one
+    // too, whose low bits base64 leaves over).
+    for (size_t i = inicio; i < link.size(); ++i)
+        for (char troca : {'A', '_'}) {
+            std::string mau = link;
+            mau[i] = mau[i] == troca ? 'B' : troca;
+            const Saida o = roda("open '" + mau + "' '" + (d / "out").string() + "'");
+            ASSERT_EQ(o.codigo, 1) << "position " << i << ": " << o.texto;
+            EXPECT_NE(o.texto.find("link: "), std::string::npos) << o.texto;
+            ASSERT_FALSE(fs::exists(d / "out")) << "position " << i;
+        }
+    for (const std::string& mau : {link.substr(0, link.size() - 1), link + "A", std::string("#m="), std::string("no link")}) {
+        EXPECT_EQ(roda("open '" + mau + "' '" + (d / "out").string() + "'").codigo, 1) << mau;
+        EXPECT_FALSE(fs::exists(d / "out"));
+    }
+}
+
+}  // namespace
