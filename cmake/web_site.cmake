@@ -10,7 +10,7 @@ set(GRUTALHA_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH "The Ge
 # The game's data as it ships (never build-web/run, where runs leave settings
 # and scores): pictures, language packs, the mine pack and the sample mines.
 file(GLOB_RECURSE _data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/res/* ${CMAKE_SOURCE_DIR}/data/lang/*
-     ${CMAKE_SOURCE_DIR}/data/minas/*)
+     ${CMAKE_SOURCE_DIR}/data/minas/* ${CMAKE_SOURCE_DIR}/data/minas.par ${CMAKE_SOURCE_DIR}/data/mines/*.tape)
 add_custom_command(
   OUTPUT ${GRUTALHA_SITE_DATA}/minas.bin
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${GRUTALHA_SITE_DATA}

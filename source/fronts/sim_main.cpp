@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
                              static_cast<long long>(f), it->second.c_str(), static_cast<long long>(it->first));
     };
     int64_t mortes = 0, fim_da_fita = -1;
+    const bool julgar = !GFITA.empty() || replay;
     auto resultado = [&](int64_t f, bool completa) {
         if (replay) f = GREPRODUZQUADRO;
         char linha[160];
@@ -241,7 +242,9 @@ int main(int argc, char** argv) {
     // Judged after every flip: a death, the mine completed, play left, or the
     // tape over with nothing more happening.
     auto julga_fita = [&](int64_t f) {
-        if (GFITA.empty() && !replay) return;
+        // Only a tape or run the runner was given is judged (not one the game
+        // plays itself, as the mines journal does).
+        if (!julgar) return;
         if (GBONECO.MORTE != 0) {
             ++mortes;
             resultado(f, false);

@@ -1,5 +1,6 @@
 #include "play/run.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <sstream>
@@ -16,6 +17,8 @@ TCORRIDA GREPRODUZ;
 bool GREPRODUZINDO = false;
 int64_t GREPRODUZQUADRO = 0;
 void (*GFIMCORRIDA)(const TCORRIDA&) = nullptr;
+bool GASSISTINDO = false;
+void (*GQUADROASSISTIR)() = nullptr;
 
 namespace {
 
@@ -366,7 +369,7 @@ void GANCHOREPRODUCAO() {
     if (INICIADO == 0) {
         // The life starts in the frame it started in, whatever the clock says now.
         const int64_t resta = GREPRODUZ.vida < 0 ? 1 << 30 : GREPRODUZ.vida - GREPRODUZQUADRO;
-        GTIMESTART = resta <= 0 ? CLOCK() - 1.0 : CLOCK() + (resta < 150 ? 1 + resta / 30.0 : 5.0);
+        GTIMESTART = resta <= 0 ? CLOCK() - 1.0 : CLOCK() + std::min(5.0, static_cast<double>(resta) / 60.0);
     }
     ++GREPRODUZQUADRO;
 }

@@ -71,3 +71,9 @@ extern int64_t GREPRODUZQUADRO;  // frames replayed so far
 void INICIAREPRODUCAO(const TCORRIDA& c);
 // Step 1 of the play frame while a replay runs.
 void GANCHOREPRODUCAO();
+
+// Watching a run or the author's tape (the mines journal): play is drawn as
+// usual, the run's keys play it, and GQUADROASSISTIR runs after every frame of
+// play and of the completed-mine screen (the app: Esc ends it, a caption).
+extern bool GASSISTINDO;
+extern void (*GQUADROASSISTIR)();

@@ -17,6 +17,21 @@ const std::map<std::string, std::string>& INGLES() {
         {"screenshot", "The screenshot was not saved"},
         {"copy", "The sample mines were not copied"},
         {"save", "A file was not saved"},
+        // The mines journal.
+        {"journal", "Mines journal"},
+        {"journal.name", "Mine"},
+        {"journal.best", "Best"},
+        {"journal.time", "Time"},
+        {"journal.par", "Par"},
+        {"journal.keys", "Enter: play   V: your best run   A: the author's run   Esc: back"},
+        {"journal.locked", "Not reached yet: play the mines before it first"},
+        {"journal.norun", "No run of yours is kept for this mine yet"},
+        {"journal.notape", "This mine has no author's run"},
+        {"journal.watchbest", "Your best run  -  Esc stops, Shift fast-forwards"},
+        {"journal.watchauthor", "The author's run  -  Esc stops, Shift fast-forwards"},
+        {"journal.done", "Done"},
+        {"journal.custom", "Custom mine"},
+        {"journal.mine", "Mine"},
     };
     return t;
 }

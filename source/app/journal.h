@@ -1,0 +1,28 @@
+// The mines journal (F3 in the main menu): every pack mine and custom mine with
+// its name, whether the player has completed it, the best score and time, and
+// the par (the frames of the pack's own tape). From a row: play the mine, watch
+// the player's best run, watch the author's run (the pack tape).
+#pragma once
+#include <cstdint>
+#include <string>
+
+void ENTRADIARIO();
+void TELADIARIO();
+// After every frame of a watched run (Esc ends it; Shift is the frame loop's
+// fast forward) and on its completed-mine screen.
+void QUADROASSISTIR();
+
+// What the journal lists, for the tests.
+struct TLINHADIARIO {
+    int64_t numero = 0;
+    bool personalizada = false;
+    std::string nome, chave;
+    bool feita = false;
+    int64_t pontos = 0, quadros = 0, par = 0;
+    bool assistida = false;
+};
+int64_t LINHASDIARIO();
+const TLINHADIARIO& LINHADIARIO(int64_t i);
+// The names of the pack mines in the player's language (lang/<language>.names,
+// else English), and the par of each (minas.par beside the pack).
+std::string NOMEMINA(int64_t numero);
