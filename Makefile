@@ -10,7 +10,7 @@ PACKAGES = cmake ninja-build g++ pkg-config \
            libfluidsynth-dev timgm6mb-soundfont libcli11-dev libinih-dev \
            libgtest-dev libbenchmark-dev \
            xvfb xauth xdotool x11-utils openbox file \
-           desktop-file-utils appstream \
+           desktop-file-utils appstream shared-mime-info \
            clang libclang-rt-14-dev
 # `make deb` also needs these.
 DEB_PACKAGES = dpkg-dev file fakeroot lintian

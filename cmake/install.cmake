@@ -6,6 +6,7 @@
 #                                     (share/grutalha, or share/games/grutalha)
 #   share/applications                the launcher
 #   share/metainfo                    the AppStream metainfo
+#   share/mime/packages               the type of the mine files (.map)
 #   share/icons/hicolor/*/apps        the icon, 16..256 px and scalable
 #   share/man/man6                    grutalha.6.gz, grutalha-mines.6.gz
 #   share/doc/grutalha                copyright (and the Debian changelog)
@@ -31,6 +32,9 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/mines/ DESTINATION ${GRUTALHA_INSTALL
 
 install(FILES ${GRUTALHA_PACKAGING_DIR}/${GRUTALHA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The mine files' type, so that a double click on a .map opens it in the game.
+install(FILES ${GRUTALHA_PACKAGING_DIR}/${GRUTALHA_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${GRUTALHA_APP_ID}.xml)
 install(FILES ${GRUTALHA_PACKAGING_DIR}/${GRUTALHA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${GRUTALHA_PACKAGING_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

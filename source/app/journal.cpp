@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "play/play.h"
+#include "play/proof.h"
 #include "play/records.h"
 #include "play/run.h"
 #include "play/tape.h"
@@ -38,6 +39,7 @@ int64_t escolhida = 0, primeira = 0;
 constexpr int64_t VISIVEIS = 15;
 std::string aviso;  // a line under the list: why a choice did nothing
 std::string legenda;  // the caption over a watched run
+std::string prova;    // the proof's line over the opened mine
 
 void lenomes() {
     nomes.clear();
@@ -251,7 +253,50 @@ void TELADIARIO() {
     }
 }
 
+const std::string& LINHAPROVA() { return prova; }
+
+bool ABREMINA(const std::string& mapa, int anexo, const std::string& texto, std::string& erro) {
+    if (!MINAPERSVALIDA(reinterpret_cast<const uint8_t*>(mapa.data()), mapa.size())) {
+        erro = "the mine is not a sound mine";
+        return false;
+    }
+    TCORRIDA corrida;
+    std::string roteiro;
+    if (anexo == 1 && (!LEFITA(texto, roteiro, erro) || roteiro.empty())) {
+        if (erro.empty()) erro = "the tape is empty";
+        return false;
+    }
+    if (anexo == 2 && !LECORRIDA(texto, corrida, erro)) return false;
+    GMINAABERTA = mapa;
+    prova.clear();
+    if (anexo == 1 || anexo == 2) {
+        const TPROVA p = PROVAMINA(anexo == 2 ? &corrida : nullptr, roteiro);
+        if (p.concluida) {
+            char s[32];
+            std::snprintf(s, sizeof s, "%.1f", static_cast<double>(p.quadros) / 60.0);
+            prova = TEXTOAVISO("proof.yes");
+            const auto n = prova.find("(N ");
+            if (n != std::string::npos) prova.replace(n + 1, 1, s);
+        } else {
+            prova = TEXTOAVISO("proof.no");
+        }
+        std::fprintf(stderr, "grutalha: %s\n", prova.c_str());
+    }
+    COMECAMINA(MINAABERTA, 1);
+    return GJOGO.STATUS == STATUSJOGO;
+}
+
 void QUADROASSISTIR() {
+    // The opened mine: the proof's line while the miner waits for his start.
+    if (!GASSISTINDO) {
+        if (!prova.empty() && GJOGO.STATUS == STATUSJOGO && GMINA.PERSONALIZADA != 0 &&
+            GBONECO.MINA == MINAABERTA && INICIADO == 0) {
+            const int64_t w = LARGTEXTO(prova, 1);
+            raster::fill_box(TELA(), 399 - w / 2 - 12, 6, 399 + w / 2 + 12, 34, rgb(0, 0, 0));
+            ESCREVECENTRO(prova, 10, 1, 0);
+        }
+        return;
+    }
     if (GJOGO.STATUS == STATUSJOGO) {
         // The caption on a dark band at the top of the view.
         const int64_t w = LARGTEXTO(legenda, 1);

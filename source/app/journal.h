@@ -26,3 +26,12 @@ const TLINHADIARIO& LINHADIARIO(int64_t i);
 // The names of the pack mines in the player's language (lang/<language>.names,
 // else English), and the par of each (minas.par beside the pack).
 std::string NOMEMINA(int64_t numero);
+
+// A mine opened from a link or a file given to the game (its .map bytes), with
+// the tape (anexo 1) or recorded run (anexo 2) that came with it: the run is
+// first played through the rules as the proof, then the mine is ready to play
+// with the proof's line over it. False (nothing started) when the bytes hold no
+// sound mine or the run cannot be read; `erro` says why.
+bool ABREMINA(const std::string& mapa, int anexo, const std::string& texto, std::string& erro);
+// The proof's line of the opened mine ("" without a run).
+const std::string& LINHAPROVA();

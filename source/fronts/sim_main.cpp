@@ -28,6 +28,7 @@
 #include "play/run.h"
 #include "mines/custom.h"
 #if GRUTALHA_LINKS
+#include "fronts/open_mine.h"
 #include "mines/link.h"
 #endif
 #include "platform/arquivo.h"
@@ -50,7 +51,8 @@ const char* const NOTAS =
     "  --run FILE replays a recorded run (a kept one: runs/*.run in the player's folder) on its mine and\n"
     "    prints the same line, frames counting the run's own frames; exit 0 when it matches the run's result\n"
     "  --play-link LINK plays the mine a link carries with the tape or run it carries and prints the line\n"
-    "    (mine=link); a link without one, or a damaged link, is bad use";
+    "    (mine=link); a link without one, or a damaged link, is bad use\n"
+    "  --open LINK|FILE.map opens the mine for play as the game does for grutalha LINK (the proof first)";
 
 [[noreturn]] void erro(const std::string& msg) {
     std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> pedidos_foto, pedidos_despejo;
     std::vector<int64_t> pedidos_hash;
     std::string numero_quadros, mina_pack, mina_pers;
-    std::string arquivo_corrida, texto_link;
+    std::string arquivo_corrida, texto_link, abrir;
 
     CLI::App app("grutalha-sim: the real game, headless, driven by an input script.", "grutalha-sim");
     app.set_help_flag("-h,--help");
@@ -131,6 +133,8 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--run", arquivo_corrida, "Replay a recorded run and check its result line")->type_name("FILE");
 #if GRUTALHA_LINKS
+    app.add_option("--open", abrir, "Open a link's mine or a .map file for play, as the game does")
+        ->type_name("LINK|FILE.map");
     app.add_option("--play-link", texto_link, "Play a link's mine with its tape or run and print the result line")
         ->type_name("LINK");
 #endif
@@ -160,6 +164,7 @@ int main(int argc, char** argv) {
         mina_inicial = numero(mina_pers, "--play-custom");
         mina_personalizada = 1;
     }
+    if (!abrir.empty() && abrir.find("#m=") == std::string::npos) abrir = fs::absolute(abrir).string();
     headless::reset();
     if (!entrada.empty()) {
         const std::string texto = le_texto(entrada, "the input script");
@@ -321,6 +326,18 @@ int main(int argc, char** argv) {
     if (!dados.empty() && !fs::is_directory(dados, ec)) erro("cannot enter the data folder '" + dados + "'");
     TPASTAS pastas;
     if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return pastas.ocupada ? 1 : 2;
+#if GRUTALHA_LINKS
+    if (!abrir.empty()) {
+        if (mina_inicial >= 0 || replay || pelo_link || !arquivo_fita.empty())
+            erro("--open plays its own mine: no --play-mine, --play-custom, --tape, --run or --play-link");
+        std::string msg;
+        if (!EMINAPARAABRIR(abrir)) erro("--open needs a link or a .map file, got '" + abrir + "'");
+        if (!PREPARAABERTURA(abrir, msg)) {
+            std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
+            return 1;
+        }
+    }
+#endif
     if (mina_inicial >= 0 || pelo_link) GAPOSINICIO = [] { COMECAMINA(mina_inicial, mina_personalizada); };
     if (replay && pelo_link) {
         static TCORRIDA a_reproduzir;

@@ -290,7 +290,7 @@ void QUADROJOGO() {
     const bool regras = REGRASJOGO();
     if (grava) GRAVADEPOIS(regras);
     if (regras) DESENHAJOGO();
-    if (GASSISTINDO && GQUADROASSISTIR) GQUADROASSISTIR();
+    if (GQUADROASSISTIR) GQUADROASSISTIR();
 }
 
 void COMECAMINA(int64_t numero, int64_t personalizada) {

@@ -74,6 +74,7 @@ void GANCHOREPRODUCAO();
 
 // Watching a run or the author's tape (the mines journal): play is drawn as
 // usual, the run's keys play it, and GQUADROASSISTIR runs after every frame of
-// play and of the completed-mine screen (the app: Esc ends it, a caption).
+// play (watched or not: it does nothing when there is nothing to say) and of a
+// watched run's completed-mine screen (the app: Esc ends it, a caption).
 extern bool GASSISTINDO;
 extern void (*GQUADROASSISTIR)();

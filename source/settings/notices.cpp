@@ -32,6 +32,9 @@ const std::map<std::string, std::string>& INGLES() {
         {"journal.done", "Done"},
         {"journal.custom", "Custom mine"},
         {"journal.mine", "Mine"},
+        // A mine opened from a link or a file, with its proof.
+        {"proof.yes", "Proven: the author's run completes this mine (N s)"},
+        {"proof.no", "This link's run does not complete the mine"},
     };
     return t;
 }

@@ -39,6 +39,7 @@ if [ "$mode" = tree ]; then
         (cd "$src/data/mines" && ls [0-9][0-9][0-9]-*.tape) | sed "s|^|$datadir/fitas/|"
         echo "share/applications/$appid.desktop"
         echo "share/metainfo/$appid.metainfo.xml"
+        echo "share/mime/packages/$appid.xml"
         for n in 16 32 48 64 128 256; do echo "share/icons/hicolor/${n}x$n/apps/$appid.png"; done
         echo "share/icons/hicolor/scalable/apps/$appid.svg"
         echo "share/man/man6/grutalha.6.gz"

@@ -277,3 +277,75 @@ TEST_F(MineTool, ALinkWithAnyCharacterChangedIsRefusedAndWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link given to the game (grutalha LINK, here through grutalha-sim --open, the
+// same start) opens its mine for play after the proof; a damaged one is refused.
+TEST_F(MineTool, TheGameOpensALinkAfterItsProofAndRefusesADamagedOne) {
+    const fs::path um = FONTE / "data/mines/001-first-steps.mine";
+    auto link = [&](const fs::path& fita) {
+        const Saida l = roda("link '" + um.string() + "' --tape '" + fita.string() + "'");
+        EXPECT_EQ(l.codigo, 0) << l.texto;
+        return l.texto.substr(0, l.texto.find('\n'));
+    };
+    const std::string bom = link(FONTE / "data/mines/001-first-steps.tape");
+    const std::string mau = link(FONTE / "data/mines/002-ladders.tape");  // walks into a wall
+    std::string estragado = bom;
+    estragado[estragado.size() - 5] = estragado[estragado.size() - 5] == 'x' ? 'y' : 'x';
+    ASSERT_EQ(roda("map '" + um.string() + "' '" + (d / "um.map").string() + "'").codigo, 0);
+    const auto inteiro = le(d / "um.map");
+    grava(d / "curto.map", std::vector<uint8_t>(inteiro.begin(), inteiro.begin() + 20));
+    const struct {
+        std::string abre;
+        int codigo;
+        const char* diz;
+    } casos[] = {
+        {bom, 0, "Proven: the author's run completes this mine (2.7 s)"},
+        {mau, 0, "This link's run does not complete the mine"},
+        {(d / "um.map").string(), 0, ""},
+        {estragado, 1, "the link cannot be opened: the link is damaged"},
+        {(d / "curto.map").string(), 1, "holds no sound mine"},
+        {(d / "nada.map").string(), 1, "cannot read the mine"},
+    };
+    for (const auto& c : casos) {
+        const fs::path u = d / "user";
+        fs::remove_all(u);
+        fs::create_directories(u);
+        const int codigo = RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + u.string() +
+                                       "' --open '" + c.abre + "' --frames 3 --dump 3:'" + (d / "dump").string() + "'",
+                                   d / "out.txt");
+        std::ifstream in(d / "out.txt");
+        const std::string saida((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(codigo, c.codigo) << c.abre << "\n" << saida;
+        EXPECT_NE(saida.find(c.diz), std::string::npos) << saida;
+        if (c.codigo != 0) continue;
+        std::ifstream dd(d / "dump");
+        const std::string dump((std::istreambuf_iterator<char>(dd)), std::istreambuf_iterator<char>());
+        EXPECT_NE(dump.find("GJOGO.STATUS=2\n"), std::string::npos);
+        EXPECT_NE(dump.find("\nGBONECO.MINA=-2\n"), std::string::npos);
+        // Nothing of the opened mine is written until the player keeps it.
+        EXPECT_FALSE(fs::exists(u / "minas/m002.map"));
+    }
+    // The runner's own check of a link's tape.
+    const struct {
+        std::string link;
+        int codigo;
+        const char* linha;
+    } linhas[] = {
+        {bom, 0, "mine=link completed=1 deaths=0 score=6 frames=162\n"},
+        {mau, 3, "mine=link completed=0"},
+        {estragado, 2, "the link: the link is damaged"},
+    };
+    for (const auto& c : linhas) {
+        EXPECT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + d.string() + "' --play-link '" +
+                              c.link + "'",
+                          d / "out.txt"),
+                  c.codigo);
+        std::ifstream in(d / "out.txt");
+        const std::string saida((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(saida.find(c.linha), std::string::npos) << saida;
+    }
+}
+
+}  // namespace
