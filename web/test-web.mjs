@@ -224,6 +224,53 @@ try {
   } catch (e) { /* reported below */ }
   check(/^ready, [1-9]/.test(som), 'sound starts on the first click and plays the game\'s MIDI', som);
 
+  // 9. Links to mines: a link whose tape completes its mine is proven beside the
+  // game and Keep adds the mine; one whose tape does not complete it says so; a
+  // damaged one is refused and nothing is written; Share makes the link and its QR code.
+  step = '9. Links to mines: proof, Keep, a failing run, a damaged link, Share';
+  const linkOf = (tapeName) => execFileSync(path.join(native, 'grutalha-mines'), ['link',
+    path.join(repo, 'data/mines/001-first-steps.mine'), '--tape', path.join(repo, 'data/mines', tapeName), '--site', base],
+  { encoding: 'utf8' }).trim();
+  const openLink = async (link, n) => {
+    await page.goto(`${base}?nosound&link=${n}${link.slice(link.indexOf('#'))}`);
+    await page.waitForFunction(() => window.grutalhaProofResult !== undefined, null, { timeout: 30000 });
+    return page.evaluate(() => window.grutalhaProofResult + ': ' + window.grutalhaProofLine);
+  };
+  const good = linkOf(tape);
+  const proven = await openLink(good, 1);
+  // (The page speaks the language the step before chose.)
+  check(/^proven: (Proven: the author's run completes this mine|Provado: a partida do autor completa esta mina) \(2\.7 s\)$/.test(proven),
+    'a link with a good run is proven beside the game', proven);
+  await page.waitForFunction(() => window.grutalhaShown > 5, null, { timeout: 30000 });
+  await page.screenshot({ path: path.join(shots, '6-link-proven.png') });
+  const before = await page.evaluate(() => FS.readdir('/save/minas').filter((n) => /^m\d{3}\.map$/.test(n)).length);
+  await page.click('#keep');
+  await page.waitForFunction(() => window.grutalhaKept !== undefined, null, { timeout: 10000 });
+  const kept = await page.evaluate(() => [window.grutalhaKept, FS.readdir('/save/minas').filter((n) => /^m\d{3}\.map$/.test(n)).length]);
+  check(/^m\d{3}\.map$/.test(kept[0]) && kept[1] === before + 1, 'Keep adds the link\'s mine to the player\'s mines', kept.join(' '));
+  // Share the kept mine: a link of this page, shown as a QR code.
+  await page.selectOption('#mines', kept[0]);
+  await page.click('#share');
+  await page.waitForFunction(() => window.grutalhaShared !== undefined, null, { timeout: 10000 });
+  const shared = await page.evaluate(() => [window.grutalhaShared, !document.getElementById('shareqr').hidden,
+    document.getElementById('shareqr').naturalWidth]);
+  check(shared[0].startsWith(base + '#m=') && shared[1] && shared[2] > 50, 'Share makes a link and its QR code', shared.join(' '));
+  await page.locator('#sharebox').screenshot({ path: path.join(shots, '7-share.png') });
+  // The shared link opens the same mine bytes.
+  const sharedMap = await page.evaluate((k) => Array.from(FS.readFile('/save/minas/' + k)).join(','), kept[0]);
+  await page.goto(`${base}?nosound&link=4${shared[0].slice(shared[0].indexOf('#'))}`);
+  await page.waitForFunction(() => window.grutalhaProofResult !== undefined, null, { timeout: 30000 });
+  const reopened = await page.evaluate(() => { try { return Array.from(FS.readFile('/tmp/link.map')).join(','); } catch (e) { return 'none'; } });
+  check(reopened === sharedMap, 'the shared link carries the mine byte for byte');
+  const failing = await openLink(linkOf('002-ladders.tape'), 2);
+  check(/^failed: (This link's run does not complete the mine|A partida deste link não completa a mina)$/.test(failing),
+    'a link whose run fails says so', failing);
+  const i = good.length - 6;
+  const damaged = good.slice(0, i) + (good[i] === 'A' ? 'B' : 'A') + good.slice(i + 1);
+  const refused = await openLink(damaged, 3);
+  const wrote = await page.evaluate(() => FS.analyzePath('/tmp/link.map').exists);
+  check(/^damaged: /.test(refused) && !wrote, 'a damaged link is refused and nothing is written', refused);
+
   if (bench) await measure();
 } catch (e) {
   check(false, 'the walk through the page', `${e.message.split('\n')[0]} (at: ${step})`);

@@ -40,6 +40,7 @@ constexpr int64_t VISIVEIS = 15;
 std::string aviso;  // a line under the list: why a choice did nothing
 std::string legenda;  // the caption over a watched run
 std::string prova;    // the proof's line over the opened mine
+bool provaok = false;
 
 void lenomes() {
     nomes.clear();
@@ -254,6 +255,7 @@ void TELADIARIO() {
 }
 
 const std::string& LINHAPROVA() { return prova; }
+bool PROVAOK() { return provaok; }
 
 bool ABREMINA(const std::string& mapa, int anexo, const std::string& texto, std::string& erro) {
     if (!MINAPERSVALIDA(reinterpret_cast<const uint8_t*>(mapa.data()), mapa.size())) {
@@ -269,8 +271,10 @@ bool ABREMINA(const std::string& mapa, int anexo, const std::string& texto, std:
     if (anexo == 2 && !LECORRIDA(texto, corrida, erro)) return false;
     GMINAABERTA = mapa;
     prova.clear();
+    provaok = false;
     if (anexo == 1 || anexo == 2) {
         const TPROVA p = PROVAMINA(anexo == 2 ? &corrida : nullptr, roteiro);
+        provaok = p.concluida;
         if (p.concluida) {
             char s[32];
             std::snprintf(s, sizeof s, "%.1f", static_cast<double>(p.quadros) / 60.0);

@@ -35,3 +35,5 @@ std::string NOMEMINA(int64_t numero);
 bool ABREMINA(const std::string& mapa, int anexo, const std::string& texto, std::string& erro);
 // The proof's line of the opened mine ("" without a run).
 const std::string& LINHAPROVA();
+// Whether that run completed the mine.
+bool PROVAOK();

@@ -12,12 +12,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/journal.h"
 #include "app/startup.h"
 #include "core/world.h"
 #include "fronts/folders.h"
 #include "mines/custom.h"
 #include "platform/web_front.h"
 #include "play/play.h"
+#include "play/records.h"
+#include "play/run.h"
 #include "play/tape.h"
 #include "settings/language.h"
 
@@ -79,7 +82,32 @@ EMSCRIPTEN_KEEPALIVE const char* web_game_text(int i) {
     return s.c_str();
 }
 
+// The player's best run of a mine whose .map bytes the page holds ("" when none
+// is kept): a link shared from the page carries it.
+EMSCRIPTEN_KEEPALIVE const char* web_best_run(const uint8_t* dados, int n) {
+    static std::string texto;
+    texto.clear();
+    TCORRIDA c;
+    if (n > 0 && CORRIDAGUARDADA(CHAVEMAPA(std::string(reinterpret_cast<const char*>(dados), static_cast<size_t>(n))), c))
+        texto = ESCREVECORRIDA(c);
+    return texto.c_str();
+}
+
 }  // extern "C"
+
+namespace {
+
+// A link the page opened (web/pre.js unpacked it into /tmp/link.map and
+// /tmp/link.txt, Module.grutalhaLinkKind saying what came with the mine).
+std::string ledoarquivo(const char* caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+int anexo_do_link = -1;
+
+}  // namespace
 
 int main() {
     TPASTAS pastas;
@@ -101,6 +129,19 @@ int main() {
             std::fprintf(stderr, "grutalha: the tape cannot be read: %s\n", erro.c_str());
             GFITA.clear();
         }
+    }
+
+    anexo_do_link = EM_ASM_INT({ return Module.grutalhaLinkKind === undefined ? -1 : Module.grutalhaLinkKind; });
+    if (anexo_do_link >= 0 && mina_da_fita <= 0) {
+        GAPOSINICIO = [] {
+            std::string erro;
+            if (!ABREMINA(ledoarquivo("/tmp/link.map"), anexo_do_link, ledoarquivo("/tmp/link.txt"), erro)) {
+                EM_ASM({ Module.grutalhaLinkFailed(UTF8ToString($0)); }, erro.c_str());
+                return;
+            }
+            const char* resultado = anexo_do_link == 0 ? "none" : PROVAOK() ? "proven" : "failed";
+            EM_ASM({ Module.grutalhaProof(UTF8ToString($0), UTF8ToString($1)); }, utf8(LINHAPROVA()).c_str(), resultado);
+        };
     }
 
     // After every flip: the tape's judgement, and the page's words follow the
