@@ -21,7 +21,7 @@ const GRUTALHA_WORDS = {
     upload: 'Upload mines', noMines: 'no custom mines', added: 'Added: ', licences: 'Licences',
     keep: 'Keep', share: 'Share', kept: 'Kept as ', badLink: 'This link is damaged: ', copied: 'The link is copied.',
     tooLongQr: 'The link is too long for a QR code.', chooseMine: 'Choose one of your mines first.',
-    runs: 'Proving the run ...',
+    runs: 'Proving the run ...', export: 'Export', import: 'Import',
   },
   Português: {
     loading: 'Carregando Grutalha…',
@@ -35,7 +35,8 @@ const GRUTALHA_WORDS = {
     upload: 'Enviar minas', noMines: 'nenhuma mina própria', added: 'Acrescentada: ', licences: 'Licenças',
     keep: 'Guardar', share: 'Compartilhar', kept: 'Guardada como ', badLink: 'Este link está danificado: ',
     copied: 'O link foi copiado.', tooLongQr: 'O link é longo demais para um código QR.',
-    chooseMine: 'Escolha antes uma das suas minas.', runs: 'Provando a partida ...',
+    chooseMine: 'Escolha antes uma das suas minas.', runs: 'Provando a partida ...', export: 'Exportar',
+    import: 'Importar',
   },
 };
 let grutalhaLang = (navigator.language || '').toLowerCase().startsWith('pt') ? 'Português' : 'English';
@@ -574,11 +575,39 @@ async function gwShare() {
   box.hidden = false;
   try { await navigator.clipboard.writeText(link); gwEl('sharenote').textContent += ' ' + gw('copied'); } catch (e) { /* no clipboard here: the link is in the box */ }
 }
+// Export: every player file as one file (grutalha --import takes it on the
+// desktop). Import: such a file through the game's own checks, then the page
+// starts again on what was taken.
+function gwExport() {
+  const p = _web_export();
+  const bytes = HEAPU8.slice(p, p + _web_export_size());
+  gwDownload(new Blob([bytes], { type: 'application/octet-stream' }), 'grutalha-player.grp');
+}
+function gwImport(files) {
+  if (!files.length) return;
+  files[0].arrayBuffer().then((buf) => {
+    FS.mkdirTree('/tmp');
+    FS.writeFile('/tmp/import.grp', new Uint8Array(buf));
+    Module.grutalhaImportPending = true;
+  });
+}
+Module.grutalhaImportDone = function (said) {
+  window.grutalhaImported = said;
+  gwEl('message').textContent = said.slice(4);
+  if (!said.startsWith('ok: ')) return;
+  const n = window.grutalhaSaved || 0;
+  gwSaveNow();
+  const again = () => ((window.grutalhaSaved || 0) > n ? location.reload() : setTimeout(again, 50));
+  again();
+};
 (function gwWireLinks() {
   const on = (id, ev, f) => { const el = gwEl(id); if (el) el.addEventListener(ev, f); };
   on('keep', 'click', gwKeep);
   on('share', 'click', gwShare);
   on('shareclose', 'click', () => { gwEl('sharebox').hidden = true; Module.canvas.focus(); });
-  for (const id of ['keep', 'share']) on(id, 'mouseup', () => Module.canvas.focus());
+  on('export', 'click', gwExport);
+  on('import', 'click', () => gwEl('importFile').click());
+  on('importFile', 'change', (e) => { gwImport(e.target.files); e.target.value = ''; });
+  for (const id of ['keep', 'share', 'export', 'import']) on(id, 'mouseup', () => Module.canvas.focus());
   if (location.hash.startsWith('#m=')) gwLinkSay(gw('runs'));
 })();

@@ -271,6 +271,44 @@ try {
   const wrote = await page.evaluate(() => FS.analyzePath('/tmp/link.map').exists);
   check(/^damaged: /.test(refused) && !wrote, 'a damaged link is refused and nothing is written', refused);
 
+  // 10. Export, then Import in a fresh profile: the settings, the top-10, the records and the mines come back.
+  step = '10. Export, then Import in a fresh profile';
+  const files = () => page.evaluate(() => {
+    const out = {};
+    const read = (p) => { try { out[p] = Array.from(FS.readFile('/save/' + p)).join(','); } catch (e) { /* not there */ } };
+    ['config.grt', 'top10.grt', 'records.txt'].forEach(read);
+    FS.readdir('/save/minas').filter((n) => /^m\d{3}\.map$/.test(n)).forEach((n) => read('minas/' + n));
+    return out;
+  });
+  // A top-10 as the game writes it (no game has ended in this profile).
+  await page.evaluate(() => FS.writeFile('/save/top10.grt',
+    Array.from({ length: 10 }, (_, i) => (i ? 'Grutalha' : 'Ana Mineira') + ', ' + (1000 - 90 * i) + '\r\n').join('')));
+  const mine = await files();
+  const [dl] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+  const exported = path.join(shots, 'grutalha-player.grp');
+  await dl.saveAs(exported);
+  const fresh = await browser.newContext({ viewport: { width: 1000, height: 720 } });
+  const p2 = await fresh.newPage();
+  await p2.goto(base + '?nosound');
+  await p2.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+  const reload = p2.waitForEvent('load');
+  await p2.setInputFiles('#importFile', exported);
+  await reload;
+  await p2.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+  const theirs = await p2.evaluate(() => {
+    const out = {};
+    const read = (p) => { try { out[p] = Array.from(FS.readFile('/save/' + p)).join(','); } catch (e) { /* not there */ } };
+    ['config.grt', 'top10.grt', 'records.txt'].forEach(read);
+    FS.readdir('/save/minas').filter((n) => /^m\d{3}\.map$/.test(n)).forEach((n) => read('minas/' + n));
+    return out;
+  });
+  await fresh.close();
+  const same = Object.keys(mine).filter((k) => mine[k] === theirs[k]);
+  check(same.length === Object.keys(mine).length && ['config.grt', 'top10.grt'].every((k) => k in mine),
+    'Export then Import in a fresh profile brings back the settings, top-10 and mines',
+    same.join(' ') + ' | differ: ' + Object.keys(mine).filter((k) => mine[k] !== theirs[k])
+      .map((k) => `${k} ${String.fromCharCode(...(mine[k] || '').split(',').map(Number)).slice(0, 80)} / ${String.fromCharCode(...(theirs[k] || '').split(',').map(Number)).slice(0, 80)}`).join('; '));
+
   if (bench) await measure();
 } catch (e) {
   check(false, 'the walk through the page', `${e.message.split('\n')[0]} (at: ${step})`);

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/bundle.h"
 #include "app/journal.h"
 #include "app/startup.h"
 #include "core/world.h"
@@ -93,6 +94,18 @@ EMSCRIPTEN_KEEPALIVE const char* web_best_run(const uint8_t* dados, int n) {
     return texto.c_str();
 }
 
+// Export: every player file as one file (its bytes at the pointer, its length
+// from web_export_size). Import: such a file taken through the game's checks;
+// the page puts the file at /tmp/import.grp and sets Module.grutalhaImportPending;
+// the game takes it after its next page (its saves may wait, which a call from
+// the page could not) and answers Module.grutalhaImportDone with the report, or
+// the reason nothing was taken, prefixed "ok: " or "no: ".
+EMSCRIPTEN_KEEPALIVE const char* web_export() {
+    static std::string s;
+    s = EXPORTAJOGADOR();
+    return s.data();
+}
+EMSCRIPTEN_KEEPALIVE int web_export_size() { return static_cast<int>(EXPORTAJOGADOR().size()); }
 }  // extern "C"
 
 namespace {
@@ -154,6 +167,13 @@ int main() {
         }
         if (f == 1) EM_ASM({ Module.grutalhaFirstFrame(); });
         julga_fita(f);
+        if (EM_ASM_INT({ return Module.grutalhaImportPending ? 1 : 0; })) {
+            EM_ASM({ Module.grutalhaImportPending = false; });
+            std::string r;
+            const bool ok = IMPORTAJOGADOR(ledoarquivo("/tmp/import.grp"), r);
+            std::remove("/tmp/import.grp");
+            EM_ASM({ Module.grutalhaImportDone(UTF8ToString($0)); }, ((ok ? "ok: " : "no: ") + r).c_str());
+        }
     });
     const int codigo = GRUTALHA();
     EM_ASM({ Module.grutalhaEnded($0); }, codigo);

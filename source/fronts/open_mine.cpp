@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/bundle.h"
 #include "app/journal.h"
 #include "app/startup.h"
 #include "mines/custom.h"
@@ -11,6 +12,24 @@
 namespace {
 
 enlace::Conteudo aberto;
+bool abrir = false;
+std::string importar;  // the bytes of --import, "" for none
+bool importando = false;
+
+// Start-up's last step: the import first, then the mine.
+void aposinicio() {
+    if (importando) {
+        std::string relato;
+        const bool ok = IMPORTAJOGADOR(importar, relato);
+        std::fprintf(stderr, "grutalha: %s%s\n", ok ? "imported the player's files: " : "nothing imported: ",
+                     relato.c_str());
+    }
+    if (abrir) {
+        std::string e;
+        if (!ABREMINA(aberto.mapa, aberto.anexo, aberto.texto, e))
+            std::fprintf(stderr, "grutalha: the mine cannot be opened: %s\n", e.c_str());
+    }
+}
 
 bool termina_com(const std::string& s, const std::string& fim) {
     return s.size() >= fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0;
@@ -38,10 +57,18 @@ bool PREPARAABERTURA(const std::string& arg, std::string& erro) {
         erro = "'" + (enlace::parece_link(arg) ? std::string("the link") : arg) + "' holds no sound mine";
         return false;
     }
-    GAPOSINICIO = [] {
-        std::string e;
-        if (!ABREMINA(aberto.mapa, aberto.anexo, aberto.texto, e))
-            std::fprintf(stderr, "grutalha: the mine cannot be opened: %s\n", e.c_str());
-    };
+    abrir = true;
+    GAPOSINICIO = aposinicio;
+    return true;
+}
+
+bool PREPARAIMPORTACAO(const std::string& arquivo, std::string& erro) {
+    std::string motivo;
+    if (!LEARQUIVOLIMITADO(arquivo, importar, 256u << 20, motivo)) {
+        erro = "cannot read the player's files '" + arquivo + "'" + (motivo.empty() ? "" : ": " + motivo);
+        return false;
+    }
+    importando = true;
+    GAPOSINICIO = aposinicio;
     return true;
 }

@@ -10,3 +10,8 @@ bool EMINAPARAABRIR(const std::string& arg);
 // it is damaged, unreadable or not a sound mine. On success the mine is opened
 // by start-up's last step (GAPOSINICIO).
 bool PREPARAABERTURA(const std::string& arg, std::string& erro);
+
+// --import FILE: a file of the player's files (Export in the browser), read now
+// and taken into the player's folders once start-up is done, before any mine is
+// opened. False with a message when it cannot be read.
+bool PREPARAIMPORTACAO(const std::string& arquivo, std::string& erro);

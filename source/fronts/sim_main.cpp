@@ -52,7 +52,8 @@ const char* const NOTAS =
     "    prints the same line, frames counting the run's own frames; exit 0 when it matches the run's result\n"
     "  --play-link LINK plays the mine a link carries with the tape or run it carries and prints the line\n"
     "    (mine=link); a link without one, or a damaged link, is bad use\n"
-    "  --open LINK|FILE.map opens the mine for play as the game does for grutalha LINK (the proof first)";
+    "  --open LINK|FILE.map opens the mine for play as the game does for grutalha LINK (the proof first)\n"
+    "  --import FILE takes the player's files (the browser's Export) into the player's folder, as grutalha --import";
 
 [[noreturn]] void erro(const std::string& msg) {
     std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> pedidos_foto, pedidos_despejo;
     std::vector<int64_t> pedidos_hash;
     std::string numero_quadros, mina_pack, mina_pers;
-    std::string arquivo_corrida, texto_link, abrir;
+    std::string arquivo_corrida, texto_link, abrir, importar;
 
     CLI::App app("grutalha-sim: the real game, headless, driven by an input script.", "grutalha-sim");
     app.set_help_flag("-h,--help");
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--run", arquivo_corrida, "Replay a recorded run and check its result line")->type_name("FILE");
 #if GRUTALHA_LINKS
+    app.add_option("--import", importar, "Take the player's files from FILE into the player's folder first")
+        ->type_name("FILE");
     app.add_option("--open", abrir, "Open a link's mine or a .map file for play, as the game does")
         ->type_name("LINK|FILE.map");
     app.add_option("--play-link", texto_link, "Play a link's mine with its tape or run and print the result line")
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
         mina_personalizada = 1;
     }
     if (!abrir.empty() && abrir.find("#m=") == std::string::npos) abrir = fs::absolute(abrir).string();
+    if (!importar.empty()) importar = fs::absolute(importar).string();
     headless::reset();
     if (!entrada.empty()) {
         const std::string texto = le_texto(entrada, "the input script");
@@ -327,6 +331,13 @@ int main(int argc, char** argv) {
     TPASTAS pastas;
     if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return pastas.ocupada ? 1 : 2;
 #if GRUTALHA_LINKS
+    if (!importar.empty()) {
+        std::string msg;
+        if (!PREPARAIMPORTACAO(importar, msg)) {
+            std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
+            return 1;
+        }
+    }
     if (!abrir.empty()) {
         if (mina_inicial >= 0 || replay || pelo_link || !arquivo_fita.empty())
             erro("--open plays its own mine: no --play-mine, --play-custom, --tape, --run or --play-link");
