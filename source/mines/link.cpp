@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #ifndef GRUTALHA_LINK_SITE
@@ -76,21 +77,24 @@ bool decodifica(const std::string& texto, Conteudo& c, std::string& erro) {
     n -= 4;
     const uLong crc = z[n] | z[n + 1] << 8 | z[n + 2] << 16 | static_cast<uLong>(z[n + 3]) << 24;
     if (crc32(0L, z.data(), static_cast<uInt>(n)) != crc) return erro = "the link is damaged (its check does not match)", false;
-    std::vector<unsigned char> bruto(8 + MAXMAPA + 1 + MAXTEXTO);
-    uLongf tamanho = bruto.size();
+    // Room for the largest mine and text; never read past what zlib wrote.
+    const size_t espaco = 8 + MAXMAPA + 1 + MAXTEXTO;
+    std::unique_ptr<unsigned char[]> dados(new unsigned char[espaco]);
+    unsigned char* bruto = dados.get();
+    uLongf tamanho = espaco;
     uLong lido = n;
-    if (uncompress2(bruto.data(), &tamanho, z.data(), &lido) != Z_OK || lido != n)
+    if (uncompress2(bruto, &tamanho, z.data(), &lido) != Z_OK || lido != n)
         return erro = "the link is damaged (its mine does not unpack)", false;
     if (tamanho < 9 || bruto[0] != 'G' || bruto[1] != 'R' || bruto[2] != 'L')
         return erro = "not a link of this game", false;
     if (bruto[3] != 1) return erro = "a link of a newer version of the game", false;
     const size_t nm = bruto[4] | bruto[5] << 8 | bruto[6] << 16 | static_cast<size_t>(bruto[7]) << 24;
     if (nm > MAXMAPA || 8 + nm + 1 > tamanho) return erro = "the link is damaged (its mine is cut short)", false;
-    c.mapa.assign(reinterpret_cast<const char*>(bruto.data() + 8), nm);
+    c.mapa.assign(reinterpret_cast<const char*>(bruto + 8), nm);
     const unsigned anexo = bruto[8 + nm];
     if (anexo > CORRIDA) return erro = "the link is damaged (unknown attachment)", false;
     c.anexo = static_cast<Anexo>(anexo);
-    c.texto.assign(reinterpret_cast<const char*>(bruto.data() + 9 + nm), tamanho - 9 - nm);
+    c.texto.assign(reinterpret_cast<const char*>(bruto + 9 + nm), tamanho - 9 - nm);
     if (c.anexo == NADA && !c.texto.empty()) return erro = "the link is damaged (stray bytes)", false;
     return true;
 }

@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string le(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class Pacote : public Telas {
 protected:
     fs::path a, b;
