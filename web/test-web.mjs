@@ -333,6 +333,21 @@ async function measure() {
   times.sort((a, b) => a - b);
   console.log(`bench: first menu frame ${Math.round(times[0])} ms best, ${Math.round(times[2])} ms median (goal <= 1500)`);
 
+  // The proof of a link carrying the longest pack tape (mine 50's), the best of three.
+  const tape50 = fs.readdirSync(path.join(repo, 'data/mines')).find((n) => /^050-.*\.tape$/.test(n));
+  const link50 = execFileSync(path.join(native, 'grutalha-mines'), ['link', path.join(repo, 'data/mines', tape50.replace('.tape', '.mine')),
+    '--tape', path.join(repo, 'data/mines', tape50), '--site', base], { encoding: 'utf8' }).trim();
+  const proofs = [];
+  for (let i = 0; i < 3; ++i) {
+    const p = await context.newPage();
+    await p.goto(`${base}?nosound&proof=${i}${link50.slice(link50.indexOf('#'))}`);
+    await p.waitForFunction(() => window.grutalhaProofMs !== undefined, null, { timeout: 60000 });
+    proofs.push(await p.evaluate(() => window.grutalhaProofMs));
+    await p.close();
+  }
+  console.log(`bench: proof of mine 50's tape in the page ${Math.round(Math.min(...proofs))} ms best (goal <= 2000); ` +
+    `its link ${link50.length} characters (goal <= 4000)`);
+
   // The idle menu: CPU seconds of the process tree over 6 s (the menu starts
   // its demo after 8 s without input), starting 1 s after the first frame.
   const SECONDS = 6;

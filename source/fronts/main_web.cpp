@@ -148,7 +148,11 @@ int main() {
     if (anexo_do_link >= 0 && mina_da_fita <= 0) {
         GAPOSINICIO = [] {
             std::string erro;
-            if (!ABREMINA(ledoarquivo("/tmp/link.map"), anexo_do_link, ledoarquivo("/tmp/link.txt"), erro)) {
+            const double t0 = emscripten_get_now();
+            const bool aberta = ABREMINA(ledoarquivo("/tmp/link.map"), anexo_do_link, ledoarquivo("/tmp/link.txt"), erro);
+            // How long the proof took (bench-web reports it for the longest tape).
+            EM_ASM({ window.grutalhaProofMs = $0; }, emscripten_get_now() - t0);
+            if (!aberta) {
                 EM_ASM({ Module.grutalhaLinkFailed(UTF8ToString($0)); }, erro.c_str());
                 return;
             }
