@@ -11,6 +11,7 @@
 #include "core/screen.h"
 #include "core/world.h"
 #include "draw/boxes.h"
+#include "draw/dialog.h"
 #include "draw/text.h"
 #include "mines/custom.h"
 #include "mines/pack.h"
@@ -226,6 +227,7 @@ void TELADIARIO() {
     raster::line(tela, 30, 110 + 26 * VISIVEIS, 769, 110 + 26 * VISIVEIS, rgb(128, 128, 128));
     if (!aviso.empty()) ESCREVECENTRO(aviso, 508, 1, 0);
     ESCREVECENTRO(TEXTOAVISO("journal.keys"), 540, 0, 0);
+    OFERECESOLTO();
 
     // A click picks a row.
     if (GMBDOWN == 1 && GMX > 30 && GMX < 770 && GMY >= 108 && GMY < 108 + 26 * VISIVEIS) {
@@ -251,6 +253,38 @@ void TELADIARIO() {
         escolhe(1);
     } else if (GKEY == "A") {
         escolhe(2);
+    }
+}
+
+void OFERECESOLTO() {
+    const std::string arquivo = plat::dropped_file();
+    if (arquivo.empty()) return;
+    std::string bytes, motivo;
+    const bool lido = LEARQUIVOLIMITADO(arquivo, bytes, 7 + 3 * 255 * 255, motivo);
+    int64_t livre = -1;
+    for (int64_t n = 0; n < 1000 && livre < 0; ++n) {
+        std::error_code ec;
+        if (!std::filesystem::exists(ARQUIVOMINA(n), ec)) livre = n;
+    }
+    if (!lido || livre < 0 || !MINAPERSVALIDA(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
+        std::fprintf(stderr, "grutalha: the dropped file %s is no mine the game can keep\n", arquivo.c_str());
+        GFALHAMINA = 50;
+        GFALHAMINAARQUIVO = arquivo;
+        if (GJOGO.STATUS == STATUSMENU) GUARDAFALHA();
+        return;
+    }
+    char nome[16];
+    std::snprintf(nome, sizeof nome, "m%03lld", static_cast<long long>(livre));
+    std::string pergunta = TEXTOAVISO("drop.keep");
+    if (const auto k = pergunta.find("mNNN"); k != std::string::npos) pergunta.replace(k, 4, nome);
+    if (PERGUNTASIMNAO(pergunta, false) && GRAVAOUAVISA(ARQUIVOMINA(livre), bytes, "mine")) {
+        aviso = TEXTOAVISO("drop.kept");
+        if (const auto k = aviso.find("mNNN"); k != std::string::npos) aviso.replace(k, 4, nome);
+        if (GJOGO.STATUS == STATUSDIARIO) {
+            const std::string guardado = aviso;
+            ENTRADIARIO();
+            aviso = guardado;
+        }
     }
 }
 

@@ -37,3 +37,8 @@ bool ABREMINA(const std::string& mapa, int anexo, const std::string& texto, std:
 const std::string& LINHAPROVA();
 // Whether that run completed the mine.
 bool PROVAOK();
+
+// A .map file dropped on the window (the main menu and the journal look): the
+// question whether to keep it as the first free custom mine, then the save; a
+// file that is no sound mine gets the custom mine's message.
+void OFERECESOLTO();

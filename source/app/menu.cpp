@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/journal.h"
 #include "draw/boxes.h"
 #include "draw/text.h"
 #include "mines/custom.h"
@@ -136,6 +137,8 @@ void TELAMENU() {
         if (CLOCK() > GDEMOTIMER + 8.0) INICIADEMO();
         return;
     }
+    // A .map dropped on the window is offered for keeping.
+    OFERECESOLTO();
     // F3, new in this frame: the mines journal.
     static bool f3antes = false;
     constexpr int TECLAF3 = 61;  // its set-1 scancode

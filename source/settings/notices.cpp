@@ -35,6 +35,9 @@ const std::map<std::string, std::string>& INGLES() {
         // A mine opened from a link or a file, with its proof.
         {"proof.yes", "Proven: the author's run completes this mine (N s)"},
         {"proof.no", "This link's run does not complete the mine"},
+        // A .map file dropped on the window.
+        {"drop.keep", "Keep this mine as your custom mine mNNN?"},
+        {"drop.kept", "Kept as custom mine mNNN"},
     };
     return t;
 }

@@ -112,4 +112,42 @@ TEST_F(Diario, EscStopsAWatchedRun) {
     EXPECT_EQ(GJOGO.STATUS, STATUSDIARIO);  // the same Esc does not leave the journal too
 }
 
+// A file dropped on the window, in the main menu: a sound .map is offered for
+// keeping as the first free custom mine; anything else gets the custom mine's message.
+TEST_F(Diario, ADroppedMineIsOfferedForKeepingAndAnythingElseIsRefused) {
+    const fs::path pasta = fs::current_path();
+    std::ofstream(pasta / "not-a-mine.map") << "no mine";
+    const struct {
+        std::string arquivo;
+        int resposta;
+        bool guardada;
+    } casos[] = {
+        {(pasta / "minas/m000.map").string(), sc::ESC, false},  // asked, and no
+        {(pasta / "not-a-mine.map").string(), sc::ENTER, false},
+        {(pasta / "missing.map").string(), sc::ENTER, false},
+        {(pasta / "minas/m000.map").string(), sc::ENTER, true},
+    };
+    for (const auto& c : casos) {
+        GAVISOMENU = 0;
+        MUDASTATUS(STATUSMENU);
+        headless::Event e;
+        e.kind = headless::Event::Drop;
+        e.text = c.arquivo;
+        e.flip = headless::flips();
+        // The answer comes while the question waits (the queue is emptied as it opens).
+        headless::Event sim = e, solta = e;
+        sim.kind = headless::Event::Press;
+        sim.scancode = solta.scancode = c.resposta;
+        solta.kind = headless::Event::Release;
+        sim.flip = solta.flip = e.flip + 1;
+        headless::set_script({e, sim, solta});
+        quadro();
+        quadros(2);
+        EXPECT_EQ(fs::exists("minas/m001.map"), c.guardada) << c.arquivo;
+        const bool sao = c.arquivo.find("m000") != std::string::npos;
+        EXPECT_EQ(GAVISOMENU, sao ? 0 : 50) << c.arquivo;
+    }
+    EXPECT_EQ(le("minas/m001.map"), le("minas/m000.map"));
+}
+
 }  // namespace
