@@ -297,6 +297,15 @@ const TCORRIDA& CORRIDAATUAL() { return atual; }
 
 void MARCACORRIDAASSISTIDA() { atual.assistida = true; }
 
+int64_t QUADROSGRAVADOS() { return gravando ? atual.quadrostotal() : -1; }
+
+void VOLTAGRAVACAO(int64_t quadros) {
+    if (!gravando || quadros < 0 || quadros > atual.quadrostotal()) return;
+    atual.quadros.resize(static_cast<size_t>(quadros));
+    if (atual.vida >= quadros) atual.vida = -1;
+    atual.assistida = true;
+}
+
 void REINICIAGRAVACAO() {
     atual = TCORRIDA{};
     gravando = estragada = quadropendente = false;

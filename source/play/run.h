@@ -58,6 +58,11 @@ const TCORRIDA& CORRIDAATUAL();
 extern void (*GFIMCORRIDA)(const TCORRIDA&);
 // The attempt has been helped (a rewind): it is kept marked as assisted.
 void MARCACORRIDAASSISTIDA();
+// For a rewind: the frames recorded so far in this attempt, and the recording
+// taken back to its first `quadros` frames (the state the rewind restores was
+// the state after them), marked as assisted, so that the kept run still replays.
+int64_t QUADROSGRAVADOS();
+void VOLTAGRAVACAO(int64_t quadros);
 // Forgets the attempt (tests, a new start).
 void REINICIAGRAVACAO();
 
