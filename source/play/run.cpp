@@ -159,7 +159,8 @@ bool LECORRIDA(const std::string& texto, TCORRIDA& c, std::string& erro) {
         v = std::stoll(s);
         return v <= max;
     };
-    constexpr int64_t MAXQUADROS = 10'000'000;
+    // Over nine hours at 60 frames a second; a damaged count costs no more memory than that.
+    constexpr int64_t MAXQUADROS = 2'000'000;
     while (std::getline(in, linha)) {
         ++n;
         if (!linha.empty() && linha.back() == '\r') linha.pop_back();
@@ -194,7 +195,6 @@ bool LECORRIDA(const std::string& texto, TCORRIDA& c, std::string& erro) {
             std::getline(l, resto);
             size_t i = 0;
             char antes = c.quadros.empty() ? '.' : c.quadros.back().tecla;
-            bool antesdito = false;
             int16_t fase = 0, ciclo = 0;
             bool fasedita = false;
             auto digitos = [&](int64_t& v, int64_t max) {
@@ -211,7 +211,6 @@ bool LECORRIDA(const std::string& texto, TCORRIDA& c, std::string& erro) {
                 if (ch == '/') {
                     if (i + 1 >= resto.size() || !codigovalido(resto[i + 1])) return falha("'/' needs a key");
                     antes = resto[i + 1];
-                    antesdito = true;
                     i += 2;
                     continue;
                 }
@@ -251,8 +250,7 @@ bool LECORRIDA(const std::string& texto, TCORRIDA& c, std::string& erro) {
                     q.antes = k == 0 ? antes : ch;
                     c.quadros.push_back(q);
                 }
-                (void)antesdito;
-                antesdito = fasedita = false;
+                fasedita = false;
                 antes = ch;
             }
         } else if (palavra == "result") {
