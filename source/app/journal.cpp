@@ -45,10 +45,12 @@ bool provaok = false;
 
 void lenomes() {
     nomes.clear();
+    // Beside the language pack in use, else the English names.
     std::string bytes;
-    if (!LEARQUIVO("lang/" + GCURRLANGNAME + ".names", bytes, 1 << 20) &&
-        !LEARQUIVO("lang/English.names", bytes, 1 << 20))
-        return;
+    const std::string pacote = PACOTEDOSAVISOS();
+    const bool lido = !pacote.empty() &&
+                      LEARQUIVO(std::filesystem::path(pacote).replace_extension(".names").string(), bytes, 1 << 20);
+    if (!lido && !LEARQUIVO("lang/English.names", bytes, 1 << 20)) return;
     std::istringstream in(bytes);
     LEITORCAMPOS leitor(in);
     while (!leitor.FIM() && nomes.size() < 65536) {
@@ -212,9 +214,7 @@ void TELADIARIO() {
         const int64_t y = 110 + 26 * i;
         if (primeira + i == escolhida)
             raster::fill_box(tela, 32, y - 2, 767, y + 22, rgb(48 * (GRED + 1), 48 * (GGREEN + 1), 48 * (GBLUE + 1)));
-        // A mine not reached yet is drawn dimmer, without its records.
         const bool aberta = alcancada(l);
-        if (!aberta) raster::fill_box(tela, xnome - 4, y + 9, xfeita - 14, y + 10, rgb(128, 128, 128));
         ESCREVE(l.personalizada ? "-" : std::to_string(l.numero), xnum, y, 0, 0);
         std::string nome = l.nome;
         while (!nome.empty() && LARGTEXTO(nome, 0) > xfeita - xnome - 10) nome.pop_back();
@@ -223,6 +223,16 @@ void TELADIARIO() {
         ESCREVE(l.feita ? std::to_string(l.pontos) : "-", xpontos, y, 0, 0);
         ESCREVE(tempo(l.quadros), xtempo, y, 0, 0);
         ESCREVE(tempo(l.par), xpar, y, 0, 0);
+        // A mine not reached yet is drawn dimmer.
+        if (!aberta) {
+            static raster::Image veu;
+            if (veu.w == 0) {
+                veu.w = 736;
+                veu.h = 24;
+                veu.px.assign(static_cast<size_t>(veu.w * veu.h), rgb(10, 20, 40));
+            }
+            raster::put(tela, 32, y - 2, veu, raster::Mode::Blend, 150);
+        }
     }
     raster::line(tela, 30, 110 + 26 * VISIVEIS, 769, 110 + 26 * VISIVEIS, rgb(128, 128, 128));
     if (!aviso.empty()) ESCREVECENTRO(aviso, 508, 1, 0);

@@ -58,7 +58,14 @@ void LEAVISOS(const std::string& bytes) {
     }
 }
 
+namespace {
+std::string PACOTE;  // the language pack the notices came with
+}  // namespace
+
+const std::string& PACOTEDOSAVISOS() { return PACOTE; }
+
 void CARREGAAVISOS(const std::string& pacote) {
+    PACOTE = pacote;
     GAVISOS.clear();
     std::string bytes;
     if (LEARQUIVO(std::filesystem::path(pacote).replace_extension(".notices").string(), bytes, 1 << 20))

@@ -53,8 +53,8 @@ TEST_F(Diario, F3OpensItWithEveryPackMineNamedAndItsParAndTheCustomMines) {
     EXPECT_FALSE(LINHADIARIO(1).feita);
     EXPECT_TRUE(LINHADIARIO(50).personalizada);
     EXPECT_EQ(LINHADIARIO(50).numero, 0);
-    // In Portuguese, the Portuguese names.
-    GCURRLANGNAME = "Português";
+    // In Portuguese, the Portuguese names (found beside the pack in use).
+    CARREGAAVISOS("lang/Português.lng");
     ENTRADIARIO();
     EXPECT_EQ(LINHADIARIO(0).nome, "Primeiros passos");
     EXPECT_EQ(LINHADIARIO(5).nome, "\xC1guas fundas");  // Latin-1, as the font draws
