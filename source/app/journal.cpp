@@ -42,6 +42,7 @@ std::string aviso;  // a line under the list: why a choice did nothing
 std::string legenda;  // the caption over a watched run
 std::string prova;    // the proof's line over the opened mine
 bool provaok = false;
+bool oferecer_aberta = false;  // the opened mine is offered for keeping back in the main menu
 
 void lenomes() {
     nomes.clear();
@@ -267,10 +268,24 @@ void TELADIARIO() {
 }
 
 void OFERECESOLTO() {
-    const std::string arquivo = plat::dropped_file();
-    if (arquivo.empty()) return;
+    std::string arquivo = plat::dropped_file();
     std::string bytes, motivo;
-    const bool lido = LEARQUIVOLIMITADO(arquivo, bytes, 7 + 3 * 255 * 255, motivo);
+    bool lido = false;
+    if (!arquivo.empty()) {
+        lido = LEARQUIVOLIMITADO(arquivo, bytes, 7 + 3 * 255 * 255, motivo);
+    } else if (oferecer_aberta && GJOGO.STATUS == STATUSMENU) {
+        // Back from the mine a link or a file opened: keep it, unless it is one already.
+        oferecer_aberta = false;
+        for (int64_t n = 0; n < 1000; ++n) {
+            std::string b;
+            if (LEARQUIVO(ARQUIVOMINA(n), b, 7 + 3 * 255 * 255) && b == GMINAABERTA) return;
+        }
+        arquivo = "(link)";
+        bytes = GMINAABERTA;
+        lido = true;
+    } else {
+        return;
+    }
     int64_t livre = -1;
     for (int64_t n = 0; n < 1000 && livre < 0; ++n) {
         std::error_code ec;
@@ -331,7 +346,8 @@ bool ABREMINA(const std::string& mapa, int anexo, const std::string& texto, std:
         std::fprintf(stderr, "grutalha: %s\n", prova.c_str());
     }
     COMECAMINA(MINAABERTA, 1);
-    return GJOGO.STATUS == STATUSJOGO;
+    oferecer_aberta = GJOGO.STATUS == STATUSJOGO;
+    return oferecer_aberta;
 }
 
 void QUADROASSISTIR() {

@@ -38,7 +38,8 @@ const std::string& LINHAPROVA();
 // Whether that run completed the mine.
 bool PROVAOK();
 
-// A .map file dropped on the window (the main menu and the journal look): the
-// question whether to keep it as the first free custom mine, then the save; a
-// file that is no sound mine gets the custom mine's message.
+// A .map file dropped on the window (the main menu and the journal look), and
+// the mine opened from a link or a file once play of it is left for the main
+// menu: the question whether to keep it as the first free custom mine, then the
+// save; a dropped file that is no sound mine gets the custom mine's message.
 void OFERECESOLTO();

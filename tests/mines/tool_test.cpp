@@ -349,3 +349,38 @@ TEST_F(MineTool, TheGameOpensALinkAfterItsProofAndRefusesADamagedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mine opened from a link is played and its run kept like any other; back in
+// the main menu it is offered for keeping, and kept, it is the custom mine whose
+// record that run is.
+TEST_F(MineTool, AnOpenedMineIsPlayedRecordedAndOfferedForKeeping) {
+    const fs::path um = FONTE / "data/mines/001-first-steps.mine";
+    const Saida l = roda("link '" + um.string() + "'");
+    ASSERT_EQ(l.codigo, 0) << l.texto;
+    const std::string link = l.texto.substr(0, l.texto.find('\n'));
+    grava(d / "in.txt", std::string("10 press 77\n89 release 77\n90 press 80\n115 release 80\n116 press 75\n"
+                                    "200 release 75\n210 tap 57 2\n230 tap 28 2\n"));
+    const fs::path u = d / "user";
+    fs::create_directories(u);
+    ASSERT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + u.string() + "' --open '" + link +
+                          "' --input '" + (d / "in.txt").string() + "' --frames 260",
+                      d / "out.txt"),
+              0);
+    ASSERT_EQ(roda("map '" + um.string() + "' '" + (d / "um.map").string() + "'").codigo, 0);
+    EXPECT_EQ(le(u / "minas/m002.map"), le(d / "um.map"));
+    std::ifstream in(u / "records.txt");
+    const std::string recordes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(recordes.find("map:"), std::string::npos) << recordes;
+    EXPECT_NE(recordes.find(" score=6 frames=181 "), std::string::npos) << recordes;
+    // The kept run replays on the kept mine, found by its bytes.
+    fs::path run;
+    for (const auto& e : fs::directory_iterator(u / "runs")) run = e.path();
+    EXPECT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + u.string() + "' --run '" +
+                          run.string() + "'",
+                      d / "out.txt"),
+              0);
+}
+
+}  // namespace
