@@ -1,7 +1,8 @@
 // Links to mines: the decoding of a link's payload (base64url, zlib, the CRC-32,
 // the container); one it takes encodes back to a link that decodes the same.
-#include "fuzz.h"
 #include "mines/link.h"
+
+#include "fuzz.h"
 
 FUZZ_ENTRY {
     enlace::Conteudo c;

@@ -1,7 +1,8 @@
 // Recorded runs (kept runs, runs carried by links): LECORRIDA's reading; a run
 // it takes writes back as text that reads as the same run.
-#include "fuzz.h"
 #include "play/run.h"
+
+#include "fuzz.h"
 
 FUZZ_ENTRY {
     TCORRIDA c;
@@ -12,6 +13,7 @@ FUZZ_ENTRY {
     }
     TCORRIDA d;
     EXIGE(LECORRIDA(ESCREVECORRIDA(c), d, erro), "a run read writes back as a run");
-    EXIGE(d.quadrostotal() == c.quadrostotal() && ESCREVECORRIDA(d) == ESCREVECORRIDA(c), "and as the same run");
+    EXIGE(d.quadrostotal() == c.quadrostotal() && ESCREVECORRIDA(d) == ESCREVECORRIDA(c),
+          "and as the same run");
     return 0;
 }

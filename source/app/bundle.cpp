@@ -25,13 +25,14 @@ std::string caminho(const std::string& nome) {
 
 // NAME is PREFIX, then `n` characters of `conjunto` (1..n for digits of a pack
 // number), then SUFFIX.
-bool forma(const std::string& s, const std::string& prefixo, const char* conjunto, size_t minimo, size_t maximo,
-           const std::string& sufixo) {
+bool forma(const std::string& s, const std::string& prefixo, const char* conjunto, size_t minimo,
+           size_t maximo, const std::string& sufixo) {
     if (s.size() < prefixo.size() + sufixo.size() || s.rfind(prefixo, 0) != 0 ||
         s.compare(s.size() - sufixo.size(), sufixo.size(), sufixo) != 0)
         return false;
     const std::string meio = s.substr(prefixo.size(), s.size() - prefixo.size() - sufixo.size());
-    return meio.size() >= minimo && meio.size() <= maximo && meio.find_first_not_of(conjunto) == std::string::npos;
+    return meio.size() >= minimo && meio.size() <= maximo &&
+           meio.find_first_not_of(conjunto) == std::string::npos;
 }
 
 bool nomevalido(const std::string& n) {
@@ -71,12 +72,14 @@ bool IMPORTAJOGADOR(const std::string& bytes, std::string& relato) {
     size_t i = std::string(CABECALHO).size();
     while (i < bytes.size()) {
         const size_t fim = bytes.find('\n', i);
-        if (fim == std::string::npos || fim - i > 64) return relato = "the file is damaged (a name line)", false;
+        if (fim == std::string::npos || fim - i > 64)
+            return relato = "the file is damaged (a name line)", false;
         std::istringstream linha(bytes.substr(i, fim - i));
         std::string nome, tamanho;
         linha >> nome >> tamanho;
         if (!nomevalido(nome)) return relato = "the file is damaged (unknown file '" + nome + "')", false;
-        if (tamanho.empty() || tamanho.size() > 9 || tamanho.find_first_not_of("0123456789") != std::string::npos)
+        if (tamanho.empty() || tamanho.size() > 9 ||
+            tamanho.find_first_not_of("0123456789") != std::string::npos)
             return relato = "the file is damaged (the length of " + nome + ")", false;
         const size_t n = std::stoul(tamanho);
         if (n > MAXARQUIVO || fim + 1 + n + 1 > bytes.size() || bytes[fim + 1 + n] != '\n')

@@ -31,14 +31,15 @@
 namespace {
 
 uint32_t rgb(int64_t r, int64_t g, int64_t b) {
-    return 0xFF000000u | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b);
+    return 0xFF000000u | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
+           static_cast<uint32_t>(b);
 }
 
 std::vector<TLINHADIARIO> linhas;
 std::map<int64_t, std::string> nomes;
 int64_t escolhida = 0, primeira = 0;
 constexpr int64_t VISIVEIS = 15;
-std::string aviso;  // a line under the list: why a choice did nothing
+std::string aviso;    // a line under the list: why a choice did nothing
 std::string legenda;  // the caption over a watched run
 std::string prova;    // the proof's line over the opened mine
 bool provaok = false;
@@ -49,8 +50,9 @@ void lenomes() {
     // Beside the language pack in use, else the English names.
     std::string bytes;
     const std::string pacote = PACOTEDOSAVISOS();
-    const bool lido = !pacote.empty() &&
-                      LEARQUIVO(std::filesystem::path(pacote).replace_extension(".names").string(), bytes, 1 << 20);
+    const bool lido =
+        !pacote.empty() &&
+        LEARQUIVO(std::filesystem::path(pacote).replace_extension(".names").string(), bytes, 1 << 20);
     if (!lido && !LEARQUIVO("lang/English.names", bytes, 1 << 20)) return;
     std::istringstream in(bytes);
     LEITORCAMPOS leitor(in);
@@ -98,12 +100,14 @@ bool fitadoautor(int64_t n, std::string& roteiro) {
         const std::string nome = e.path().filename().string();
         if (nome.rfind(prefixo, 0) != 0 || e.path().extension() != ".tape") continue;
         std::string texto, erro;
-        return LEARQUIVO(e.path().string(), texto, 1 << 20) && LEFITA(texto, roteiro, erro) && !roteiro.empty();
+        return LEARQUIVO(e.path().string(), texto, 1 << 20) && LEFITA(texto, roteiro, erro) &&
+               !roteiro.empty();
     }
     return false;
 }
 
-void assiste(const TLINHADIARIO& l, const TCORRIDA* corrida, const std::string& roteiro, const std::string& texto) {
+void assiste(const TLINHADIARIO& l, const TCORRIDA* corrida, const std::string& roteiro,
+             const std::string& texto) {
     COMECAMINA(l.numero, l.personalizada ? 1 : 0);
     if (GJOGO.STATUS != STATUSJOGO) {
         GUARDAFALHA();
@@ -133,12 +137,16 @@ void escolhe(int64_t acao) {
         GUARDAFALHA();
     } else if (acao == 1) {
         TCORRIDA c;
-        if (!l.feita || !CORRIDAGUARDADA(l.chave, c)) aviso = TEXTOAVISO("journal.norun");
-        else assiste(l, &c, "", TEXTOAVISO("journal.watchbest"));
+        if (!l.feita || !CORRIDAGUARDADA(l.chave, c))
+            aviso = TEXTOAVISO("journal.norun");
+        else
+            assiste(l, &c, "", TEXTOAVISO("journal.watchbest"));
     } else {
         std::string roteiro;
-        if (l.personalizada || !fitadoautor(l.numero, roteiro)) aviso = TEXTOAVISO("journal.notape");
-        else assiste(l, nullptr, roteiro, TEXTOAVISO("journal.watchauthor"));
+        if (l.personalizada || !fitadoautor(l.numero, roteiro))
+            aviso = TEXTOAVISO("journal.notape");
+        else
+            assiste(l, nullptr, roteiro, TEXTOAVISO("journal.watchauthor"));
     }
 }
 
@@ -214,7 +222,8 @@ void TELADIARIO() {
         const TLINHADIARIO& l = linhas[static_cast<size_t>(primeira + i)];
         const int64_t y = 110 + 26 * i;
         if (primeira + i == escolhida)
-            raster::fill_box(tela, 32, y - 2, 767, y + 22, rgb(48 * (GRED + 1), 48 * (GGREEN + 1), 48 * (GBLUE + 1)));
+            raster::fill_box(tela, 32, y - 2, 767, y + 22,
+                             rgb(48 * (GRED + 1), 48 * (GGREEN + 1), 48 * (GBLUE + 1)));
         const bool aberta = alcancada(l);
         ESCREVE(l.personalizada ? "-" : std::to_string(l.numero), xnum, y, 0, 0);
         std::string nome = l.nome;

@@ -21,8 +21,8 @@ void aposinicio() {
     if (importando) {
         std::string relato;
         const bool ok = IMPORTAJOGADOR(importar, relato);
-        std::fprintf(stderr, "grutalha: %s%s\n", ok ? "imported the player's files: " : "nothing imported: ",
-                     relato.c_str());
+        std::fprintf(stderr, "grutalha: %s%s\n",
+                     ok ? "imported the player's files: " : "nothing imported: ", relato.c_str());
     }
     if (abrir) {
         std::string e;

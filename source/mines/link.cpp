@@ -76,7 +76,8 @@ bool decodifica(const std::string& texto, Conteudo& c, std::string& erro) {
     if (n < 4) return erro = "the link is damaged (cut short)", false;
     n -= 4;
     const uLong crc = z[n] | z[n + 1] << 8 | z[n + 2] << 16 | static_cast<uLong>(z[n + 3]) << 24;
-    if (crc32(0L, z.data(), static_cast<uInt>(n)) != crc) return erro = "the link is damaged (its check does not match)", false;
+    if (crc32(0L, z.data(), static_cast<uInt>(n)) != crc)
+        return erro = "the link is damaged (its check does not match)", false;
     // Room for the largest mine and text; never read past what zlib wrote.
     const size_t espaco = 8 + MAXMAPA + 1 + MAXTEXTO;
     std::unique_ptr<unsigned char[]> dados(new unsigned char[espaco]);
@@ -89,7 +90,8 @@ bool decodifica(const std::string& texto, Conteudo& c, std::string& erro) {
         return erro = "not a link of this game", false;
     if (bruto[3] != 1) return erro = "a link of a newer version of the game", false;
     const size_t nm = bruto[4] | bruto[5] << 8 | bruto[6] << 16 | static_cast<size_t>(bruto[7]) << 24;
-    if (nm > MAXMAPA || 8 + nm + 1 > tamanho) return erro = "the link is damaged (its mine is cut short)", false;
+    if (nm > MAXMAPA || 8 + nm + 1 > tamanho)
+        return erro = "the link is damaged (its mine is cut short)", false;
     c.mapa.assign(reinterpret_cast<const char*>(bruto + 8), nm);
     const unsigned anexo = bruto[8 + nm];
     if (anexo > CORRIDA) return erro = "the link is damaged (unknown attachment)", false;

@@ -52,10 +52,14 @@ std::map<std::string, TRECORDE> LERECORDES(const std::string& texto) {
             const auto ig = campo.find('=');
             if (ig == std::string::npos) continue;
             const std::string nome = campo.substr(0, ig), valor = campo.substr(ig + 1);
-            if (nome == "score" && numero(valor, rec.pontos)) ++achados;
-            else if (nome == "frames" && numero(valor, rec.quadros)) ++achados;
-            else if (nome == "date" && valor.size() <= 10) rec.data = valor;
-            else if (nome == "assisted") rec.assistida = valor == "1";
+            if (nome == "score" && numero(valor, rec.pontos))
+                ++achados;
+            else if (nome == "frames" && numero(valor, rec.quadros))
+                ++achados;
+            else if (nome == "date" && valor.size() <= 10)
+                rec.data = valor;
+            else if (nome == "assisted")
+                rec.assistida = valor == "1";
         }
         if (achados == 2) r[chave] = rec;
     }

@@ -42,7 +42,9 @@ std::string token(char c) {
     }
 }
 
-bool codigovalido(char c) { return c != 0 && (c == '.' || c == 'e' || c == 't' || c == '_' || codigo(std::string(1, c)) == c); }
+bool codigovalido(char c) {
+    return c != 0 && (c == '.' || c == 'e' || c == 't' || c == '_' || codigo(std::string(1, c)) == c);
+}
 
 // The phase and cycle of the frame after one at (f, c), when nothing comes between.
 void segue(int16_t& f, int16_t& c) {
@@ -58,7 +60,7 @@ uint64_t carga = 0;          // the mine load the attempt began with
 int64_t pontosinicio = 0;    // the score when the attempt began
 bool iniciadoantes = false;  // the life had started before this frame
 bool quadropendente = false;
-bool tempoantes = false;     // the life's start was by the clock (no new key)
+bool tempoantes = false;  // the life's start was by the clock (no new key)
 
 void termina(bool concluida) {
     gravando = false;
@@ -183,12 +185,15 @@ bool LECORRIDA(const std::string& texto, TCORRIDA& c, std::string& erro) {
         } else if (palavra == "start") {
             std::string a, b;
             l >> a >> b;
-            if (!numero(a, f0, 7) || !numero(b, c0, 1499)) return falha("start needs a phase 0..7 and a cycle 0..1499");
+            if (!numero(a, f0, 7) || !numero(b, c0, 1499))
+                return falha("start needs a phase 0..7 and a cycle 0..1499");
         } else if (palavra == "life") {
             std::string a;
             l >> a;
-            if (a == "-1") c.vida = -1;
-            else if (!numero(a, c.vida, MAXQUADROS)) return falha("life needs a frame");
+            if (a == "-1")
+                c.vida = -1;
+            else if (!numero(a, c.vida, MAXQUADROS))
+                return falha("life needs a frame");
         } else if (palavra == "keys") {
             if (f0 < 0) return falha("keys before start");
             std::string resto;
@@ -217,7 +222,8 @@ bool LECORRIDA(const std::string& texto, TCORRIDA& c, std::string& erro) {
                 if (ch == '^') {
                     ++i;
                     int64_t a = 0, b = 0;
-                    if (!digitos(a, 7) || i >= resto.size() || resto[i] != '.') return falha("'^' needs PHASE.CYCLE");
+                    if (!digitos(a, 7) || i >= resto.size() || resto[i] != '.')
+                        return falha("'^' needs PHASE.CYCLE");
                     ++i;
                     if (!digitos(b, 1499)) return falha("'^' needs PHASE.CYCLE");
                     fase = static_cast<int16_t>(a);
@@ -348,8 +354,10 @@ void GRAVADEPOIS(bool regras) {
         return;
     }
     if (!iniciadoantes && INICIADO != 0 && tempoantes) atual.vida = atual.quadrostotal() - 1;
-    if (GJOGO.STATUS == STATUSMINACONCLUIDA) termina(true);
-    else if (GBONECO.MORTE != 0 || GJOGO.STATUS != STATUSJOGO) termina(false);
+    if (GJOGO.STATUS == STATUSMINACONCLUIDA)
+        termina(true);
+    else if (GBONECO.MORTE != 0 || GJOGO.STATUS != STATUSJOGO)
+        termina(false);
 }
 
 // ------------------------------------------------------------------ replay

@@ -1,8 +1,9 @@
 // The player's files as one file (the browser's Export, grutalha --import):
 // everything comes back in a fresh folder, through the game's own checks.
-#include "menus/fixture.h"
 #include "app/bundle.h"
+
 #include "core/userdirs.h"
+#include "menus/fixture.h"
 #include "play/records.h"
 #include "scores/state.h"
 #include "scores/top10.h"
@@ -11,7 +12,7 @@
 namespace {
 
 class Pacote : public Telas {
-protected:
+  protected:
     fs::path a, b;
     void SetUp() override {
         Telas::SetUp();
@@ -58,7 +59,8 @@ TEST_F(Pacote, ExportThenImportInAFreshFolderBringsBackSettingsTopTenRecordsRuns
     EXPECT_NE(relato.find("runs/pack-9.run"), std::string::npos) << relato;
     for (const char* f : {"config.grt", "top10.grt", "records.txt", "runs/pack-3.run", "minas/m005.map"})
         EXPECT_EQ(le(b / f), le(a / f)) << f;
-    for (const char* f : {"minas/m006.map", "runs/pack-9.run", "notes.txt"}) EXPECT_FALSE(fs::exists(b / f)) << f;
+    for (const char* f : {"minas/m006.map", "runs/pack-9.run", "notes.txt"})
+        EXPECT_FALSE(fs::exists(b / f)) << f;
     // The game's state follows what was taken.
     EXPECT_EQ(GJOGO.VOLUME, 40);
     EXPECT_EQ(GJOGO.MAIORMINA, 7u);
@@ -70,11 +72,11 @@ TEST_F(Pacote, AFileThatIsNotOursOrIsDamagedWritesNothing) {
     const std::string casos[] = {
         "",
         "grutalha player files 2\n",
-        cab + "config.grt 100\n64\n",                 // cut short
-        cab + "../config.grt 3\n64\n\n",              // a name not ours
+        cab + "config.grt 100\n64\n",     // cut short
+        cab + "../config.grt 3\n64\n\n",  // a name not ours
         cab + "minas/m1.map 3\nabc\n",
         cab + "records.txt x\n\n",
-        cab + "records.txt 3\nabcd\n",                // no line end where the length ends
+        cab + "records.txt 3\nabcd\n",  // no line end where the length ends
         cab + "records.txt 99999999999\n",
     };
     GPASTACONFIG = GPASTAJOGADOR = b.string();

@@ -1,7 +1,8 @@
 // The mines journal: F3 in the main menu, the pack's names and pars, the
 // player's records, and the author's run of mine 1 watched to its end.
-#include "menus/fixture.h"
 #include "app/journal.h"
+
+#include "menus/fixture.h"
 #include "play/run.h"
 #include "play/tape.h"
 #include "settings/notices.h"
@@ -9,7 +10,7 @@
 namespace {
 
 class Diario : public Telas {
-protected:
+  protected:
     void SetUp() override {
         Telas::SetUp();
         // The shipped pack, its names, par and tapes, as the runtime folder has them.

@@ -1,8 +1,9 @@
 // Recorded runs: the run file's text, the records kept in the player's folder,
 // and runs of mine 1 played by scripts through the real game, kept and replayed.
-#include <unistd.h>
+#include "play/run.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,6 @@
 #include "common/sim.h"
 #include "core/userdirs.h"
 #include "play/records.h"
-#include "play/run.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +25,7 @@ std::string le(const fs::path& p) {
 }
 
 class Corridas : public ::testing::Test {
-protected:
+  protected:
     fs::path dir;
     void SetUp() override {
         dir = fs::temp_directory_path() / ("grutalha-runs-" + std::to_string(::getpid()) + "-" +
@@ -53,10 +53,12 @@ TEST_F(Corridas, ARunSurvivesItsTextWithGapsBeforeKeysAndLongHolds) {
     c.concluida = true;
     c.pontos = 41;
     c.assistida = true;
-    auto poe = [&](char t, char a, int f, int ci) { c.quadros.push_back({t, a, static_cast<int16_t>(f), static_cast<int16_t>(ci)}); };
+    auto poe = [&](char t, char a, int f, int ci) {
+        c.quadros.push_back({t, a, static_cast<int16_t>(f), static_cast<int16_t>(ci)});
+    };
     poe('.', 'e', 7, 1499);  // the cycle wraps in the next frame
     for (int i = 0; i < 300; ++i) poe('R', i == 0 ? '.' : 'R', (i) % 8, static_cast<int16_t>(i / 8));
-    poe('R', 'P', 3, 900);   // after a pause: a jump and a key of the frame before that is not the last key
+    poe('R', 'P', 3, 900);  // after a pause: a jump and a key of the frame before that is not the last key
     poe('e', 'R', 4, 900);
     poe('Q', 'e', 5, 900);
     poe('t', '?', 6, 900);
@@ -86,18 +88,29 @@ TEST_F(Corridas, ARunSurvivesItsTextWithGapsBeforeKeysAndLongHolds) {
 
 TEST_F(Corridas, ADamagedRunIsRefusedWithTheLineThatIsWrong) {
     const std::string bom =
-        "grutalha run 1\nmine pack:1\nstart 0 0\nlife -1\nkeys /.. R3 D\nresult completed=1 deaths=0 score=6 frames=5\nassisted 0\n";
+        "grutalha run 1\nmine pack:1\nstart 0 0\nlife -1\nkeys /.. R3 D\nresult completed=1 deaths=0 score=6 "
+        "frames=5\nassisted 0\n";
     TCORRIDA c;
     std::string erro;
     ASSERT_TRUE(LECORRIDA(bom, c, erro)) << erro;
     const struct {
         std::string de, para;
     } casos[] = {
-        {"grutalha run 1", "grutalha run 2"},  {"pack:1", "pack:x"},        {"pack:1", "map:12"},
-        {"start 0 0", "start 8 0"},            {"start 0 0", "start 0 1500"}, {"R3", "R0"},
-        {"R3", "K3"},                          {"/..", "/K."},              {"frames=5", "frames=6"},
-        {"frames=5", "frames=99999999999"},    {"R3", "R99999999"},         {"assisted 0", "assisted 2"},
-        {"keys /.. R3 D\n", "keys /.. R3 D ^9.1\n"}, {"life -1", "life x"}, {"result", "rezult"},
+        {"grutalha run 1", "grutalha run 2"},
+        {"pack:1", "pack:x"},
+        {"pack:1", "map:12"},
+        {"start 0 0", "start 8 0"},
+        {"start 0 0", "start 0 1500"},
+        {"R3", "R0"},
+        {"R3", "K3"},
+        {"/..", "/K."},
+        {"frames=5", "frames=6"},
+        {"frames=5", "frames=99999999999"},
+        {"R3", "R99999999"},
+        {"assisted 0", "assisted 2"},
+        {"keys /.. R3 D\n", "keys /.. R3 D ^9.1\n"},
+        {"life -1", "life x"},
+        {"result", "rezult"},
     };
     for (const auto& k : casos) {
         std::string mau = bom;
@@ -148,7 +161,8 @@ TEST_F(Corridas, OnlyABetterRunReplacesTheRecordAndAnAssistedOneIsMarked) {
     ASSERT_TRUE(CORRIDAGUARDADA("pack:3", guardada));
     EXPECT_EQ(guardada.quadrostotal(), 200);
     // A damaged records file is read as far as it goes.
-    std::ofstream(dir / "records.txt") << "pack:3 score=12 frames=200\npack:4 score=x frames=1\ngarbage\n\x01\x02";
+    std::ofstream(dir / "records.txt")
+        << "pack:3 score=12 frames=200\npack:4 score=x frames=1\ngarbage\n\x01\x02";
     EXPECT_EQ(RECORDES().size(), 1u);
 }
 
@@ -160,7 +174,9 @@ TEST_F(Corridas, ScriptedRunsOfMineOneAreKeptAndReplayToTheSameLine) {
         const char* roteiro;
         int64_t quadros_guardados;
     } casos[] = {
-        {"400 press 77\n479 release 77\n480 press 80\n505 release 80\n510 tap 25 1\n540 tap 25 1\n560 press 75\n", 594},
+        {"400 press 77\n479 release 77\n480 press 80\n505 release 80\n510 tap 25 1\n540 tap 25 1\n560 press "
+         "75\n",
+         594},
         {"10 press 77\n89 release 77\n90 press 80\n115 release 80\n116 press 75\n", 181},
         {"40 press 77\n119 release 77\n120 press 80\n145 release 80\n146 press 75\n", 181},
         {"10 press 77\n89 release 77\n90 tap 1 2\n", 181},
@@ -172,8 +188,8 @@ TEST_F(Corridas, ScriptedRunsOfMineOneAreKeptAndReplayToTheSameLine) {
         EXPECT_EQ(r.at("pack:1").quadros, k.quadros_guardados) << k.roteiro;
         EXPECT_EQ(r.at("pack:1").pontos, 6);
         const fs::path run = dir / "runs/pack-1.run";
-        ASSERT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + dir.string() + "' --run '" +
-                              run.string() + "'",
+        ASSERT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + dir.string() +
+                              "' --run '" + run.string() + "'",
                           dir / "replay.txt"),
                   0)
             << le(dir / "replay.txt");
@@ -184,8 +200,8 @@ TEST_F(Corridas, ScriptedRunsOfMineOneAreKeptAndReplayToTheSameLine) {
     std::string texto = le(dir / "runs/pack-1.run");
     texto.replace(texto.find("L65"), 3, "L20 .45");
     std::ofstream(dir / "short.run") << texto;
-    EXPECT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + dir.string() + "' --run '" +
-                          (dir / "short.run").string() + "'",
+    EXPECT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + dir.string() +
+                          "' --run '" + (dir / "short.run").string() + "'",
                       dir / "replay.txt"),
               3);
     EXPECT_NE(le(dir / "replay.txt").find("completed=0"), std::string::npos) << le(dir / "replay.txt");
