@@ -6,14 +6,14 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the game and its build need: all that `make run` installs.
 PACKAGES = cmake ninja-build g++ pkg-config \
-           libsdl2-dev libpng-dev \
+           libsdl2-dev libpng-dev zlib1g-dev libsodium-dev \
            libfluidsynth-dev timgm6mb-soundfont libcli11-dev libinih-dev
 # `make test` (and `make test-sanitize`, `make fuzz`) also needs these: GoogleTest;
 # the X server, window manager and key sender of the real window's tests; the
 # install checks' tools; clang and its sanitizer runtime for the fuzz targets.
 TEST_PACKAGES = libgtest-dev \
            xvfb xauth xdotool x11-utils openbox file \
-           desktop-file-utils appstream \
+           desktop-file-utils appstream shared-mime-info \
            clang libclang-rt-14-dev
 # `make deb` also needs these.
 DEB_PACKAGES = dpkg-dev file fakeroot lintian

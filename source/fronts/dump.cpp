@@ -173,7 +173,7 @@ std::string DUMPESTADO() {
     for (int64_t i = 0; i < QUANTPERS && i < 1000; ++i) s.o << "MINAPERS(" << i << ")=" << MINAPERS[i] << '\n';
     s("GFITA", GFITA);
     s("GFITAACABOU", GFITAACABOU ? 1 : 0);
-    s("GASSISTIDO", GASSISTIDO ? 1 : 0);
+    s("GJOGOASSISTIDO", GJOGOASSISTIDO ? 1 : 0);
     s("ULTNOTAGAMEOVER", ULTNOTAGAMEOVER);
     s("QTDNOTASVENCEU", QTDNOTASVENCEU);
     s("TIMERNOTAVENCEU", TIMERNOTAVENCEU);

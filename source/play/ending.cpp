@@ -15,6 +15,7 @@
 #include "sound/sound.h"
 #include "play/lives.h"
 #include "play/rewind.h"
+#include "play/run.h"
 #include "play/testplay.h"
 
 namespace {
@@ -33,7 +34,7 @@ void novascores() {
 // table or the main menu, and a fresh game behind them.
 void fimdejogo() {
     // An assisted game (rewind used) keeps out of the table.
-    GTOP10LUGAR = GASSISTIDO ? 0 : ENTERSTOP10();
+    GTOP10LUGAR = GJOGOASSISTIDO ? 0 : ENTERSTOP10();
     MUDASTATUS(GTOP10LUGAR > 0 ? STATUSTOP10 : STATUSMENU);
     INICIAJOGO();
     INICIAVIDA();
@@ -64,6 +65,11 @@ void TELAMINACONCLUIDA() {
     std::string l1, l2, l3;
     LINHASMINACONCLUIDA(l1, l2, l3);
     MENSAGEM(2, 6, l1, l2, l3, 400, 300, 0);
+    if (GASSISTINDO) {
+        // A watched run ends here: the journal takes the next key.
+        if (GQUADROASSISTIR) GQUADROASSISTIR();
+        return;
+    }
     if (!teclanova()) return;
 
     TBONECO& b = GBONECO;

@@ -22,6 +22,7 @@
 #include "play/pickup.h"
 #include "play/push.h"
 #include "play/rewind.h"
+#include "play/run.h"
 #include "play/tape.h"
 #include "play/testplay.h"
 #include "play/tools.h"
@@ -253,7 +254,7 @@ void FOLEGO() {
 // the clock, and the first rewind's notice for a while.
 void MARCAREBOBINA() {
     if (GJOGO.STATUS != STATUSJOGO) return;
-    if (GASSISTIDO) {
+    if (GJOGOASSISTIDO) {
         raster::Image& t = TELA();
         const uint32_t cor = 0xFFFFD040u;
         for (int64_t k = 0; k < 2; ++k)  // two small triangles pointing left
@@ -298,6 +299,7 @@ void DESENHAJOGO(bool desenha) {
 bool REGRASJOGO() {
     if (GJOGO.STATUS == STATUSDEMO) GANCHODEMO();
     else if (!GFITA.empty()) GANCHOFITA();
+    else if (GREPRODUZINDO) GANCHOREPRODUCAO();
     RELOGIOJOGO();
     if (GJOGO.STATUS == STATUSJOGO || GJOGO.STATUS == STATUSTESTE) TECLASCOMANDO();
     if (GJOGO.STATUS != GJOGO.STATUSINICIO || GJOGO.SAIR == 1) {
@@ -315,10 +317,15 @@ bool REGRASJOGO() {
 
 void QUADROJOGO() {
     if (QUADROREBOBINA()) return;  // rewind held: an earlier frame is shown
+    // The player's own attempts are recorded; tapes and replays are not.
+    const bool grava = GJOGO.STATUS == STATUSJOGO && GFITA.empty() && !GREPRODUZINDO;
     INICIOQUADROREBOBINA();
-    const bool completo = REGRASJOGO();
-    if (completo) DESENHAJOGO(true);
-    FIMQUADROREBOBINA(completo);
+    if (grava) GRAVAANTES();
+    const bool regras = REGRASJOGO();
+    if (grava) GRAVADEPOIS(regras);
+    if (regras) DESENHAJOGO(true);
+    FIMQUADROREBOBINA(regras);
+    if (GQUADROASSISTIR) GQUADROASSISTIR();
 }
 
 void COMECAMINA(int64_t numero, int64_t personalizada) {

@@ -12,12 +12,14 @@
 #include "platform/platform.h"
 #include "platform/raster.h"
 #include "platform/scancodes.h"
+#include "mines/pack.h"
 #include "play/play.h"
+#include "play/run.h"
 #include "play/snapshot.h"
 #include "play/tape.h"
 #include "sound/sound.h"
 
-bool GASSISTIDO = false;
+bool GJOGOASSISTIDO = false;
 bool GREPETINDO = false;
 bool GQUADROQUEBRADO = false;
 int64_t GAVISOREBOBINA = 0;
@@ -37,6 +39,10 @@ int token(const std::string& t) {
 
 struct Entrada {
     uint8_t tecla, antes;  // GKEY and GKEYBEFORE as the frame began
+    // The run being recorded (play/run.h) after the frame: the mine's load it
+    // belongs to and its frames so far, to take it back with the rewind.
+    uint32_t carga;
+    int32_t gravados;
 };
 
 // A snapshot of the state as frame `quadro` began. The fixed-size part of the
@@ -216,6 +222,11 @@ void solta() {
     TOPO = CURSOR;
     ICURSOR = -1;
     SEGUIDO = true;
+    // The recorded run goes back with play (and is kept as assisted); one of a
+    // later load of the mine, rewound past its start, is dropped.
+    const Entrada& e = ENTRADAS.back();
+    if (e.carga == static_cast<uint32_t>(GCARGAMINA)) VOLTAGRAVACAO(e.gravados);
+    else REINICIAGRAVACAO();
     // Back in the wait before the life starts: it counts down from the start again.
     if (INICIADO == 0) GTIMESTART = CLOCK() + 5.0;
 }
@@ -238,7 +249,7 @@ void ESQUECEREBOBINA() {
 
 void NOVOJOGOREBOBINA() {
     ESQUECEREBOBINA();
-    GASSISTIDO = false;
+    GJOGOASSISTIDO = false;
     GAVISOREBOBINA = 0;
 }
 
@@ -283,7 +294,8 @@ void VOLTAQUADRO(int64_t n, bool desenha) {
 
 bool QUADROREBOBINA() {
     const int64_t st = GJOGO.STATUS;
-    if (st != STATUSJOGO && st != STATUSTESTE) return false;
+    // The demo, a replayed run and a watched one are never rewound.
+    if ((st != STATUSJOGO && st != STATUSTESTE) || GREPRODUZINDO || GASSISTINDO) return false;
     if (!plat::key_held(sc::BACKSPACE)) {
         if (REBOBINANDO) solta();
         return false;
@@ -294,8 +306,9 @@ bool QUADROREBOBINA() {
         // From the last frame kept; when the frame after it was not kept, that one first.
         POSICAO = QUADROSREBOBINA() - (SEGUIDO ? 1 : 0);
         TURNOFFSOUNDS();
-        if (st == STATUSJOGO && !GASSISTIDO) {
-            GASSISTIDO = true;
+        MARCACORRIDAASSISTIDA();
+        if (st == STATUSJOGO && !GJOGOASSISTIDO) {
+            GJOGOASSISTIDO = true;
             GAVISOREBOBINA = AVISOQUADROS;
         }
     }
@@ -309,7 +322,7 @@ void INICIOQUADROREBOBINA() {
     const int64_t st = GJOGO.STATUS;
     GRAVANDO = false;
     GQUADROQUEBRADO = false;
-    if (st != STATUSJOGO && st != STATUSTESTE) return;  // the demo is never kept
+    if ((st != STATUSJOGO && st != STATUSTESTE) || GREPRODUZINDO || GASSISTINDO) return;  // never rewound
     // Back in play after leaving it: the same attempt when play was only paused
     // or the map looked at (they go back to the status play had).
     const bool outra = (SAIU && GJOGO.STATUSANTERIOR != st) || MINA != GBONECO.MINA ||
@@ -322,7 +335,7 @@ void INICIOQUADROREBOBINA() {
     }
     const int a = token(GKEY), b = token(GKEYBEFORE);
     if (a < 0 || b < 0) return;  // a key no replay would give: not kept
-    ENTRADA = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
+    ENTRADA = {static_cast<uint8_t>(a), static_cast<uint8_t>(b), 0, -1};
     GRAVANDO = true;
     INICIADOANTES = INICIADO;
     STATUSANTES = st;
@@ -354,6 +367,8 @@ void FIMQUADROREBOBINA(bool completo) {
         ICURSOR = -1;
     }
     if (PRIMEIROJOGADO < 0 && INICIADOANTES == 1) PRIMEIROJOGADO = n;
+    ENTRADA.carga = static_cast<uint32_t>(GCARGAMINA);
+    ENTRADA.gravados = static_cast<int32_t>(QUADROSGRAVADOS());
     ENTRADAS.push_back(ENTRADA);
     SEGUIDO = true;
     SAIU = false;

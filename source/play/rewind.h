@@ -19,7 +19,7 @@
 constexpr int64_t REBOBINAPASSO = 64;
 
 // Rewind was used in this game (shown in the status bar; no top-10).
-extern bool GASSISTIDO;
+extern bool GJOGOASSISTIDO;
 
 // Within the play floor: frames being replayed (the rules then start no life),
 // a frame the replay could not redo (a question was asked), and the frames the

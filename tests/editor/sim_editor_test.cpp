@@ -104,7 +104,7 @@ TEST(SessaoEditor, TestPlayRewindsToThePlainSessionsState) {
     EXPECT_EQ(plain.at("GJOGO.STATUS"), "4");
     EXPECT_NE(perto.at("GMINA.TESOUROS"), plain.at("GMINA.TESOUROS"));  // treasures were taken in between
     EXPECT_EQ(rw, plain);
-    EXPECT_EQ(rw.at("GASSISTIDO"), "0");
+    EXPECT_EQ(rw.at("GJOGOASSISTIDO"), "0");
     fs::remove_all(dir);
 }
 

@@ -35,7 +35,7 @@ class Rebobina : public PastaTemp {
     static void iguais(std::map<std::string, std::string> a, std::map<std::string, std::string> b,
                        const std::string& onde) {
         for (const char* k :
-             {"ATIMER", "NTIMER", "GLMKEY", "PAGINATRABALHO", "PAGINAVISIVEL", "SCRATIVA", "GASSISTIDO"})
+             {"ATIMER", "NTIMER", "GLMKEY", "PAGINATRABALHO", "PAGINAVISIVEL", "SCRATIVA", "GJOGOASSISTIDO"})
             a.erase(k), b.erase(k);
         ASSERT_EQ(a.size(), b.size()) << onde;
         for (const auto& [k, v] : a) EXPECT_EQ(v, b[k]) << onde << ": " << k;
@@ -92,9 +92,9 @@ TEST_F(Rebobina, AnAssistedGamesScoreStaysOutOfTheTopTen) {
         auto over = campos(le("over")), end = campos(le("end"));
         EXPECT_EQ(over["GJOGO.STATUS"], "6");  // game over either way, with the same score
         EXPECT_EQ(over["GBONECO.PONTOS"], "1");
-        EXPECT_EQ(over["GASSISTIDO"], rebobina ? "1" : "0");
+        EXPECT_EQ(over["GJOGOASSISTIDO"], rebobina ? "1" : "0");
         EXPECT_EQ(end["GJOGO.STATUS"], rebobina ? "2" : "11");
-        EXPECT_EQ(end["GASSISTIDO"], "0");
+        EXPECT_EQ(end["GJOGOASSISTIDO"], "0");
         EXPECT_EQ(le("top10.grt").find("ANA, 1\r\n") != std::string::npos, !rebobina) << le("top10.grt");
     }
 }
