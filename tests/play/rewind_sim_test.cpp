@@ -109,4 +109,21 @@ TEST_F(Rebobina, TheDemoCannotBeRewound) {
     EXPECT_EQ(campos(le("depois"))["GJOGO.STATUS"], "0");
 }
 
+// A run of mine 1 completed after a rewind (20 frames back while walking right,
+// then the keys of the plain run from there): it is kept marked assisted, with
+// the plain run's frames, and replays to the same result.
+TEST_F(Rebobina, ARunCompletedAfterARewindIsKeptAssistedAndReplays) {
+    grava("in.txt",
+          "10 press 77\n60 release 77\n60 press 14\n80 release 14\n"
+          "80 press 77\n129 release 77\n130 press 80\n155 release 80\n156 press 75\n");
+    fs::create_directories("eu");
+    ASSERT_EQ(RODASIM("--data . --user-dir eu --play-mine 1 --frames 400 --input in.txt", "out.txt"), 0)
+        << le("out.txt");
+    const std::string recordes = le("eu/records.txt");
+    EXPECT_NE(recordes.find("pack:1 score=6 frames=181 "), std::string::npos) << recordes;
+    EXPECT_NE(recordes.find("assisted=1"), std::string::npos) << recordes;
+    ASSERT_EQ(RODASIM("--data . --user-dir eu --run eu/runs/pack-1.run", "replay.txt"), 0) << le("replay.txt");
+    EXPECT_EQ(le("replay.txt"), "mine=1 completed=1 deaths=0 score=6 frames=181\n");
+}
+
 }  // namespace
