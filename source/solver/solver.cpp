@@ -24,6 +24,7 @@
 #include "mines/custom.h"
 #include "platform/headless.h"
 #include "play/demo.h"
+#include "play/gravity.h"
 #include "play/play.h"
 #include "play/snapshot.h"
 #include "play/tape.h"
@@ -34,6 +35,23 @@ namespace solver {
 namespace {
 
 void so_regras() { REGRASJOGO(); }
+
+// A frame of the frame loop as the search plays it: the same steps, less the
+// input the rules never see here. The headless front holds no key, queues no
+// event, keeps the mouse still and never loses the focus, so the keys read
+// nothing (GKEY is empty until the tape's hook sets it) and the mouse and the
+// window's close request are not asked for; the page flip and the clock run as
+// in QUADRO, so the start wait and the frame timing are the same.
+void QUADROBUSCA() {
+    GJOGO.STATUSINICIO = GJOGO.STATUS;
+    std::memset(TOCA, 0, sizeof TOCA);
+    GJOGO.FASE = GJOGO.QUADROSCELULA > 0 ? (GJOGO.FASE + 1) % GJOGO.QUADROSCELULA : 0;
+    if (GJOGO.FASE == 0) GJOGO.CICLO = (GJOGO.CICLO + 1) % 1500;
+    GKEYBEFORE = GKEY;
+    GKEY.clear();
+    EXECUTASTATUS(GJOGO.STATUS);
+    TROCATELAS();
+}
 
 }  // namespace
 
@@ -90,6 +108,7 @@ bool start_mine(const minefile::Mine& mine, std::string& error) {
         error = "the mine has no treasure to take";
         return false;
     }
+    GRAVIDADEREFAZ();
     return true;
 }
 
@@ -99,7 +118,7 @@ Outcome play_tokens(const std::string& tokens, int64_t limit, int64_t& frames) {
     POSITDEMO = DEMOW1 = DEMOW2 = 0;
     const auto pausa = static_cast<int64_t>(tokens.size() / 3);
     for (int64_t i = 0; i < limit; ++i) {
-        QUADRO();
+        QUADROBUSCA();
         ++frames;
         // In the order grutalha-sim judges a frame.
         if (GBONECO.MORTE != 0) return Outcome::Died;
@@ -142,6 +161,8 @@ uint64_t state_hash() {
 Replay replay(const minefile::Mine& mine, const std::string& tokens) {
     Replay r;
     std::string erro;
+    // The proof is the whole game: the whole gravity pass and the whole frame.
+    GRAVIDADEMODO(GravidadeModo::Inteira);
     if (!start_mine(mine, erro)) return r;
     GFITA = tokens;
     GFITAACABOU = false;
@@ -262,6 +283,7 @@ void restore(const Kept& k) {
         }
     });
     RANDOMIZE(1);
+    GRAVIDADEREFAZ();
 }
 
 // ---------------------------------------------------------------- the search
@@ -752,6 +774,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     const auto inicio = Relogio::now();
     auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
     std::string erro;
+    GRAVIDADEMODO(GravidadeModo::Ativa);
     if (!start_mine(mina, erro)) {
         r.esgotado = true;  // nothing to search
         return r;

@@ -14,7 +14,11 @@
 #include "common/comando.h"
 #include "common/pasta_temp.h"
 #include "common/sim.h"
+#include "core/frameloop.h"
+#include "core/world.h"
 #include "mines/minefile.h"
+#include "play/gravity.h"
+#include "play/tape.h"
 #include "solver/solver.h"
 
 namespace {
@@ -210,3 +214,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+// The search's frame (no input read, the active gravity pass) against the
+// game's: every pack tape played through the whole frame with both gravity
+// passes run from the same state in every frame gives the same layers, miner
+// and sounds; then through the search's frame it ends in the same frame.
+TEST(SearchFrame, EveryPackTapePlaysAsInTheGame) {
+    solver::prepare_rules();
+    int tapes = 0;
+    for (const auto& e : fs::directory_iterator(std::string(GRUTALHA_SOURCE_DIR) + "/data/mines")) {
+        if (e.path().extension() != ".tape") continue;
+        const fs::path fonte = fs::path(e.path()).replace_extension(".mine");
+        const Mine m = le_mina(fonte.string());
+        std::ifstream in(e.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string fita, erro;
+        ASSERT_TRUE(LEFITA(ss.str(), fita, erro)) << e.path() << ": " << erro;
+        SCOPED_TRACE(e.path().filename().string());
+
+        GRAVIDADEMODO(GravidadeModo::Confere);
+        ASSERT_TRUE(solver::start_mine(m, erro)) << erro;
+        GFITA = fita;
+        int64_t quadros = 0;
+        while (GBONECO.MORTE == 0 && GJOGO.STATUS == STATUSJOGO && quadros < 60000) {
+            QUADRO();
+            ++quadros;
+        }
+        EXPECT_EQ(GJOGO.STATUS, STATUSMINACONCLUIDA);
+        EXPECT_EQ(GRAVIDADEDIFERENCAS(), 0);
+
+        GRAVIDADEMODO(GravidadeModo::Ativa);
+        ASSERT_TRUE(solver::start_mine(m, erro)) << erro;
+        int64_t busca = 0;
+        EXPECT_EQ(solver::play_tokens(fita, 60000, busca), solver::Outcome::Completed);
+        EXPECT_EQ(busca, quadros);
+        ++tapes;
+    }
+    GRAVIDADEMODO(GravidadeModo::Inteira);
+    EXPECT_GT(tapes, 0);
+}
