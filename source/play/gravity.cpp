@@ -229,6 +229,8 @@ void GRAVIDADEREFAZ() {
     }
 }
 
+uint64_t* GRAVIDADEATIVAS() { return ATIVAS; }
+
 void GRAVIDADEMARCA(int64_t x, int64_t y) {
     if (NOMAPA(x, y)) ATIVAS[x - MAPXMIN] |= 1ull << (y - MAPYMIN);
 }

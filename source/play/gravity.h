@@ -19,5 +19,9 @@ int64_t GRAVIDADEDIFERENCAS();
 // The set taken again from the map: after anything writes the layers wholesale
 // (a mine placed, a state restored).
 void GRAVIDADEREFAZ();
+// The set itself, a word a column (x - MAPXMIN), bit y - MAPYMIN: a caller that
+// writes the layers wholesale may set it from what it knows changed, as long as
+// every cell that may move has its bit (a bit too many costs a visit, no more).
+uint64_t* GRAVIDADEATIVAS();
 // A rule put something that may move into cell (x, y).
 void GRAVIDADEMARCA(int64_t x, int64_t y);

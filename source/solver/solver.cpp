@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <queue>
 #include <thread>
 #include <type_traits>
@@ -207,6 +208,9 @@ std::string tape_text(const std::string& tokens, const std::string& comment) {
 namespace {
 
 ESTADOJOGO* BASE = nullptr;
+// The gravity pass's set of cells at the base: a restored state's set is this
+// and the cells that differ from the base.
+uint64_t BASEATIVAS[MAPW];
 
 template <typename T>
 constexpr bool CAMADA = std::is_array_v<T> && sizeof(T) > 4096;
@@ -217,6 +221,8 @@ void keep_base() {
     static ESTADOJOGO base;
     base.guarda();
     BASE = &base;
+    GRAVIDADEREFAZ();
+    std::memcpy(BASEATIVAS, GRAVIDADEATIVAS(), sizeof BASEATIVAS);
 }
 
 void keep(Kept& k) {
@@ -265,11 +271,15 @@ void restore(const Kept& k) {
             using E = std::remove_all_extents_t<T>;
             std::memcpy(&vivo, &base, sizeof(T));
             auto* b = reinterpret_cast<E*>(&vivo);
+            constexpr bool OBJETOS = std::is_same_v<E, TOBJECT>;
+            uint64_t* ativas = GRAVIDADEATIVAS();
+            if constexpr (OBJETOS) std::memcpy(ativas, BASEATIVAS, sizeof BASEATIVAS);
             for (;;) {
                 uint32_t i;
                 tira(&i, sizeof i);
                 if (i == UINT32_MAX) break;
                 tira(&b[i], sizeof(E));
+                if constexpr (OBJETOS) ativas[i % MAPW] |= 1ull << (i / MAPW);
             }
         } else if constexpr (std::is_same_v<T, TBONECO>) {
             vivo = k.miner;
@@ -283,7 +293,6 @@ void restore(const Kept& k) {
         }
     });
     RANDOMIZE(1);
-    GRAVIDADEREFAZ();
 }
 
 // ---------------------------------------------------------------- the search
@@ -750,7 +759,20 @@ struct No {
 struct Painel {
     std::atomic<int64_t> estados{0};
     std::atomic<int64_t> melhor{0};  // most treasures taken in one state
+    std::atomic<int64_t> rss{0};     // resident bytes, last measured
+    std::atomic<int64_t> por_estado{0};  // resident bytes over states kept
+    std::atomic<int64_t> diferencas{0};  // gravity passes that differed (when checked)
 };
+
+// Resident memory of this process, in bytes (0 when it cannot be read).
+int64_t RESIDENTE() {
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long long total = 0, residente = 0;
+    const int n = std::fscanf(f, "%lld %lld", &total, &residente);
+    std::fclose(f);
+    return n == 2 ? residente * static_cast<int64_t>(::sysconf(_SC_PAGESIZE)) : 0;
+}
 
 // The weights of a worker's order: a lower key is tried first.
 struct Pesos {
@@ -766,15 +788,17 @@ const Pesos PESOS[] = {
 struct Achado {
     bool resolvido = false;
     bool esgotado = false;
+    bool memoria = false;  // stopped at its share of the memory cap
     std::string fita;
 };
 
-Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_t max_estados, Painel* painel) {
+Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_t max_estados, int64_t cota,
+             bool confere, Painel* painel) {
     Achado r;
     const auto inicio = Relogio::now();
     auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
     std::string erro;
-    GRAVIDADEMODO(GravidadeModo::Ativa);
+    GRAVIDADEMODO(confere ? GravidadeModo::Confere : GravidadeModo::Ativa);
     if (!start_mine(mina, erro)) {
         r.esgotado = true;  // nothing to search
         return r;
@@ -785,8 +809,11 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     const int64_t total = GMINA.TESOUROS;
     const int64_t F = GJOGO.QUADROSCELULA;
 
-    std::vector<No> nos;
-    std::unordered_map<uint64_t, int64_t> vistos;  // hash -> fewest frames to it
+    // A deque: growing it never copies the states kept (a vector's doubling
+    // would hold twice the memory for a moment, past the cap).
+    std::deque<No> nos;
+    std::unordered_map<uint64_t, int64_t> vistos;
+    const int64_t residente_inicial = RESIDENTE();  // hash -> fewest frames to it
     struct Aberto {
         double chave;
         int64_t seq, no;
@@ -884,14 +911,17 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 // out of reach for good.
                 if (quadros > 58000) continue;
                 if (GMINA.TEMPOLIMITE != 0 && GBONECO.TEMPO >= static_cast<int64_t>(GMINA.TEMPOLIMITE)) continue;
-                const Avaliacao a = AVALIA();
-                if (!a.viavel || !A_TEMPO(a)) continue;
+                // A state seen before in as few frames is dropped before it is
+                // judged; one judged dead stays seen, so it is not judged again
+                // unless reached sooner (the clock is not in the hash).
                 const uint64_t h = state_hash();
                 auto [it, novo] = vistos.try_emplace(h, quadros);
                 if (!novo) {
                     if (it->second <= quadros) continue;
                     it->second = quadros;
                 }
+                const Avaliacao a = AVALIA();
+                if (!a.viavel || !A_TEMPO(a)) continue;
                 No n;
                 keep(n.estado);
                 n.pai = atual;
@@ -909,6 +939,17 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 abertos.push({k, seq++, static_cast<int64_t>(nos.size() - 1)});
                 painel->estados.fetch_add(1);
                 if (max_estados > 0 && static_cast<int64_t>(nos.size()) >= max_estados) return r;
+                // The memory cap: resident memory, measured every 1024 states
+                // (between two measures the states grow by a few megabytes).
+                if ((nos.size() & 1023) == 0) {
+                    const int64_t rss = RESIDENTE();
+                    painel->rss.store(rss);
+                    painel->por_estado.store((rss - residente_inicial) / static_cast<int64_t>(nos.size()));
+                    if (cota > 0 && rss >= cota) {
+                        r.memoria = true;
+                        return r;
+                    }
+                }
             }
         }
         // No state left: with these moves there is none, whatever the order.
@@ -933,6 +974,13 @@ bool ESCREVETUDO(int fd, const std::string& s) {
 
 }  // namespace
 
+int64_t default_memory_mb() {
+    const long paginas = ::sysconf(_SC_PHYS_PAGES), tamanho = ::sysconf(_SC_PAGESIZE);
+    if (paginas <= 0 || tamanho <= 0) return 2048;
+    const int64_t mb = static_cast<int64_t>(paginas) * tamanho / (1024 * 1024);
+    return std::clamp<int64_t>(mb / 4, 64, 2048);
+}
+
 Result solve(const minefile::Mine& mine, const Options& options) {
     const auto inicio = Relogio::now();
     auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
@@ -941,6 +989,9 @@ Result solve(const minefile::Mine& mine, const Options& options) {
     int n = options.workers > 0 ? options.workers : static_cast<int>(std::thread::hardware_concurrency());
     n = std::clamp(n, 1, 16);
     const int64_t max_estados = options.max_states > 0 ? options.max_states : 10'000'000;
+    res.memory_mb = options.memory_mb > 0 ? options.memory_mb : default_memory_mb();
+    // Each worker keeps its share of the cap, counted as its resident memory.
+    const int64_t cota = res.memory_mb * 1024 * 1024 / n;
 
     void* mem = ::mmap(nullptr, sizeof(Painel) * static_cast<size_t>(n), PROT_READ | PROT_WRITE,
                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -969,8 +1020,10 @@ Result solve(const minefile::Mine& mine, const Options& options) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(canos[0]);
-            const Achado a = BUSCA(i, mine, options.seconds, max_estados, &paineis[i]);
-            const std::string msg = a.resolvido ? "S" + a.fita : a.esgotado ? "E" : "B";
+            const Achado a = BUSCA(i, mine, options.seconds, max_estados, cota, options.check_gravity, &paineis[i]);
+            paineis[i].rss.store(RESIDENTE());
+            paineis[i].diferencas.store(GRAVIDADEDIFERENCAS());
+            const std::string msg = a.resolvido ? "S" + a.fita : a.esgotado ? "E" : a.memoria ? "M" : "B";
             ESCREVETUDO(canos[1], msg);
             ::close(canos[1]);
             ::_exit(0);
@@ -986,7 +1039,7 @@ Result solve(const minefile::Mine& mine, const Options& options) {
 
     std::string achada;
     int quem = -1;
-    bool esgotado = false;
+    bool esgotado = false, memoria = false;
     auto estados = [&] {
         int64_t s = 0;
         for (int i = 0; i < n; ++i) s += paineis[i].estados.load();
@@ -1020,6 +1073,8 @@ Result solve(const minefile::Mine& mine, const Options& options) {
                 quem = static_cast<int>(de[k]);
             } else if (!t.lido.empty() && t.lido[0] == 'E') {
                 esgotado = true;
+            } else if (!t.lido.empty() && t.lido[0] == 'M') {
+                memoria = true;
             }
         }
         const double agora = passou();
@@ -1039,6 +1094,11 @@ Result solve(const minefile::Mine& mine, const Options& options) {
     }
     if (options.progress) std::fputs("\n", stderr);
     res.states = estados();
+    for (int i = 0; i < n; ++i) {
+        res.peak_rss_mb = std::max<int64_t>(res.peak_rss_mb, paineis[i].rss.load() / (1024 * 1024));
+        res.bytes_per_state = std::max<int64_t>(res.bytes_per_state, paineis[i].por_estado.load());
+        res.gravity_differences += paineis[i].diferencas.load();
+    }
     for (auto& t : ts) {
         if (t.pid > 0 && !t.acabou) ::kill(t.pid, SIGKILL);
         if (t.pid > 0) ::waitpid(t.pid, nullptr, 0);
@@ -1057,7 +1117,7 @@ Result solve(const minefile::Mine& mine, const Options& options) {
             res.worker = quem;
         }
     }
-    if (!res.solved) res.reason = esgotado ? "exhausted" : "budget";
+    if (!res.solved) res.reason = esgotado ? "exhausted" : memoria ? "memory" : "budget";
     res.seconds = passou();
     return res;
 }

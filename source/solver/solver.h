@@ -71,16 +71,24 @@ struct Options {
     int workers = 0;         // worker processes; 0 = one per core
     bool progress = false;   // a live line on stderr
     int64_t max_states = 0;  // per worker; 0 = as many as memory allows (10 million)
+    int64_t memory_mb = 0;   // the states kept by all workers together; 0 = default_memory_mb()
+    bool check_gravity = false;  // every frame: both gravity passes, compared (for tests)
 };
+// A quarter of the machine's memory, at most 2048 MB (at least 64).
+int64_t default_memory_mb();
 struct Result {
     bool solved = false;
-    std::string reason;   // "budget" or "exhausted" when not solved
+    std::string reason;   // "budget", "exhausted" or "memory" when not solved
     double seconds = 0;
     int64_t states = 0;   // states kept by all workers together
     int64_t frames = 0;   // frames of the tape found, as replayed
     int64_t tokens = 0;   // tokens of the tape found
     std::string tape;     // the tokens, three characters each
     int worker = -1;      // the worker that found it
+    int64_t memory_mb = 0;       // the cap the search ran under
+    int64_t peak_rss_mb = 0;     // the largest worker's resident memory at its end
+    int64_t bytes_per_state = 0; // kept memory over kept states, the largest worker
+    int64_t gravity_differences = 0;  // with check_gravity: frames where the passes differed
 };
 // Searches from the start of `mine`. The tape of a solved result has been
 // replayed from the start and completes the mine without a death.

@@ -254,3 +254,22 @@ TEST(SearchFrame, EveryPackTapePlaysAsInTheGame) {
     GRAVIDADEMODO(GravidadeModo::Inteira);
     EXPECT_GT(tapes, 0);
 }
+
+// The search itself with both gravity passes compared in every frame it plays,
+// from states restored as the search restores them: the test mines and pack
+// mines of loads, charges and rockfalls.
+TEST(SearchFrame, TheActivePassMatchesTheWholeOneInTheSearch) {
+    for (const std::string& mina : {MINAS + "push.mine", MINAS + "charge.mine", MINAS + "pickaxe.mine",
+                                   std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/005-loads.mine",
+                                   std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/014-chain-reaction.mine",
+                                   std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/017-rockfall.mine"}) {
+        SCOPED_TRACE(mina);
+        solver::Options o;
+        o.workers = 1;
+        o.seconds = 600;
+        o.check_gravity = true;
+        const auto r = solver::solve(le_mina(mina), o);
+        EXPECT_TRUE(r.solved);
+        EXPECT_EQ(r.gravity_differences, 0);
+    }
+}

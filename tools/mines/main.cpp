@@ -6,7 +6,7 @@
 //   grutalha-mines map SOURCE OUT.map
 //   grutalha-mines text IN.map OUT
 //   grutalha-mines check [--solve] FILE...
-//   grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]
+//   grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N] [--memory MB]
 //
 // Exit 0 when everything is sound (or solved), 1 with one line per problem on
 // stderr (or no tape found), 2 for a wrong command line or a bad mine.
@@ -30,7 +30,7 @@ const char* const USO =
     "       grutalha-mines map SOURCE OUT.map\n"
     "       grutalha-mines text IN.map OUT\n"
     "       grutalha-mines check [--solve] FILE...\n"
-    "       grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]\n";
+    "       grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N] [--memory MB]\n";
 
 const char* const AJUDA =
     "grutalha-mines: builds, unpacks, converts and checks Grutalha's mine files.\n"
@@ -41,7 +41,8 @@ const char* const AJUDA =
     "  text IN.map OUT          turn a custom mine file into a readable source\n"
     "  check FILE...            check packs, custom mines and sources; exit 1 on any problem\n"
     "  check --solve FILE...    check each mine, then search for a tape that completes it\n"
-    "                           (one summary line a mine; --seconds, --workers as for solve)\n"
+    "                           (one summary line a mine; --seconds, --workers, --memory as for\n"
+    "                           solve)\n"
     "  solve MINE               search for a tape that completes MINE (a .mine source, a .map\n"
     "                           file or PACK.bin:N), replayed through the play rules before it\n"
     "                           is reported; exit 0 solved, 1 none found, 2 a bad mine\n"
@@ -49,6 +50,8 @@ const char* const AJUDA =
     "    --out TAPE             write the tape to TAPE (default: standard output)\n"
     "    --progress             a live line on stderr: states a second, treasures, time\n"
     "    --workers N            worker processes (default: one per core)\n"
+    "    --memory MB            the memory all workers' states may take together (default: a\n"
+    "                           quarter of the machine's, at most 2048 MB); reason=memory at it\n"
     "  -h, --help               print this help\n"
     "\n"
     "The source format is described in docs/mines.md. Exit codes: 0 done, 1 a problem\n"
@@ -265,10 +268,12 @@ int resolve(const std::string& nome, const Mine& m, const Busca& b) {
     } else {
         std::snprintf(resumo, sizeof resumo, "solved=0 seconds=%.1f states=%lld reason=%s\n", r.seconds,
                       static_cast<long long>(r.states), r.reason.c_str());
+        if (r.reason == "memory")
+            std::fprintf(stderr, "%s: the search reached its memory cap of %lld MB (--memory MB)\n", nome.c_str(),
+                         static_cast<long long>(r.memory_mb));
     }
     if (!b.saida.empty() || !r.solved || b.so_resumo) std::fputs(resumo, stdout);
     else std::fprintf(stdout, "; %s", resumo);
-    (void)nome;
     return r.solved ? 0 : 1;
 }
 
@@ -287,6 +292,9 @@ bool opcoes_busca(const std::vector<std::string>& a, size_t& i, Busca& b, bool& 
         ++i;
     } else if (o == "--workers" && i + 1 < a.size() && numero_positivo(a[i + 1], v) && v <= 16) {
         b.opcoes.workers = static_cast<int>(v);
+        ++i;
+    } else if (o == "--memory" && i + 1 < a.size() && numero_positivo(a[i + 1], v) && v >= 16) {
+        b.opcoes.memory_mb = static_cast<int64_t>(v);
         ++i;
     } else if (o == "--progress") {
         b.opcoes.progress = progresso_visto = true;
