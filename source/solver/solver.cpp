@@ -139,12 +139,25 @@ uint64_t state_hash() {
         h *= 0xBF58476D1CE4E5B9ull;
         h ^= h >> 31;
     };
-    const auto* p = reinterpret_cast<const unsigned char*>(GOBJECTS);
-    for (size_t i = 0; i < sizeof GOBJECTS; i += 8) {
-        uint64_t v;
-        std::memcpy(&v, p + i, 8);
-        if (v != 0) mistura(v ^ i);
+    // The map as a sum of mixed cells, each mixed on its own: no cell waits
+    // for the one before it, so the loop runs at the speed of its loads.
+    // Only the mine and the ring around it: no rule reaches further, so the
+    // cells beyond never change.
+    const int64_t x1 = std::min<int64_t>(GMINA.LARGURA + 1, MAPXMAX), y1 = std::min<int64_t>(GMINA.ALTURA + 1, MAPYMAX);
+    uint64_t mapa = 0;
+    for (int64_t y = MAPYMIN; y <= y1; ++y) {
+        const TOBJECT* linha = &GOBJECTS[y - MAPYMIN][0];
+        for (int64_t x = MAPXMIN; x <= x1; ++x) {
+            uint64_t v;
+            std::memcpy(&v, &linha[x - MAPXMIN], 8);
+            v ^= static_cast<uint64_t>((y - MAPYMIN) * MAPW + (x - MAPXMIN) + 1) * 0x9E3779B97F4A7C15ull;
+            v ^= v >> 33;
+            v *= 0xFF51AFD7ED558CCDull;
+            v ^= v >> 29;
+            mapa += v;
+        }
     }
+    mistura(mapa);
     const TBONECO& b = GBONECO;
     // The way he faces counts only while he moves or works (the drill's side
     // and the order of the gravity pass); a tape names the side it drills.
@@ -235,14 +248,29 @@ void keep(Kept& k) {
         using T = std::remove_cvref_t<decltype(vivo)>;
         if constexpr (CAMADA<T>) {
             // The cells that differ, by index, and an end mark.
+            // Only the mine and its ring: no rule reaches the cells beyond.
             using E = std::remove_all_extents_t<T>;
+            static_assert(sizeof(T) == sizeof(E) * MAPW * MAPH);
             const auto* a = reinterpret_cast<const E*>(&base);
             const auto* b = reinterpret_cast<const E*>(&vivo);
-            const uint32_t total = sizeof(T) / sizeof(E);
-            for (uint32_t i = 0; i < total; ++i)
-                if (std::memcmp(&a[i], &b[i], sizeof(E)) != 0) {
-                    poe(&i, sizeof i);
-                    poe(&b[i], sizeof(E));
+            const int64_t x1 = std::min<int64_t>(GMINA.LARGURA + 1, MAPXMAX) - MAPXMIN;
+            const int64_t y1 = std::min<int64_t>(GMINA.ALTURA + 1, MAPYMAX) - MAPYMIN;
+            for (int64_t y = 0; y <= y1; ++y)
+                for (uint32_t i = static_cast<uint32_t>(y * MAPW), fim = static_cast<uint32_t>(y * MAPW + x1); i <= fim;
+                     ++i) {
+                    bool difere;
+                    if constexpr (sizeof(E) == 8) {
+                        uint64_t va, vb;
+                        std::memcpy(&va, &a[i], 8);
+                        std::memcpy(&vb, &b[i], 8);
+                        difere = va != vb;
+                    } else {
+                        difere = std::memcmp(&a[i], &b[i], sizeof(E)) != 0;
+                    }
+                    if (difere) {
+                        poe(&i, sizeof i);
+                        poe(&b[i], sizeof(E));
+                    }
                 }
             const uint32_t fim = UINT32_MAX;
             poe(&fim, sizeof fim);
