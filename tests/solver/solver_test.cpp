@@ -3,8 +3,12 @@
 // to its treasure given up on; and kept states that play on exactly as the
 // live state would have.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -272,4 +276,35 @@ TEST(SearchFrame, TheActivePassMatchesTheWholeOneInTheSearch) {
         EXPECT_TRUE(r.solved);
         EXPECT_EQ(r.gravity_differences, 0);
     }
+}
+
+// The memory cap: a search that can only grow stops at it with reason=memory,
+// and no worker's resident memory passes its share by more than a little (the
+// largest process below a child of our own, from the kernel's count).
+TEST(Solver, StopsAtItsMemoryCap) {
+    PastaTempDir tmp;
+    tmp.entra();
+    const std::string cmd = std::string("'") + GRUTALHA_MINES + "' solve '" + MINAS +
+                            "big-field.mine' --workers 2 --memory 96 --seconds 600 --out t.tape > s.txt 2>&1";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int st = std::system(cmd.c_str());
+        rusage u{};
+        ::getrusage(RUSAGE_CHILDREN, &u);
+        std::ofstream("rss.txt") << u.ru_maxrss << "\n";  // kilobytes
+        ::_exit(WIFEXITED(st) ? WEXITSTATUS(st) : 99);
+    }
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1);
+    std::ifstream s("s.txt");
+    std::stringstream ss;
+    ss << s.rdbuf();
+    EXPECT_NE(ss.str().find("reason=memory"), std::string::npos) << ss.str();
+    EXPECT_NE(ss.str().find("memory cap of 96 MB"), std::string::npos) << ss.str();
+    int64_t kb = 0;
+    std::ifstream("rss.txt") >> kb;
+    EXPECT_GT(kb, 0);
+    EXPECT_LT(kb, (48 + 8) * 1024) << "a worker's share is 48 MB";
+    tmp.sai();
 }

@@ -262,12 +262,15 @@ int resolve(const std::string& nome, const Mine& m, const Busca& b) {
         const std::string texto = solver::tape_text(r.tape, como);
         if (!b.saida.empty() && !grava_texto(b.saida, texto)) return 1;
         if (b.saida.empty() && !b.so_resumo) std::fputs(texto.c_str(), stdout);
-        std::snprintf(resumo, sizeof resumo, "solved=1 seconds=%.1f states=%lld frames=%lld tokens=%lld\n",
+        std::snprintf(resumo, sizeof resumo,
+                      "solved=1 seconds=%.1f states=%lld frames=%lld tokens=%lld peak_mb=%lld bytes_per_state=%lld\n",
                       r.seconds, static_cast<long long>(r.states), static_cast<long long>(r.frames),
-                      static_cast<long long>(r.tokens));
+                      static_cast<long long>(r.tokens), static_cast<long long>(r.peak_rss_mb),
+                      static_cast<long long>(r.bytes_per_state));
     } else {
-        std::snprintf(resumo, sizeof resumo, "solved=0 seconds=%.1f states=%lld reason=%s\n", r.seconds,
-                      static_cast<long long>(r.states), r.reason.c_str());
+        std::snprintf(resumo, sizeof resumo, "solved=0 seconds=%.1f states=%lld reason=%s peak_mb=%lld bytes_per_state=%lld\n",
+                      r.seconds, static_cast<long long>(r.states), r.reason.c_str(),
+                      static_cast<long long>(r.peak_rss_mb), static_cast<long long>(r.bytes_per_state));
         if (r.reason == "memory")
             std::fprintf(stderr, "%s: the search reached its memory cap of %lld MB (--memory MB)\n", nome.c_str(),
                          static_cast<long long>(r.memory_mb));
