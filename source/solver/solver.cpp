@@ -199,6 +199,18 @@ Replay replay(const minefile::Mine& mine, const std::string& tokens) {
     }
 }
 
+std::string reason_words(const std::string& r) {
+    if (r == "blown") return "a treasure was blown up";
+    if (r == "walled") return "a treasure is walled in, with nothing left that could open the way";
+    if (r == "tools") return "too few pickaxes and drills left for the rock around the treasures";
+    if (r == "loads") return "too few loads left to bridge the pits on the way";
+    if (r == "breath") return "too little breath and oxygen for the water on the way";
+    if (r == "time") return "too little time left for the way to the treasures";
+    if (r == "frames") return "the way is longer than a tape may be";
+    if (r == "moves") return "every move left kills the miner or leads nowhere";
+    return r;
+}
+
 std::string tape_text(const std::string& tokens, const std::string& comment) {
     std::string s = "; " + comment + "\n";
     // A line a step: a step is a move and the pause after it.
@@ -359,7 +371,13 @@ constexpr int64_t W = MAPXMAX + 1, H = MAPYMAX + 1;  // cells 0..99 x 0..59 as a
 int64_t IDX(int64_t x, int64_t y) { return y * W + x; }
 
 // What the search knows of the live state beyond its hash.
+// Why a state was dropped as a dead end; the search names the reasons that
+// dropped its last states when it runs out of them.
+enum Motivo : int { NENHUM = -1, EXPLODIDO, MURADO, FERRAMENTAS, CARGAS, FOLEGOCURTO, TEMPOCURTO, LIMITE, NMOTIVOS };
+const char* const MOTIVOS[NMOTIVOS] = {"blown", "walled", "tools", "loads", "breath", "time", "frames"};
+
 struct Avaliacao {
+    Motivo motivo = NENHUM;    // when not viable
     bool viavel = false;       // every treasure left can still be reached, somehow
     int64_t distancia = 0;     // to the nearest treasure, in cells, through anything not permanent
     int64_t tesouros = 0;      // left
@@ -415,7 +433,8 @@ void MARCAFIXOS() {
 // also go up anywhere); a pocket with treasure, not the miner's, is entered
 // only through a breakable cell beside it, and pockets with no such cell in
 // common need a tool each.
-bool FERRAMENTASBASTAM() {
+bool FERRAMENTASBASTAM(bool& murado) {
+    murado = false;
     const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
     const TBONECO& b = GBONECO;
     if (b.DINAMITES + b.DINAMITESFORTES > 0) return true;
@@ -471,6 +490,14 @@ bool FERRAMENTASBASTAM() {
                         else if (livre) usada[IDX(nx, ny)] = true;
                     }
             if (livre) ++precisa;
+            // No breakable cell beside it at all: walled in for good.
+            bool porta = false;
+            for (const int32_t i : fila)
+                for (int d = 0; d < 4 && !porta; ++d) {
+                    const int64_t nx = i % W + dx[d], ny = i / W + dy[d];
+                    porta = NAMINA(nx, ny) && !FIXO[IDX(nx, ny)] && rocha(nx, ny);
+                }
+            if (!porta) murado = true;
         }
     return precisa <= ferramentas;
 }
@@ -514,6 +541,170 @@ int64_t ABERTURA(int64_t x, int64_t y, const int32_t* dist, const std::vector<st
     return melhor;
 }
 
+// Are there loads enough to bridge the pits on the way? The miner walks from
+// where he stands, digs down, climbs ladders and falls where nothing holds
+// him; he never goes up but on a ladder. A pit he cannot come out of, or one
+// whose fall kills, is crossed only when it is filled up to the floor, an
+// object that falls for each cell of its depth, and a filled cell stays
+// filled. Every way to each treasure is searched for the fewest such cells
+// (a cheapest-path search, the filled cells its cost); the treasure that needs
+// the most needs at least that many objects that can still fall into place:
+// loads and boulders not held for good, blocks in hand and among the supplies.
+// Everything else counts as open as it may ever be (rock that can still be
+// broken, a load that can still be pushed), so no way that exists is missed.
+bool CARGASBASTAM() {
+    const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
+    const TBONECO& b = GBONECO;
+    int64_t enchimento = b.BLOCOS;
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) {
+            if (ITEMEM(x, y) && VALORCELULA(x, y) == 2) ++enchimento;
+            else if (K(x, y).CAI == 1 && !TESOUROEM(x, y) && !ITEMEM(x, y) && !CARGAEM(x, y) && !FIXO[IDX(x, y)])
+                ++enchimento;
+        }
+    auto livre = [&](int64_t x, int64_t y) { return NAMINA(x, y) && !FIXO[IDX(x, y)]; };
+    // He rests in (x, y): on a ladder, at the bottom, or over something solid
+    // or held for good (a hazard held for good is no floor: it kills).
+    auto apoio = [&](int64_t x, int64_t y) {
+        if (y >= A || K(x, y).SUBIVEL != 0) return true;
+        const TCOMPORT& c = K(x, y + 1);
+        return (c.SOLIDO != 0 || FIXO[IDX(x, y + 1)]) && c.MATA == 0;
+    };
+    // The cells below (x, y) down to what stops a fall: -1 when it is a hazard
+    // held for good (the fall kills).
+    auto queda = [&](int64_t x, int64_t y) -> int64_t {
+        int64_t cy = y;
+        while (!apoio(x, cy)) {
+            if (K(x, cy + 1).MATA == 1 && FIXO[IDX(x, cy + 1)]) return -1;
+            ++cy;
+        }
+        return cy;
+    };
+    static int32_t custo[H * W], entrou[H * W];
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) custo[IDX(x, y)] = entrou[IDX(x, y)] = -1;
+    // Resting places, cheapest first.
+    using Par = std::pair<int32_t, int32_t>;  // (cost, cell)
+    static std::vector<Par> monte;
+    monte.clear();
+    auto entra = [&](int64_t i, int32_t c) {
+        if (entrou[i] < 0 || c < entrou[i]) entrou[i] = c;
+    };
+    auto pousa = [&](int64_t i, int32_t c) {
+        entra(i, c);
+        if (custo[i] >= 0 && custo[i] <= c) return;
+        custo[i] = c;
+        monte.push_back({c, static_cast<int32_t>(i)});
+        std::push_heap(monte.begin(), monte.end(), std::greater<>());
+    };
+    if (!NAMINA(b.X, b.Y)) return true;
+    {
+        const int64_t py = queda(b.X, b.Y);
+        if (py < 0) return true;  // falling to his death already: not this test's to judge
+        for (int64_t y = b.Y; y <= py; ++y) entra(IDX(b.X, y), 0);
+        pousa(IDX(b.X, py), 0);
+    }
+    // From a resting place into the cell beside or below, then the fall; or
+    // the cell beside made a floor by filling the pit under it.
+    auto vai = [&](int64_t nx, int64_t ny, int32_t c, bool lado) {
+        if (!livre(nx, ny)) return;
+        entra(IDX(nx, ny), c);
+        const int64_t py = queda(nx, ny);
+        if (py >= 0) {
+            for (int64_t yy = ny; yy <= py; ++yy) entra(IDX(nx, yy), c);
+            pousa(IDX(nx, py), c);
+        }
+        if (lado && !apoio(nx, ny)) {
+            int32_t fundo = 0;
+            // Objects fall into every cell that is not solid.
+            for (int64_t yy = ny + 1; yy <= A && K(nx, yy).SOLIDO == 0 && !(FIXO[IDX(nx, yy)] && K(nx, yy).MATA == 0);
+                 ++yy)
+                ++fundo;
+            if (fundo > 0) pousa(IDX(nx, ny), c + fundo);
+        }
+    };
+    while (!monte.empty()) {
+        std::pop_heap(monte.begin(), monte.end(), std::greater<>());
+        const auto [c, i] = monte.back();
+        monte.pop_back();
+        if (custo[i] != c) continue;
+        const int64_t x = i % W, y = i / W;
+        vai(x + 1, y, c, true);
+        vai(x - 1, y, c, true);
+        if (K(x, y).SUBIVEL != 0 && y > 0 && livre(x, y - 1)) pousa(IDX(x, y - 1), c);
+        if (y < A) vai(x, y + 1, c, false);
+    }
+    int64_t precisa = 0;
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) {
+            if (!TESOUROEM(x, y)) continue;
+            int64_t melhor = -1;
+            for (int64_t yy = y; yy <= A && (yy == y || !FIXO[IDX(x, yy)]); ++yy)
+                if (entrou[IDX(x, yy)] >= 0 && (melhor < 0 || entrou[IDX(x, yy)] < melhor)) melhor = entrou[IDX(x, yy)];
+            if (melhor < 0) return true;  // out of this walk's reach: left to the other tests
+            precisa = std::max(precisa, melhor);
+        }
+    return precisa <= enchimento;
+}
+
+// Is there breath enough for the water on the way? Breath runs out a unit a
+// tick (a cell's move) under water; full breath lasts 11 ticks and a bottle of
+// oxygen 100 more. Under water, the miner must reach air; every treasure under
+// water must be reached from the nearest air. Both count the water cells of
+// the shortest way through anything not held for good, up as well as down
+// (more than the miner can do), and every bottle on the map as his.
+bool FOLEGOBASTA() {
+    const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
+    const TBONECO& b = GBONECO;
+    int64_t garrafas = b.OXIGENIO;
+    bool tesouro_na_agua = false;
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) {
+            if (ITEMEM(x, y) && VALORCELULA(x, y) == 1) ++garrafas;
+            if (TESOUROEM(x, y) && FUNDO(x, y) == 0) tesouro_na_agua = true;
+        }
+    const bool submerso = NAMINA(b.X, b.Y) && FUNDO(b.X, b.Y) == 0;
+    if (!submerso && !tesouro_na_agua) return true;
+    // Water cells from the nearest air, through cells not held for good.
+    static int32_t agua[H * W];
+    static std::deque<int32_t> fila;
+    fila.clear();
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x) {
+            const int64_t i = IDX(x, y);
+            agua[i] = -1;
+            if (FUNDO(x, y) != 0 && !FIXO[i]) {
+                agua[i] = 0;
+                fila.push_back(static_cast<int32_t>(i));
+            }
+        }
+    static const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    while (!fila.empty()) {
+        const int64_t i = fila.front();
+        fila.pop_front();
+        const int64_t x = i % W, y = i / W;
+        for (int d = 0; d < 4; ++d) {
+            const int64_t nx = x + dx[d], ny = y + dy[d];
+            if (!NAMINA(nx, ny) || FIXO[IDX(nx, ny)] || agua[IDX(nx, ny)] >= 0) continue;
+            agua[IDX(nx, ny)] = agua[i] + 1;  // water: air cells were all seeded
+            fila.push_back(static_cast<int32_t>(IDX(nx, ny)));
+        }
+    }
+    const int64_t margem = 2;  // the tick under way, and the move in progress
+    if (submerso) {
+        const int32_t d = agua[IDX(b.X, b.Y)];
+        if (d < 0) return true;  // no air reachable at all: the other tests judge the treasures
+        if (d - 1 > b.AR + 1 + 100 * garrafas + margem) return false;
+    }
+    for (int64_t y = 0; y <= A; ++y)
+        for (int64_t x = 0; x <= L; ++x)
+            if (TESOUROEM(x, y) && FUNDO(x, y) == 0) {
+                const int32_t d = agua[IDX(x, y)];
+                if (d >= 0 && d > 11 + 100 * garrafas + margem && !submerso) return false;
+            }
+    return true;
+}
+
 // Every cell that can still open, cheapest first, as if the miner could go
 // anywhere but up without a ladder: the nearest treasure's cost, and whether
 // every treasure on the map can be reached at all.
@@ -531,11 +722,19 @@ Avaliacao AVALIA() {
             if (TESOUROEM(x, y)) ++no_mapa;
         }
     // A treasure gone (blown up) can never be taken.
-    if (no_mapa < GMINA.TESOUROS) return a;
+    if (no_mapa < GMINA.TESOUROS) {
+        a.motivo = EXPLODIDO;
+        return a;
+    }
     const int64_t bx = GBONECO.X, by = GBONECO.Y;
+    a.motivo = MURADO;
     if (!NAMINA(bx, by)) return a;
     MARCAFIXOS();
-    if (!FERRAMENTASBASTAM()) return a;
+    bool murado = false;
+    if (!FERRAMENTASBASTAM(murado)) {
+        a.motivo = murado ? MURADO : FERRAMENTAS;
+        return a;
+    }
     for (auto& f : faixa) f.clear();
     int64_t achados = 0, pendentes = 1;
     a.distancia = -1;
@@ -596,6 +795,16 @@ Avaliacao AVALIA() {
             if (a.distancia < 0 || melhor < a.distancia) a.distancia = melhor;
         }
     a.viavel = achados >= no_mapa && a.distancia >= 0;
+    if (!a.viavel) return a;
+    if (!CARGASBASTAM()) {
+        a.viavel = false;
+        a.motivo = CARGAS;
+    } else if (!FOLEGOBASTA()) {
+        a.viavel = false;
+        a.motivo = FOLEGOCURTO;
+    } else {
+        a.motivo = NENHUM;
+    }
     return a;
 }
 
@@ -818,6 +1027,7 @@ struct Achado {
     bool esgotado = false;
     bool memoria = false;  // stopped at its share of the memory cap
     std::string fita;
+    std::vector<std::string> porque;  // exhausted: the reasons of the last dead ends
 };
 
 Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_t max_estados, int64_t cota,
@@ -850,6 +1060,10 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     std::priority_queue<Aberto> abertos;
     std::vector<Lance> lances;
     static Caminhos caminhos;
+    // The reasons of the last dead ends, for the report when none is left.
+    Motivo ultimos[64];
+    int64_t podados = 0;
+    auto poda = [&](Motivo m) { ultimos[podados++ % 64] = m; };
     // A small generator of our own, so a worker's rounds are the same every run.
     uint64_t semente = 0x2545F4914F6CDD1Dull * static_cast<uint64_t>(trabalhador + 1);
     auto sorteio = [&semente] {
@@ -937,8 +1151,14 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 if (o != Outcome::Done) continue;
                 // Dead ends: time gone, the runner's frame limit near, a treasure
                 // out of reach for good.
-                if (quadros > 58000) continue;
-                if (GMINA.TEMPOLIMITE != 0 && GBONECO.TEMPO >= static_cast<int64_t>(GMINA.TEMPOLIMITE)) continue;
+                if (quadros > 58000) {
+                    poda(LIMITE);
+                    continue;
+                }
+                if (GMINA.TEMPOLIMITE != 0 && GBONECO.TEMPO >= static_cast<int64_t>(GMINA.TEMPOLIMITE)) {
+                    poda(TEMPOCURTO);
+                    continue;
+                }
                 // A state seen before in as few frames is dropped before it is
                 // judged; one judged dead stays seen, so it is not judged again
                 // unless reached sooner (the clock is not in the hash).
@@ -949,7 +1169,14 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                     it->second = quadros;
                 }
                 const Avaliacao a = AVALIA();
-                if (!a.viavel || !A_TEMPO(a)) continue;
+                if (!a.viavel) {
+                    poda(a.motivo == NENHUM ? MURADO : a.motivo);
+                    continue;
+                }
+                if (!A_TEMPO(a)) {
+                    poda(TEMPOCURTO);
+                    continue;
+                }
                 No n;
                 keep(n.estado);
                 n.pai = atual;
@@ -983,6 +1210,15 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         // No state left: with these moves there is none, whatever the order.
         if (!acabou_o_tempo) {
             r.esgotado = true;
+            int64_t conta[NMOTIVOS] = {};
+            for (int64_t k = 0; k < std::min<int64_t>(podados, 64); ++k) ++conta[ultimos[k]];
+            for (;;) {
+                const int64_t m = std::max_element(conta, conta + NMOTIVOS) - conta;
+                if (conta[m] == 0) break;
+                r.porque.push_back(MOTIVOS[m]);
+                conta[m] = 0;
+            }
+            if (r.porque.empty()) r.porque.push_back("moves");
             return r;
         }
         if (passou() >= prazo_s) return r;
@@ -1051,7 +1287,8 @@ Result solve(const minefile::Mine& mine, const Options& options) {
             const Achado a = BUSCA(i, mine, options.seconds, max_estados, cota, options.check_gravity, &paineis[i]);
             paineis[i].rss.store(RESIDENTE());
             paineis[i].diferencas.store(GRAVIDADEDIFERENCAS());
-            const std::string msg = a.resolvido ? "S" + a.fita : a.esgotado ? "E" : a.memoria ? "M" : "B";
+            std::string msg = a.resolvido ? "S" + a.fita : a.esgotado ? "E" : a.memoria ? "M" : "B";
+            for (const auto& p : a.porque) msg += (msg.size() > 1 ? "," : "") + p;
             ESCREVETUDO(canos[1], msg);
             ::close(canos[1]);
             ::_exit(0);
@@ -1068,6 +1305,7 @@ Result solve(const minefile::Mine& mine, const Options& options) {
     std::string achada;
     int quem = -1;
     bool esgotado = false, memoria = false;
+    std::vector<std::string> porque;
     auto estados = [&] {
         int64_t s = 0;
         for (int i = 0; i < n; ++i) s += paineis[i].estados.load();
@@ -1101,6 +1339,12 @@ Result solve(const minefile::Mine& mine, const Options& options) {
                 quem = static_cast<int>(de[k]);
             } else if (!t.lido.empty() && t.lido[0] == 'E') {
                 esgotado = true;
+                porque.clear();
+                for (size_t a = 1, b; a < t.lido.size(); a = b + 1) {
+                    b = t.lido.find(',', a);
+                    if (b == std::string::npos) b = t.lido.size();
+                    porque.push_back(t.lido.substr(a, b - a));
+                }
             } else if (!t.lido.empty() && t.lido[0] == 'M') {
                 memoria = true;
             }
@@ -1146,6 +1390,7 @@ Result solve(const minefile::Mine& mine, const Options& options) {
         }
     }
     if (!res.solved) res.reason = esgotado ? "exhausted" : memoria ? "memory" : "budget";
+    if (!res.solved && esgotado) res.because = porque;
     res.seconds = passou();
     return res;
 }

@@ -79,6 +79,10 @@ int64_t default_memory_mb();
 struct Result {
     bool solved = false;
     std::string reason;   // "budget", "exhausted" or "memory" when not solved
+    // Exhausted: the reasons that dropped the last states, the most frequent
+    // first: "blown", "walled", "tools", "loads", "breath", "time", "frames", or
+    // "moves" (every move left killed the miner or went nowhere).
+    std::vector<std::string> because;
     double seconds = 0;
     int64_t states = 0;   // states kept by all workers together
     int64_t frames = 0;   // frames of the tape found, as replayed
@@ -93,6 +97,9 @@ struct Result {
 // Searches from the start of `mine`. The tape of a solved result has been
 // replayed from the start and completes the mine without a death.
 Result solve(const minefile::Mine& mine, const Options& options);
+
+// A reason of `because` in words, for builders.
+std::string reason_words(const std::string& reason);
 
 // The tape as a file: a comment line, then the tokens, a line a step.
 std::string tape_text(const std::string& tokens, const std::string& comment);

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Minas, Resolve, ::testing::Values("push", "pickaxe", "c
 struct SemSaida {
     const char* nome;
     std::string mina;
+    const char* porque;  // the reason the search gives, and the words check --solve prints
+    const char* palavras;
 };
 
 void PrintTo(const SemSaida& s, std::ostream* os) { *os << s.nome; }
@@ -106,19 +108,30 @@ TEST_P(Impossivel, IsExhaustedAtOnce) {
     EXPECT_EQ(r.reason, "exhausted");
     EXPECT_LT(r.states, 50);
     EXPECT_TRUE(r.tape.empty());
+    ASSERT_FALSE(r.because.empty());
+    EXPECT_EQ(r.because[0], GetParam().porque);
+
+    const Saida s = roda(std::string("'") + GRUTALHA_MINES + "' check --solve --workers 1 '" + GetParam().mina + "'");
+    EXPECT_EQ(s.codigo, 1) << s.texto;
+    EXPECT_NE(s.texto.find(std::string("reason=exhausted because: ") + GetParam().porque), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find(std::string("no way found: ") + GetParam().palavras), std::string::npos) << s.texto;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Minas, Impossivel,
     ::testing::Values(
         // an unbreakable wall between
-        SemSaida{"walled", MINAS + "walled.mine"},
+        SemSaida{"walled", MINAS + "walled.mine", "walled", "a treasure is walled in"},
         // breakable rock between, and nothing left anywhere to break it
-        SemSaida{"no_tools", MINAS + "no-tools.mine"},
+        SemSaida{"no_tools", MINAS + "no-tools.mine", "walled", "a treasure is walled in, with nothing left"},
         // two treasures walled in apart, and one drill
-        SemSaida{"one_drill", MINAS + "one-drill.mine"},
+        SemSaida{"one_drill", MINAS + "one-drill.mine", "tools", "too few pickaxes and drills"},
         // too many columns away for the time limit
-        SemSaida{"timed", MINAS + "timed.mine"}),
+        SemSaida{"timed", MINAS + "timed.mine", "time", "too little time"},
+        // two pits to bridge and one load
+        SemSaida{"loads", MINAS + "loads.mine", "loads", "too few loads left to bridge the pits"},
+        // a flooded tunnel longer than a breath, and no bottle
+        SemSaida{"breath", MINAS + "breath.mine", "breath", "too little breath and oxygen"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // The demo mine, read from the pack as the game reads it: its last two

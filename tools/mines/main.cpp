@@ -268,15 +268,26 @@ int resolve(const std::string& nome, const Mine& m, const Busca& b) {
                       static_cast<long long>(r.tokens), static_cast<long long>(r.peak_rss_mb),
                       static_cast<long long>(r.bytes_per_state));
     } else {
-        std::snprintf(resumo, sizeof resumo, "solved=0 seconds=%.1f states=%lld reason=%s peak_mb=%lld bytes_per_state=%lld\n",
-                      r.seconds, static_cast<long long>(r.states), r.reason.c_str(),
-                      static_cast<long long>(r.peak_rss_mb), static_cast<long long>(r.bytes_per_state));
+        // The reason last, with what dropped the last states when none is left.
+        std::string porque;
+        for (const auto& p : r.because) porque += (porque.empty() ? " because: " : ", ") + p;
+        std::snprintf(resumo, sizeof resumo, "solved=0 seconds=%.1f states=%lld peak_mb=%lld bytes_per_state=%lld reason=%s%s\n",
+                      r.seconds, static_cast<long long>(r.states), static_cast<long long>(r.peak_rss_mb),
+                      static_cast<long long>(r.bytes_per_state), r.reason.c_str(), porque.c_str());
         if (r.reason == "memory")
             std::fprintf(stderr, "%s: the search reached its memory cap of %lld MB (--memory MB)\n", nome.c_str(),
                          static_cast<long long>(r.memory_mb));
     }
     if (!b.saida.empty() || !r.solved || b.so_resumo) std::fputs(resumo, stdout);
     else std::fprintf(stdout, "; %s", resumo);
+    // check --solve: the reasons in words too.
+    if (b.so_resumo && !r.solved) {
+        std::string palavras;
+        if (r.reason == "budget") palavras = "no way found within the budget";
+        else if (r.reason == "memory") palavras = "no way found within the memory cap";
+        for (const auto& p : r.because) palavras += (palavras.empty() ? "" : "; ") + solver::reason_words(p);
+        std::printf("%s: no way found: %s\n", nome.c_str(), palavras.c_str());
+    }
     return r.solved ? 0 : 1;
 }
 
