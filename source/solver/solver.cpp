@@ -14,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <queue>
+#include <stdexcept>
 #include <thread>
 #include <type_traits>
 #include <unordered_map>
@@ -233,6 +234,7 @@ std::string tape_text(const std::string& tokens, const std::string& comment) {
 namespace {
 
 ESTADOJOGO* BASE = nullptr;
+std::vector<uint8_t> BASEFIXO;  // the base's fields beside the layers, in a row
 // The gravity pass's set of cells at the base: a restored state's set is this
 // and the cells that differ from the base.
 uint64_t BASEATIVAS[MAPW];
@@ -240,26 +242,56 @@ uint64_t BASEATIVAS[MAPW];
 template <typename T>
 constexpr bool CAMADA = std::is_array_v<T> && sizeof(T) > 4096;
 
-}  // namespace
+// A kept state is its differences from a reference state, the live one's
+// when it is applied:
+// - each layer: the cells that differ, as a 16-bit index (and, for the object
+//   layer, the top bit set for a cell that is now wholly empty, which needs no
+//   more), then the cell; 0xFFFF ends the layer;
+// - the other fields written in a row (strings as a length and the text): its
+//   length, then the runs of bytes that differ (offset, length, bytes), 0xFFFF.
+constexpr uint16_t FIMCAMADA = 0xFFFF, VAZIA = 0x8000;
+static_assert(MAPW * MAPH < VAZIA);
 
-void keep_base() {
-    static ESTADOJOGO base;
-    base.guarda();
-    BASE = &base;
-    GRAVIDADEREFAZ();
-    std::memcpy(BASEATIVAS, GRAVIDADEATIVAS(), sizeof BASEATIVAS);
+void EMFILA(std::vector<uint8_t>& v, const void* p, size_t n) {
+    const auto* c = static_cast<const uint8_t*>(p);
+    v.insert(v.end(), c, c + n);
 }
 
-void keep(Kept& k) {
-    k.bytes.clear();
-    auto poe = [&k](const void* p, size_t n) {
-        const auto* c = static_cast<const uint8_t*>(p);
-        k.bytes.insert(k.bytes.end(), c, c + n);
-    };
-    ESTADOJOGO::pares(*BASE, [&](const auto& base, const auto& vivo) {
+// The miner's record is numbers and, last, the name.
+size_t NUMEROSBONECO(const TBONECO& b) {
+    return static_cast<size_t>(reinterpret_cast<const uint8_t*>(&b.NOME) - reinterpret_cast<const uint8_t*>(&b));
+}
+
+// The live fields beside the layers, in a row.
+void FIXOS(std::vector<uint8_t>& out) {
+    out.clear();
+    ESTADOJOGO::pares(*BASE, [&](const auto&, const auto& vivo) {
         using T = std::remove_cvref_t<decltype(vivo)>;
         if constexpr (CAMADA<T>) {
-            // The cells that differ, by index, and an end mark.
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            const auto n = static_cast<uint32_t>(vivo.size());
+            EMFILA(out, &n, sizeof n);
+            EMFILA(out, vivo.data(), n);
+        } else if constexpr (std::is_same_v<T, TBONECO>) {
+            // Its numbers, all before the name, then the name.
+            EMFILA(out, &vivo, NUMEROSBONECO(vivo));
+            const auto n = static_cast<uint32_t>(vivo.NOME.size());
+            EMFILA(out, &n, sizeof n);
+            EMFILA(out, vivo.NOME.data(), n);
+        } else {
+            static_assert(std::is_trivially_copyable_v<T>);
+            EMFILA(out, &vivo, sizeof vivo);
+        }
+    });
+}
+
+// The live state against `ref` (its layers) and `ref_fixo` (its other fields).
+void CODIFICA(const ESTADOJOGO& ref, const std::vector<uint8_t>& ref_fixo, Kept& k) {
+    k.bytes.clear();
+    auto& out = k.bytes;
+    ESTADOJOGO::pares(ref, [&](const auto& base, const auto& vivo) {
+        using T = std::remove_cvref_t<decltype(vivo)>;
+        if constexpr (CAMADA<T>) {
             // Only the mine and its ring: no rule reaches the cells beyond.
             using E = std::remove_all_extents_t<T>;
             static_assert(sizeof(T) == sizeof(E) * MAPW * MAPH);
@@ -268,71 +300,138 @@ void keep(Kept& k) {
             const int64_t x1 = std::min<int64_t>(GMINA.LARGURA + 1, MAPXMAX) - MAPXMIN;
             const int64_t y1 = std::min<int64_t>(GMINA.ALTURA + 1, MAPYMAX) - MAPYMIN;
             for (int64_t y = 0; y <= y1; ++y)
-                for (uint32_t i = static_cast<uint32_t>(y * MAPW), fim = static_cast<uint32_t>(y * MAPW + x1); i <= fim;
-                     ++i) {
-                    bool difere;
+                for (int64_t i = y * MAPW, fim = y * MAPW + x1; i <= fim; ++i) {
                     if constexpr (sizeof(E) == 8) {
                         uint64_t va, vb;
                         std::memcpy(&va, &a[i], 8);
                         std::memcpy(&vb, &b[i], 8);
-                        difere = va != vb;
+                        if (va == vb) continue;
+                        const auto n = static_cast<uint16_t>(i | (vb == 0 ? VAZIA : 0));
+                        EMFILA(out, &n, 2);
+                        if (vb != 0) EMFILA(out, &vb, 8);
                     } else {
-                        difere = std::memcmp(&a[i], &b[i], sizeof(E)) != 0;
-                    }
-                    if (difere) {
-                        poe(&i, sizeof i);
-                        poe(&b[i], sizeof(E));
+                        if (std::memcmp(&a[i], &b[i], sizeof(E)) == 0) continue;
+                        const auto n = static_cast<uint16_t>(i);
+                        EMFILA(out, &n, 2);
+                        EMFILA(out, &b[i], sizeof(E));
                     }
                 }
-            const uint32_t fim = UINT32_MAX;
-            poe(&fim, sizeof fim);
-        } else if constexpr (std::is_same_v<T, TBONECO>) {
-            k.miner = vivo;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            const auto n = static_cast<uint32_t>(vivo.size());
-            poe(&n, sizeof n);
-            poe(vivo.data(), n);
-        } else {
-            static_assert(std::is_trivially_copyable_v<T>);
-            poe(&vivo, sizeof vivo);
+            EMFILA(out, &FIMCAMADA, 2);
         }
     });
+    static std::vector<uint8_t> fixo;
+    FIXOS(fixo);
+    // A few hundred bytes: the records and a move's tokens.
+    if (fixo.size() >= FIMCAMADA) throw std::length_error("a play state too large to keep");
+    const auto total = static_cast<uint16_t>(fixo.size());
+    EMFILA(out, &total, 2);
+    for (size_t i = 0; i < fixo.size();) {
+        if (i < ref_fixo.size() && fixo[i] == ref_fixo[i]) {
+            ++i;
+            continue;
+        }
+        // A run: until four bytes in a row agree again, at most 255.
+        size_t j = i, iguais = 0;
+        while (j < fixo.size() && j - i < 255 && iguais < 4) {
+            iguais = (j < ref_fixo.size() && fixo[j] == ref_fixo[j]) ? iguais + 1 : 0;
+            ++j;
+        }
+        const size_t n = j - i - iguais;
+        const auto o = static_cast<uint16_t>(i);
+        const auto l = static_cast<uint8_t>(n);
+        EMFILA(out, &o, 2);
+        EMFILA(out, &l, 1);
+        EMFILA(out, fixo.data() + i, n);
+        i += n;
+    }
+    EMFILA(out, &FIMCAMADA, 2);
 }
 
-void restore(const Kept& k) {
+// Applies `k` to the live state, which is the state it was made against; the
+// cells it changes join the gravity pass's set.
+void APLICA(const Kept& k) {
     size_t pos = 0;
     auto tira = [&](void* p, size_t n) {
         std::memcpy(p, k.bytes.data() + pos, n);
         pos += n;
     };
-    ESTADOJOGO::pares(*BASE, [&](const auto& base, auto& vivo) {
+    uint64_t* ativas = GRAVIDADEATIVAS();
+    ESTADOJOGO::pares(*BASE, [&](const auto&, auto& vivo) {
         using T = std::remove_cvref_t<decltype(vivo)>;
         if constexpr (CAMADA<T>) {
             using E = std::remove_all_extents_t<T>;
-            std::memcpy(&vivo, &base, sizeof(T));
             auto* b = reinterpret_cast<E*>(&vivo);
-            constexpr bool OBJETOS = std::is_same_v<E, TOBJECT>;
-            uint64_t* ativas = GRAVIDADEATIVAS();
-            if constexpr (OBJETOS) std::memcpy(ativas, BASEATIVAS, sizeof BASEATIVAS);
             for (;;) {
-                uint32_t i;
-                tira(&i, sizeof i);
-                if (i == UINT32_MAX) break;
-                tira(&b[i], sizeof(E));
-                if constexpr (OBJETOS) ativas[i % MAPW] |= 1ull << (i / MAPW);
+                uint16_t n;
+                tira(&n, 2);
+                if (n == FIMCAMADA) break;
+                if constexpr (sizeof(E) == 8) {
+                    const uint16_t i = n & ~VAZIA;
+                    if (n & VAZIA) b[i] = E{};
+                    else tira(&b[i], 8);
+                    ativas[i % MAPW] |= 1ull << (i / MAPW);
+                } else {
+                    tira(&b[n], sizeof(E));
+                }
             }
-        } else if constexpr (std::is_same_v<T, TBONECO>) {
-            vivo = k.miner;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            uint32_t n;
-            tira(&n, sizeof n);
-            vivo.assign(reinterpret_cast<const char*>(k.bytes.data() + pos), n);
-            pos += n;
-        } else {
-            tira(&vivo, sizeof vivo);
         }
     });
-    RANDOMIZE(1);
+    static std::vector<uint8_t> fixo;
+    FIXOS(fixo);
+    uint16_t total;
+    tira(&total, 2);
+    fixo.resize(total);
+    for (;;) {
+        uint16_t o;
+        tira(&o, 2);
+        if (o == FIMCAMADA) break;
+        uint8_t l;
+        tira(&l, 1);
+        tira(fixo.data() + o, l);
+    }
+    size_t q = 0;
+    ESTADOJOGO::pares(*BASE, [&](const auto&, auto& vivo) {
+        using T = std::remove_cvref_t<decltype(vivo)>;
+        if constexpr (CAMADA<T>) {
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            uint32_t n;
+            std::memcpy(&n, fixo.data() + q, sizeof n);
+            q += sizeof n;
+            vivo.assign(reinterpret_cast<const char*>(fixo.data() + q), n);
+            q += n;
+        } else if constexpr (std::is_same_v<T, TBONECO>) {
+            const size_t numeros = NUMEROSBONECO(vivo);
+            std::memcpy(static_cast<void*>(&vivo), fixo.data() + q, numeros);
+            q += numeros;
+            uint32_t n;
+            std::memcpy(&n, fixo.data() + q, sizeof n);
+            q += sizeof n;
+            vivo.NOME.assign(reinterpret_cast<const char*>(fixo.data() + q), n);
+            q += n;
+        } else {
+            std::memcpy(&vivo, fixo.data() + q, sizeof vivo);
+            q += sizeof vivo;
+        }
+    });
+}
+
+}  // namespace
+
+void keep_base() {
+    static ESTADOJOGO base;
+    base.guarda();
+    BASE = &base;
+    FIXOS(BASEFIXO);
+    GRAVIDADEREFAZ();
+    std::memcpy(BASEATIVAS, GRAVIDADEATIVAS(), sizeof BASEATIVAS);
+}
+
+void keep(Kept& k) { CODIFICA(*BASE, BASEFIXO, k); }
+
+void restore(const Kept& k) {
+    BASE->volta();
+    std::memcpy(GRAVIDADEATIVAS(), BASEATIVAS, sizeof BASEATIVAS);
+    APLICA(k);
 }
 
 // ---------------------------------------------------------------- the search
@@ -1044,6 +1143,10 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     keep_base();
     Kept partida;
     keep(partida);
+    static ESTADOJOGO pai;  // the state whose moves are played, whole
+    static uint64_t pai_ativas[MAPW];
+    std::vector<uint8_t> pai_fixo;
+    std::vector<int64_t> cadeia;
     const int64_t total = GMINA.TESOUROS;
     const int64_t F = GJOGO.QUADROSCELULA;
 
@@ -1118,7 +1221,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         restore(partida);
         {
             No n;
-            n.estado = partida;
+            n.estado = partida;  // the start, against the base: no difference
             vistos[state_hash()] = 0;
             nos.push_back(std::move(n));
             abertos.push({0, seq++, 0});
@@ -1134,10 +1237,21 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
             }
             const int64_t atual = abertos.top().no;
             abertos.pop();
-            restore(nos[atual].estado);
+            // A state is kept as its differences from its parent: the way
+            // from the start, applied in turn, rebuilds it; it is then held
+            // whole while its moves are played from it.
+            cadeia.clear();
+            for (int64_t i = atual; i >= 0; i = nos[i].pai) cadeia.push_back(i);
+            BASE->volta();
+            std::memcpy(GRAVIDADEATIVAS(), BASEATIVAS, sizeof BASEATIVAS);
+            for (auto it = cadeia.rbegin(); it != cadeia.rend(); ++it) APLICA(nos[*it].estado);
+            pai.guarda();
+            std::memcpy(pai_ativas, GRAVIDADEATIVAS(), sizeof pai_ativas);
+            FIXOS(pai_fixo);
             LANCES(lances, caminhos);
             for (const Lance& l : lances) {
-                restore(nos[atual].estado);
+                pai.volta();
+                std::memcpy(GRAVIDADEATIVAS(), pai_ativas, sizeof pai_ativas);
                 int64_t quadros = nos[atual].quadros;
                 const Outcome o = play_tokens(l.fichas, l.limite, quadros);
                 if (o == Outcome::Completed) {
@@ -1178,7 +1292,8 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                     continue;
                 }
                 No n;
-                keep(n.estado);
+                CODIFICA(pai, pai_fixo, n.estado);
+                n.estado.bytes.shrink_to_fit();
                 n.pai = atual;
                 n.lance = l.fichas;
                 n.quadros = quadros;

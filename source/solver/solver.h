@@ -42,11 +42,12 @@ Outcome play_tokens(const std::string& tokens, int64_t limit, int64_t& frames);
 // reached again later counts as the same.
 uint64_t state_hash();
 
-// A play state kept compactly: the map layers as the cells that differ from
-// the base, everything else of the play state record (play/snapshot.h) whole.
+// A play state kept compactly: its differences from the base, the cells of
+// the map layers that differ and the bytes of the rest of the play state
+// record (play/snapshot.h) that differ. (The search keeps its states the same
+// way against their parents.)
 struct Kept {
     std::vector<uint8_t> bytes;
-    TBONECO miner;
 };
 // The live state becomes the base that states are kept against (the search
 // takes the start of the mine). keep and restore need one.

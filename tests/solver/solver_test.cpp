@@ -212,10 +212,13 @@ TEST_P(IdaEVolta, RestoredStatePlaysTheSame) {
     const uint64_t hb = joga(b);
     EXPECT_EQ(ha, hb);
     EXPECT_EQ(a.bytes, b.bytes);
-    EXPECT_EQ(a.miner.X, b.miner.X);
-    EXPECT_EQ(a.miner.Y, b.miner.Y);
-    EXPECT_EQ(a.miner.TEMPO, b.miner.TEMPO);
-    EXPECT_EQ(a.miner.AR, b.miner.AR);
+    solver::restore(a);
+    const TBONECO ma = GBONECO;
+    solver::restore(b);
+    EXPECT_EQ(ma.X, GBONECO.X);
+    EXPECT_EQ(ma.Y, GBONECO.Y);
+    EXPECT_EQ(ma.TEMPO, GBONECO.TEMPO);
+    EXPECT_EQ(ma.AR, GBONECO.AR);
     EXPECT_EQ(ha != h0, v.muda);
 }
 
@@ -298,7 +301,7 @@ TEST(Solver, StopsAtItsMemoryCap) {
     PastaTempDir tmp;
     tmp.entra();
     const std::string cmd = std::string("'") + GRUTALHA_MINES + "' solve '" + MINAS +
-                            "big-field.mine' --workers 2 --memory 96 --seconds 600 --out t.tape > s.txt 2>&1";
+                            "big-field.mine' --workers 2 --memory 32 --seconds 600 --out t.tape > s.txt 2>&1";
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int st = std::system(cmd.c_str());
@@ -314,10 +317,10 @@ TEST(Solver, StopsAtItsMemoryCap) {
     std::stringstream ss;
     ss << s.rdbuf();
     EXPECT_NE(ss.str().find("reason=memory"), std::string::npos) << ss.str();
-    EXPECT_NE(ss.str().find("memory cap of 96 MB"), std::string::npos) << ss.str();
+    EXPECT_NE(ss.str().find("memory cap of 32 MB"), std::string::npos) << ss.str();
     int64_t kb = 0;
     std::ifstream("rss.txt") >> kb;
     EXPECT_GT(kb, 0);
-    EXPECT_LT(kb, (48 + 8) * 1024) << "a worker's share is 48 MB";
+    EXPECT_LT(kb, (16 + 8) * 1024) << "a worker's share is 16 MB";
     tmp.sai();
 }
