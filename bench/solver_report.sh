@@ -29,8 +29,8 @@ frames_of() {  # the frames of a tape replayed by grutalha-sim, or "-"
   echo "Machine: $(nproc) cores, ${WORKERS:-$(nproc)} workers; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "Budgets: ${teach} s (demo, mines 1-30), ${expert} s (mines 31-50)"
   echo
-  echo "| mine | name | solved | seconds | states | tape frames | hand-made tape frames |"
-  echo "|---:|---|:-:|---:|---:|---:|---:|"
+  echo "| mine | name | solved | seconds | states | states/s | bytes/state | tape frames | hand-made tape frames |"
+  echo "|---:|---|:-:|---:|---:|---:|---:|---:|---:|"
 } >"$out"
 solved_teach=0 solved_expert=0 ran_teach=0 ran_expert=0
 for mine in "$src"/data/mines/[0-9][0-9][0-9]-*.mine; do
@@ -44,7 +44,8 @@ for mine in "$src"/data/mines/[0-9][0-9][0-9]-*.mine; do
          --out "$tmp/$n.tape" 2>/dev/null | tail -1)
   line="${line#; }"
   get() { grep -o "$1=[^ ]*" <<<"$line" | cut -d= -f2; }
-  ok=$(get solved); secs=$(get seconds); states=$(get states)
+  ok=$(get solved); secs=$(get seconds); states=$(get states); bps=$(get bytes_per_state)
+  rate=$(awk -v s="$states" -v t="$secs" 'BEGIN { if (t > 0) printf "%.0f", s / t; else print "-" }')
   frames="-"
   if [[ "$ok" == 1 ]]; then
     frames=$(frames_of "$n" "$tmp/$n.tape")
@@ -54,7 +55,7 @@ for mine in "$src"/data/mines/[0-9][0-9][0-9]-*.mine; do
   fi
   hand="-"
   [[ -f "$src/data/mines/$base.tape" ]] && hand=$(frames_of "$n" "$src/data/mines/$base.tape")
-  echo "| $n | $name | $ok | $secs | $states | $frames | $hand |" >>"$out"
+  echo "| $n | $name | $ok | $secs | $states | $rate | ${bps:--} | $frames | $hand |" >>"$out"
   if (( n <= 30 )); then ran_teach=$((ran_teach + 1)); [[ "$ok" == 1 ]] && solved_teach=$((solved_teach + 1)); fi
   if (( n > 30 )); then ran_expert=$((ran_expert + 1)); [[ "$ok" == 1 ]] && solved_expert=$((solved_expert + 1)); fi
   echo "mine $n: $line"

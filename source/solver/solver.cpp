@@ -1130,7 +1130,7 @@ struct Achado {
 };
 
 Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_t max_estados, int64_t cota,
-             bool confere, Painel* painel) {
+             bool confere, int64_t teto, Painel* painel) {
     Achado r;
     const auto inicio = Relogio::now();
     auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
@@ -1180,6 +1180,8 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     // punishes one greedy order, not every order.
     for (int rodada = 0;; ++rodada) {
         Pesos p = PESOS[trabalhador % 4];
+        // Shortening: the first worker weighs the frames as much as the way.
+        if (teto > 0 && trabalhador == 0) p = {200, 6, 1.0, 0};
         double ruido = 0;
         // A round of the others ends when it has found no more treasure for
         // this long: one that still gains goes on, one stuck begins again.
@@ -1254,6 +1256,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 std::memcpy(GRAVIDADEATIVAS(), pai_ativas, sizeof pai_ativas);
                 int64_t quadros = nos[atual].quadros;
                 const Outcome o = play_tokens(l.fichas, l.limite, quadros);
+                if (teto > 0 && quadros >= teto) continue;  // no shorter than the best tape
                 if (o == Outcome::Completed) {
                     std::string fita = l.fichas + "W01";
                     for (int64_t i = atual; nos[i].pai >= 0; i = nos[i].pai) fita = nos[i].lance + "W01" + fita;
@@ -1360,7 +1363,11 @@ int64_t default_memory_mb() {
     return std::clamp<int64_t>(mb / 4, 64, 2048);
 }
 
-Result solve(const minefile::Mine& mine, const Options& options) {
+namespace {
+
+// One search by the workers, for `segundos`; with `teto`, only tapes of fewer
+// frames than it.
+Result PROCURA(const minefile::Mine& mine, const Options& options, double segundos, int64_t teto) {
     const auto inicio = Relogio::now();
     auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
     Result res;
@@ -1399,7 +1406,8 @@ Result solve(const minefile::Mine& mine, const Options& options) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(canos[0]);
-            const Achado a = BUSCA(i, mine, options.seconds, max_estados, cota, options.check_gravity, &paineis[i]);
+            const Achado a =
+                BUSCA(i, mine, segundos, max_estados, cota, options.check_gravity, teto, &paineis[i]);
             paineis[i].rss.store(RESIDENTE());
             paineis[i].diferencas.store(GRAVIDADEDIFERENCAS());
             std::string msg = a.resolvido ? "S" + a.fita : a.esgotado ? "E" : a.memoria ? "M" : "B";
@@ -1477,7 +1485,7 @@ Result solve(const minefile::Mine& mine, const Options& options) {
             estados_antes = s;
         }
         if (!achada.empty() || esgotado) break;
-        if (agora > options.seconds + 5) break;  // a worker that overruns its own budget
+        if (agora > segundos + 5) break;  // a worker that overruns its own budget
     }
     if (options.progress) std::fputs("\n", stderr);
     res.states = estados();
@@ -1508,6 +1516,32 @@ Result solve(const minefile::Mine& mine, const Options& options) {
     if (!res.solved && esgotado) res.because = porque;
     res.seconds = passou();
     return res;
+}
+
+}  // namespace
+
+Result solve(const minefile::Mine& mine, const Options& options) {
+    const auto inicio = Relogio::now();
+    auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
+    Result r = PROCURA(mine, options, options.seconds, 0);
+    r.first_frames = r.frames;
+    // Par: the rest of the budget spent on shorter tapes, each search asked
+    // for fewer frames than the best so far, each tape replayed as the first.
+    while (r.solved && options.shortest && options.seconds - passou() > 0.5) {
+        const Result s = PROCURA(mine, options, options.seconds - passou(), r.frames);
+        r.states += s.states;
+        r.peak_rss_mb = std::max(r.peak_rss_mb, s.peak_rss_mb);
+        if (!s.solved || s.frames >= r.frames) {
+            r.par_proven = s.reason == "exhausted";  // none shorter with these moves
+            break;
+        }
+        r.tape = s.tape;
+        r.frames = s.frames;
+        r.tokens = s.tokens;
+        r.worker = s.worker;
+    }
+    r.seconds = passou();
+    return r;
 }
 
 }  // namespace solver

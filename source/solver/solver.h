@@ -74,6 +74,7 @@ struct Options {
     int64_t max_states = 0;  // per worker; 0 = as many as memory allows (10 million)
     int64_t memory_mb = 0;   // the states kept by all workers together; 0 = default_memory_mb()
     bool check_gravity = false;  // every frame: both gravity passes, compared (for tests)
+    bool shortest = false;   // once solved, the rest of the budget on shorter tapes (par)
 };
 // A quarter of the machine's memory, at most 2048 MB (at least 64).
 int64_t default_memory_mb();
@@ -86,7 +87,9 @@ struct Result {
     std::vector<std::string> because;
     double seconds = 0;
     int64_t states = 0;   // states kept by all workers together
-    int64_t frames = 0;   // frames of the tape found, as replayed
+    int64_t frames = 0;   // frames of the tape found, as replayed (with shortest: par)
+    int64_t first_frames = 0;  // frames of the first tape found
+    bool par_proven = false;   // shortest: the search for a shorter one ran out of states
     int64_t tokens = 0;   // tokens of the tape found
     std::string tape;     // the tokens, three characters each
     int worker = -1;      // the worker that found it

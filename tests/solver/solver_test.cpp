@@ -324,3 +324,22 @@ TEST(Solver, StopsAtItsMemoryCap) {
     EXPECT_LT(kb, (16 + 8) * 1024) << "a worker's share is 16 MB";
     tmp.sai();
 }
+
+// Par: --shortest gives a tape no longer than the first one found, and the
+// runner plays it to the end in the frames the summary gives.
+TEST_F(DemoMine, ShortestGivesParNoLongerThanTheFirstTape) {
+    const Saida s = roda(std::string("'") + GRUTALHA_MINES + "' solve '" + GRUTALHA_SOURCE_DIR +
+                         "/data/mines/004-falling-rocks.mine' --workers 2 --seconds 30 --shortest --out t.tape");
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    auto numero = [&](const std::string& chave) {
+        const auto p = s.texto.find(" " + chave + "=");
+        return p == std::string::npos ? -1 : std::stoll(s.texto.substr(p + chave.size() + 2));
+    };
+    const int64_t par = numero("par"), primeira = numero("first");
+    ASSERT_GT(par, 0) << s.texto;
+    EXPECT_LE(par, primeira) << s.texto;
+    const Saida r = replay(tmp, "--play-mine 4");
+    EXPECT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_NE(r.texto.find("completed=1 deaths=0"), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("frames=" + std::to_string(par)), std::string::npos) << r.texto;
+}

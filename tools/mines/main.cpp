@@ -30,7 +30,8 @@ const char* const USO =
     "       grutalha-mines map SOURCE OUT.map\n"
     "       grutalha-mines text IN.map OUT\n"
     "       grutalha-mines check [--solve] FILE...\n"
-    "       grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N] [--memory MB]\n";
+    "       grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N] [--memory MB]\n"
+    "                            [--shortest]\n";
 
 const char* const AJUDA =
     "grutalha-mines: builds, unpacks, converts and checks Grutalha's mine files.\n"
@@ -50,6 +51,8 @@ const char* const AJUDA =
     "    --out TAPE             write the tape to TAPE (default: standard output)\n"
     "    --progress             a live line on stderr: states a second, treasures, time\n"
     "    --workers N            worker processes (default: one per core)\n"
+    "    --shortest             once a tape is found, spend the rest of the budget on shorter\n"
+    "                           ones; the summary gives par= (the fewest frames) and first=\n"
     "    --memory MB            the memory all workers' states may take together (default: a\n"
     "                           quarter of the machine's, at most 2048 MB); reason=memory at it\n"
     "  -h, --help               print this help\n"
@@ -252,21 +255,26 @@ struct Busca {
 // summary line. 0 solved, 1 not.
 int resolve(const std::string& nome, const Mine& m, const Busca& b) {
     const auto r = solver::solve(m, b.opcoes);
-    char resumo[200];
+    char resumo[400];
     if (r.solved) {
         char como[200];
         std::snprintf(como, sizeof como,
                       "found by grutalha-mines solve in %.1f s: best-first search, %lld states, worker %d; "
-                      "replayed, completes the mine in %lld frames",
-                      r.seconds, static_cast<long long>(r.states), r.worker, static_cast<long long>(r.frames));
+                      "replayed, completes the mine in %lld frames%s",
+                      r.seconds, static_cast<long long>(r.states), r.worker, static_cast<long long>(r.frames),
+                      b.opcoes.shortest ? " (par: the shortest found)" : "");
         const std::string texto = solver::tape_text(r.tape, como);
         if (!b.saida.empty() && !grava_texto(b.saida, texto)) return 1;
         if (b.saida.empty() && !b.so_resumo) std::fputs(texto.c_str(), stdout);
+        char par[80] = "";
+        if (b.opcoes.shortest)
+            std::snprintf(par, sizeof par, " par=%lld first=%lld%s", static_cast<long long>(r.frames),
+                          static_cast<long long>(r.first_frames), r.par_proven ? " par_proven=1" : "");
         std::snprintf(resumo, sizeof resumo,
-                      "solved=1 seconds=%.1f states=%lld frames=%lld tokens=%lld peak_mb=%lld bytes_per_state=%lld\n",
+                      "solved=1 seconds=%.1f states=%lld frames=%lld tokens=%lld peak_mb=%lld bytes_per_state=%lld%s\n",
                       r.seconds, static_cast<long long>(r.states), static_cast<long long>(r.frames),
                       static_cast<long long>(r.tokens), static_cast<long long>(r.peak_rss_mb),
-                      static_cast<long long>(r.bytes_per_state));
+                      static_cast<long long>(r.bytes_per_state), par);
     } else {
         // The reason last, with what dropped the last states when none is left.
         std::string porque;
@@ -310,6 +318,8 @@ bool opcoes_busca(const std::vector<std::string>& a, size_t& i, Busca& b, bool& 
     } else if (o == "--memory" && i + 1 < a.size() && numero_positivo(a[i + 1], v) && v >= 16) {
         b.opcoes.memory_mb = static_cast<int64_t>(v);
         ++i;
+    } else if (o == "--shortest") {
+        b.opcoes.shortest = true;
     } else if (o == "--progress") {
         b.opcoes.progress = progresso_visto = true;
     } else {
