@@ -6,7 +6,9 @@
 # table (the one in docs/solver.md) and the machine's load before and after.
 #   bench/solver_report.sh BUILD_DIR OUT.md [FIRST LAST]
 # TEACH_SECONDS and EXPERT_SECONDS change the budgets (for a shorter run);
-# WORKERS the solver's worker processes (default: one per core).
+# WORKERS the solver's worker processes (default: one per core). PAR_SECONDS,
+# when set, solves each mine again with --shortest for that long and gives par
+# (the fewest frames found) beside the hand-made tape's frames.
 set -uo pipefail
 build="$1"
 out="$2"
@@ -29,8 +31,8 @@ frames_of() {  # the frames of a tape replayed by grutalha-sim, or "-"
   echo "Machine: $(nproc) cores, ${WORKERS:-$(nproc)} workers; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "Budgets: ${teach} s (demo, mines 1-30), ${expert} s (mines 31-50)"
   echo
-  echo "| mine | name | solved | seconds | states | states/s | bytes/state | tape frames | hand-made tape frames |"
-  echo "|---:|---|:-:|---:|---:|---:|---:|---:|---:|"
+  echo "| mine | name | solved | seconds | states | states/s | bytes/state | tape frames | par | hand-made tape frames |"
+  echo "|---:|---|:-:|---:|---:|---:|---:|---:|---:|---:|"
 } >"$out"
 solved_teach=0 solved_expert=0 ran_teach=0 ran_expert=0
 for mine in "$src"/data/mines/[0-9][0-9][0-9]-*.mine; do
@@ -53,9 +55,17 @@ for mine in "$src"/data/mines/[0-9][0-9][0-9]-*.mine; do
   else
     ok="0 ($(get reason))"
   fi
+  par="-"
+  if [[ -n "${PAR_SECONDS:-}" ]]; then
+    pl=$("$build/grutalha-mines" solve "$mine" --seconds "$PAR_SECONDS" --shortest ${WORKERS:+--workers "$WORKERS"} \
+         --out "$tmp/$n.par.tape" 2>/dev/null | tail -1)
+    if grep -q "solved=1" <<<"$pl"; then
+      par=$(frames_of "$n" "$tmp/$n.par.tape")
+    fi
+  fi
   hand="-"
   [[ -f "$src/data/mines/$base.tape" ]] && hand=$(frames_of "$n" "$src/data/mines/$base.tape")
-  echo "| $n | $name | $ok | $secs | $states | $rate | ${bps:--} | $frames | $hand |" >>"$out"
+  echo "| $n | $name | $ok | $secs | $states | $rate | ${bps:--} | $frames | $par | $hand |" >>"$out"
   if (( n <= 30 )); then ran_teach=$((ran_teach + 1)); [[ "$ok" == 1 ]] && solved_teach=$((solved_teach + 1)); fi
   if (( n > 30 )); then ran_expert=$((ran_expert + 1)); [[ "$ok" == 1 ]] && solved_expert=$((solved_expert + 1)); fi
   echo "mine $n: $line"

@@ -173,12 +173,32 @@ uint64_t state_hash() {
     return h;
 }
 
-Replay replay(const minefile::Mine& mine, const std::string& tokens) {
+bool start_from(const minefile::Mine& mine, const ESTADOJOGO* snapshot, std::string& error) {
+    if (!start_mine(mine, error)) return false;
+    if (!snapshot) return true;
+    snapshot->volta();
+    // Play as the search plays it: no tape of its own, no key held, the life
+    // running (a snapshot of test play is played as play).
+    if (GJOGO.STATUS == STATUSTESTE) GJOGO.STATUS = GJOGO.STATUSINICIO = STATUSJOGO;
+    GFITA.clear();
+    GFITAACABOU = false;
+    POSITDEMO = DEMOW1 = DEMOW2 = 0;
+    GKEY.clear();
+    GKEYBEFORE.clear();
+    if (GJOGO.STATUS != STATUSJOGO || GBONECO.MORTE != 0 || GMINA.TESOUROS <= 0) {
+        error = "the snapshot is not of a miner alive in play with treasure left";
+        return false;
+    }
+    GRAVIDADEREFAZ();
+    return true;
+}
+
+Replay replay(const minefile::Mine& mine, const std::string& tokens, const ESTADOJOGO* snapshot) {
     Replay r;
     std::string erro;
     // The proof is the whole game: the whole gravity pass and the whole frame.
     GRAVIDADEMODO(GravidadeModo::Inteira);
-    if (!start_mine(mine, erro)) return r;
+    if (!start_from(mine, snapshot, erro)) return r;
     GFITA = tokens;
     GFITAACABOU = false;
     int64_t fim_da_fita = -1;
@@ -1130,13 +1150,13 @@ struct Achado {
 };
 
 Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_t max_estados, int64_t cota,
-             bool confere, int64_t teto, Painel* painel) {
+             bool confere, int64_t teto, const ESTADOJOGO* inicio_de, Painel* painel) {
     Achado r;
     const auto inicio = Relogio::now();
     auto passou = [&] { return std::chrono::duration<double>(Relogio::now() - inicio).count(); };
     std::string erro;
     GRAVIDADEMODO(confere ? GravidadeModo::Confere : GravidadeModo::Ativa);
-    if (!start_mine(mina, erro)) {
+    if (!start_from(mina, inicio_de, erro)) {
         r.esgotado = true;  // nothing to search
         return r;
     }
@@ -1407,7 +1427,7 @@ Result PROCURA(const minefile::Mine& mine, const Options& options, double segund
         if (pid == 0) {
             ::close(canos[0]);
             const Achado a =
-                BUSCA(i, mine, segundos, max_estados, cota, options.check_gravity, teto, &paineis[i]);
+                BUSCA(i, mine, segundos, max_estados, cota, options.check_gravity, teto, options.start, &paineis[i]);
             paineis[i].rss.store(RESIDENTE());
             paineis[i].diferencas.store(GRAVIDADEDIFERENCAS());
             std::string msg = a.resolvido ? "S" + a.fita : a.esgotado ? "E" : a.memoria ? "M" : "B";
@@ -1503,7 +1523,7 @@ Result PROCURA(const minefile::Mine& mine, const Options& options, double segund
 
     if (!achada.empty()) {
         // The proof: the whole tape from the start, here, as grutalha-sim plays it.
-        const Replay r = replay(mine, achada);
+        const Replay r = replay(mine, achada, options.start);
         if (r.completed && r.deaths == 0) {
             res.solved = true;
             res.tape = achada;

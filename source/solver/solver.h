@@ -11,6 +11,7 @@
 
 #include "core/world.h"
 #include "mines/minefile.h"
+#include "play/snapshot.h"
 
 namespace solver {
 
@@ -64,7 +65,15 @@ struct Replay {
     int64_t deaths = 0;
     int64_t frames = 0;
 };
-Replay replay(const minefile::Mine& mine, const std::string& tokens);
+// With a snapshot, the tape is played from it instead (see start_from).
+Replay replay(const minefile::Mine& mine, const std::string& tokens, const ESTADOJOGO* snapshot = nullptr);
+
+// start_mine, then, with a snapshot of play (play/snapshot.h) taken on that
+// mine, the snapshot: the state a search or a replay starts from. A snapshot
+// of test play is played as play; its tape and keys are dropped. False with a
+// reason when the mine cannot be placed or the snapshot has no miner alive in
+// play with treasure left.
+bool start_from(const minefile::Mine& mine, const ESTADOJOGO* snapshot, std::string& error);
 
 // ---------------------------------------------------------------- the search
 struct Options {
@@ -75,6 +84,9 @@ struct Options {
     int64_t memory_mb = 0;   // the states kept by all workers together; 0 = default_memory_mb()
     bool check_gravity = false;  // every frame: both gravity passes, compared (for tests)
     bool shortest = false;   // once solved, the rest of the budget on shorter tapes (par)
+    // Where the search starts: a snapshot taken in play on this mine; none,
+    // the start of the mine. The tape found plays from there.
+    const ESTADOJOGO* start = nullptr;
 };
 // A quarter of the machine's memory, at most 2048 MB (at least 64).
 int64_t default_memory_mb();
@@ -98,8 +110,8 @@ struct Result {
     int64_t bytes_per_state = 0; // kept memory over kept states, the largest worker
     int64_t gravity_differences = 0;  // with check_gravity: frames where the passes differed
 };
-// Searches from the start of `mine`. The tape of a solved result has been
-// replayed from the start and completes the mine without a death.
+// Searches from the start of `mine` (or options.start). The tape of a solved
+// result has been replayed from there and completes the mine without a death.
 Result solve(const minefile::Mine& mine, const Options& options);
 
 // A reason of `because` in words, for builders.

@@ -343,3 +343,38 @@ TEST_F(DemoMine, ShortestGivesParNoLongerThanTheFirstTape) {
     EXPECT_NE(r.texto.find("completed=1 deaths=0"), std::string::npos) << r.texto;
     EXPECT_NE(r.texto.find("frames=" + std::to_string(par)), std::string::npos) << r.texto;
 }
+
+// A search from a snapshot taken in play: part of the way through the stones
+// (mine 3) by its own tape, the search goes on from there, and its tape
+// completes the mine played on from the same snapshot.
+TEST(Solver, StartsFromASnapshotTakenInPlay) {
+    const Mine m = le_mina(std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/003-stones.mine");
+    std::ifstream in(std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/003-stones.tape");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string fita, erro;
+    ASSERT_TRUE(LEFITA(ss.str(), fita, erro)) << erro;
+    solver::prepare_rules();
+    ASSERT_TRUE(solver::start_mine(m, erro)) << erro;
+    const int64_t tesouros = GMINA.TESOUROS;
+    GFITA = fita;
+    for (int f = 0; f < 2000 && GMINA.TESOUROS == tesouros; ++f) QUADRO();  // the first treasure taken
+    ASSERT_EQ(GJOGO.STATUS, STATUSJOGO);
+    ASSERT_LT(GMINA.TESOUROS, tesouros);
+    ESTADOJOGO foto;
+    foto.guarda();
+
+    solver::Options o;
+    o.workers = 1;
+    o.seconds = 600;
+    o.start = &foto;
+    const auto r = solver::solve(m, o);
+    ASSERT_TRUE(r.solved) << r.reason;
+    const auto v = solver::replay(m, r.tape, &foto);
+    EXPECT_TRUE(v.completed);
+    EXPECT_EQ(v.deaths, 0);
+    EXPECT_EQ(v.frames, r.frames);
+    // From the start of the mine the same tape does not complete it: it
+    // begins where the snapshot stands.
+    EXPECT_FALSE(solver::replay(m, r.tape).completed);
+}
