@@ -321,7 +321,9 @@ TEST(Solver, StopsAtItsMemoryCap) {
     int64_t kb = 0;
     std::ifstream("rss.txt") >> kb;
     EXPECT_GT(kb, 0);
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's own memory is resident too
     EXPECT_LT(kb, (16 + 8) * 1024) << "a worker's share is 16 MB";
+#endif
     tmp.sai();
 }
 
