@@ -1,6 +1,6 @@
 #!/bin/bash
 # The solver on every mine of the pack: for each, `grutalha-mines solve` within
-# the goal's budget (60 s for the demo and the teaching mines 1-30, 300 s for
+# the goal's budget (20 s for the demo and the teaching mines 1-30, 120 s for
 # the expert mines 31-50), the tape it found replayed by grutalha-sim, and the
 # hand-made tape beside the mine replayed for comparison. Writes a Markdown
 # table (the one in docs/solver.md) and the machine's load before and after.
@@ -14,8 +14,8 @@ build="$1"
 out="$2"
 first="${3:-0}"
 last="${4:-50}"
-teach="${TEACH_SECONDS:-60}"
-expert="${EXPERT_SECONDS:-300}"
+teach="${TEACH_SECONDS:-20}"
+expert="${EXPERT_SECONDS:-120}"
 src="$(cd "$(dirname "$0")/.." && pwd)"
 run="$build/run"
 tmp="$(mktemp -d)"

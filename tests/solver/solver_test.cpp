@@ -157,6 +157,8 @@ TEST(Solver, BadUseAndBadMinesExitTwo) {
     const std::string mines = std::string("'") + GRUTALHA_MINES + "' ";
     EXPECT_EQ(roda(mines + "solve").codigo, 2);
     EXPECT_EQ(roda(mines + "solve '" + MINAS + "push.mine' --seconds -3").codigo, 2);
+    EXPECT_EQ(roda(mines + "solve '" + MINAS + "push.mine' --memory 8").codigo, 2);  // below 16 MB
+    EXPECT_EQ(roda(mines + "solve '" + MINAS + "push.mine' --memory lots").codigo, 2);
     EXPECT_EQ(roda(mines + "solve /nonexistent.mine").codigo, 2);
     EXPECT_EQ(roda(mines + "solve '" + std::string(GRUTALHA_RUN_DIR) + "/minas.bin:999'").codigo, 2);
 }
