@@ -1102,7 +1102,6 @@ void LANCES(std::vector<Lance>& out, Caminhos& c) {
 struct No {
     Kept estado;
     int64_t pai = -1;
-    std::string lance;   // the tokens that led here from the parent
     int64_t quadros = 0; // frames from the start
     int32_t tesouros = 0;
     int32_t profundidade = 0;  // moves from the start
@@ -1279,7 +1278,15 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 if (teto > 0 && quadros >= teto) continue;  // no shorter than the best tape
                 if (o == Outcome::Completed) {
                     std::string fita = l.fichas + "W01";
-                    for (int64_t i = atual; nos[i].pai >= 0; i = nos[i].pai) fita = nos[i].lance + "W01" + fita;
+                    // Each state's tape record holds the move that led to it and
+                    // the pause: the way, rebuilt from the start, gives them.
+                    BASE->volta();
+                    std::string antes;
+                    for (auto it = cadeia.rbegin(); it != cadeia.rend(); ++it) {
+                        APLICA(nos[*it].estado);
+                        if (nos[*it].pai >= 0) antes += GFITA;
+                    }
+                    fita = antes + fita;
                     r.resolvido = true;
                     r.fita = fita;
                     painel->melhor.store(total);
@@ -1318,7 +1325,6 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 CODIFICA(pai, pai_fixo, n.estado);
                 n.estado.bytes.shrink_to_fit();
                 n.pai = atual;
-                n.lance = l.fichas;
                 n.quadros = quadros;
                 n.tesouros = static_cast<int32_t>(total - GMINA.TESOUROS);
                 n.profundidade = nos[atual].profundidade + 1;
