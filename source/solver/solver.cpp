@@ -1108,6 +1108,53 @@ struct No {
     double ruido = 0;          // the noise in its key, from the start down
 };
 
+// The states seen, by hash, with the fewest frames to each: an open-addressed
+// table of 12-byte slots kept at most 70 % full (about 20 bytes a state).
+class Vistos {
+public:
+    void clear() {
+        chaves_.assign(1024, 0);
+        quadros_.assign(1024, 0);
+        n_ = 0;
+    }
+    // The frames kept for `h`, made `q` when it is new (`novo`).
+    int32_t& poe(uint64_t h, int32_t q, bool& novo) {
+        if (chaves_.empty()) clear();
+        if ((n_ + 1) * 10 > chaves_.size() * 7) cresce();
+        const size_t i = lugar(h == 0 ? 1 : h);
+        novo = chaves_[i] == 0;
+        if (novo) {
+            chaves_[i] = h == 0 ? 1 : h;
+            quadros_[i] = q;
+            ++n_;
+        }
+        return quadros_[i];
+    }
+
+private:
+    size_t lugar(uint64_t h) const {
+        const size_t m = chaves_.size() - 1;
+        size_t i = static_cast<size_t>(h * 0x9E3779B97F4A7C15ull >> 20) & m;
+        while (chaves_[i] != 0 && chaves_[i] != h) i = (i + 1) & m;
+        return i;
+    }
+    void cresce() {
+        std::vector<uint64_t> c(chaves_.size() * 2, 0);
+        std::vector<int32_t> q(chaves_.size() * 2, 0);
+        std::swap(c, chaves_);
+        std::swap(q, quadros_);
+        for (size_t k = 0; k < c.size(); ++k)
+            if (c[k] != 0) {
+                const size_t i = lugar(c[k]);
+                chaves_[i] = c[k];
+                quadros_[i] = q[k];
+            }
+    }
+    std::vector<uint64_t> chaves_;
+    std::vector<int32_t> quadros_;
+    size_t n_ = 0;
+};
+
 // ------------------------------------------------ one worker's search
 
 // What the workers share with the parent, in memory mapped before the fork.
@@ -1172,7 +1219,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     // A deque: growing it never copies the states kept (a vector's doubling
     // would hold twice the memory for a moment, past the cap).
     std::deque<No> nos;
-    std::unordered_map<uint64_t, int64_t> vistos;
+    Vistos vistos;
     const int64_t residente_inicial = RESIDENTE();  // hash -> fewest frames to it
     struct Aberto {
         double chave;
@@ -1243,7 +1290,8 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
         {
             No n;
             n.estado = partida;  // the start, against the base: no difference
-            vistos[state_hash()] = 0;
+            bool novo = false;
+            vistos.poe(state_hash(), 0, novo);
             nos.push_back(std::move(n));
             abertos.push({0, seq++, 0});
         }
@@ -1307,10 +1355,11 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 // judged; one judged dead stays seen, so it is not judged again
                 // unless reached sooner (the clock is not in the hash).
                 const uint64_t h = state_hash();
-                auto [it, novo] = vistos.try_emplace(h, quadros);
+                bool novo = false;
+                int32_t& visto = vistos.poe(h, static_cast<int32_t>(quadros), novo);
                 if (!novo) {
-                    if (it->second <= quadros) continue;
-                    it->second = quadros;
+                    if (visto <= quadros) continue;
+                    visto = static_cast<int32_t>(quadros);
                 }
                 const Avaliacao a = AVALIA();
                 if (!a.viavel) {
