@@ -1220,7 +1220,8 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
     // would hold twice the memory for a moment, past the cap).
     std::deque<No> nos;
     Vistos vistos;
-    const int64_t residente_inicial = RESIDENTE();  // hash -> fewest frames to it
+    const int64_t residente_inicial = RESIDENTE();
+    int64_t maior_rodada = 1;  // hash -> fewest frames to it
     struct Aberto {
         double chave;
         int64_t seq, no;
@@ -1392,7 +1393,10 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 if ((nos.size() & 1023) == 0) {
                     const int64_t rss = RESIDENTE();
                     painel->rss.store(rss);
-                    painel->por_estado.store((rss - residente_inicial) / static_cast<int64_t>(nos.size()));
+                    // Over the largest round's states: a round begun again
+                    // reuses the memory of the one before.
+                    maior_rodada = std::max<int64_t>(maior_rodada, static_cast<int64_t>(nos.size()));
+                    painel->por_estado.store((rss - residente_inicial) / maior_rodada);
                     if (cota > 0 && rss >= cota) {
                         r.memoria = true;
                         return r;
