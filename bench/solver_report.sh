@@ -62,6 +62,8 @@ for mine in "$src"/data/mines/[0-9][0-9][0-9]-*.mine; do
     if grep -q "solved=1" <<<"$pl"; then
       par=$(frames_of "$n" "$tmp/$n.par.tape")
     fi
+    # Par is the fewest frames found, by either run.
+    if [[ "$frames" != "-" ]] && { [[ "$par" == "-" ]] || (( frames < par )); }; then par=$frames; fi
   fi
   hand="-"
   [[ -f "$src/data/mines/$base.tape" ]] && hand=$(frames_of "$n" "$src/data/mines/$base.tape")
