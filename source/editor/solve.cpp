@@ -38,7 +38,7 @@ std::string GSOLVERPROGRAMA;
 namespace {
 
 constexpr int TECLAF5 = 63, TECLAF6 = 64;  // the game's scancodes of F5 and F6
-constexpr int SEGUNDOS = 30;               // the search's budget, par included
+[[maybe_unused]] constexpr int SEGUNDOS = 30;  // the search's budget, par included
 
 pid_t FILHO = -1;
 std::string TEXTO;     // the line shown; empty before the first F5
@@ -48,7 +48,7 @@ bool ANTESF5 = false, ANTESF6 = false;
 std::string PASTA() { return std::filesystem::path(ARQUIVOMINA(-1)).parent_path().string(); }
 std::string ARQ(const char* nome) { return PASTA() + "/" + nome; }
 
-std::string PROGRAMA() {
+[[maybe_unused]] std::string PROGRAMA() {
     if (!GSOLVERPROGRAMA.empty()) return GSOLVERPROGRAMA;
     std::error_code ec;
     const auto eu = std::filesystem::read_symlink("/proc/self/exe", ec);
