@@ -12,6 +12,7 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,6 +135,11 @@ void PEDESOLUCAO() {
     posix_spawn_file_actions_init(&acoes);
     posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&acoes, 2, saida.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
+    // Nothing of the game's open files goes with it: not the player folder's
+    // lock, which a search still running would otherwise hold after the game.
+    posix_spawn_file_actions_addclosefrom_np(&acoes, 3);
+#endif
     pid_t pid = -1;
     const int r = posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&acoes);
@@ -143,6 +149,9 @@ void PEDESOLUCAO() {
     }
     FILHO = pid;
     TEXTO = TEXTOAVISO("solver.searching");
+    // However the game ends, a search still running ends with it.
+    static const bool fim = (std::atexit(ENCERRASOLUCAO), true);
+    (void)fim;
 #endif
 }
 
