@@ -501,6 +501,7 @@ struct Avaliacao {
     int64_t distancia = 0;     // to the nearest treasure, in cells, through anything not permanent
     int64_t tesouros = 0;      // left
     int64_t esquerda = 0, direita = 0;  // the columns of the outermost treasures left
+    int64_t mais_longe = 0;    // against the clock: the cells to the farthest treasure
 };
 
 // The cost of opening and entering a cell on the way to a treasure, by what
@@ -915,6 +916,35 @@ Avaliacao AVALIA() {
         }
     a.viavel = achados >= no_mapa && a.distancia >= 0;
     if (!a.viavel) return a;
+    // Against the clock: the cells to the farthest treasure, a move each, by
+    // the same ways (up only from a ladder, through anything not held for good).
+    if (GMINA.TEMPOLIMITE != 0) {
+        static int32_t passos[H * W];
+        static std::vector<int32_t> fila;
+        for (int64_t y = 0; y <= A; ++y)
+            for (int64_t x = 0; x <= L; ++x) passos[IDX(x, y)] = -1;
+        fila.assign(1, static_cast<int32_t>(IDX(bx, by)));
+        passos[IDX(bx, by)] = 0;
+        static const int ddx[] = {1, -1, 0, 0}, ddy[] = {0, 0, 1, -1};
+        for (size_t k = 0; k < fila.size(); ++k) {
+            const int64_t i = fila[k], x = i % W, y = i / W;
+            for (int d = 0; d < 4; ++d) {
+                const int64_t nx = x + ddx[d], ny = y + ddy[d];
+                if (!NAMINA(nx, ny) || FIXO[IDX(nx, ny)] || passos[IDX(nx, ny)] >= 0) continue;
+                if (ddy[d] < 0 && K(x, y).SUBIVEL == 0) continue;
+                passos[IDX(nx, ny)] = passos[i] + 1;
+                fila.push_back(static_cast<int32_t>(IDX(nx, ny)));
+            }
+        }
+        for (int64_t y = 0; y <= A; ++y)
+            for (int64_t x = 0; x <= L; ++x) {
+                if (!TESOUROEM(x, y)) continue;
+                int64_t perto = passos[IDX(x, y)];
+                for (int64_t yy = y + 1; yy <= A && !FIXO[IDX(x, yy)]; ++yy)
+                    if (passos[IDX(x, yy)] >= 0 && (perto < 0 || passos[IDX(x, yy)] < perto)) perto = passos[IDX(x, yy)];
+                a.mais_longe = std::max(a.mais_longe, perto);
+            }
+    }
     if (!CARGASBASTAM()) {
         a.viavel = false;
         a.motivo = CARGAS;
@@ -929,14 +959,16 @@ Avaliacao AVALIA() {
 
 // Is there time left to take every treasure? Treasures fall only straight
 // down, so the miner must walk to the column of each: at least to the nearer
-// outermost one and across to the other, a column every move of a cell
-// (QUADROSCELULA frames). The game clock counts a unit every 64 frames.
+// outermost one and across to the other, and at least as many cells as the
+// way to the farthest one, a move of a cell every QUADROSCELULA frames. The
+// game clock counts a unit every 64 frames.
 bool A_TEMPO(const Avaliacao& a) {
     if (GMINA.TEMPOLIMITE == 0) return true;
     const int64_t x = GBONECO.X, e = a.esquerda, d = a.direita;
     const int64_t colunas = x < e ? d - x : x > d ? x - e : (d - e) + std::min(x - e, d - x);
     const int64_t resta = (static_cast<int64_t>(GMINA.TEMPOLIMITE) - GBONECO.TEMPO + 1) * 64;
-    return (colunas - 1) * GJOGO.QUADROSCELULA <= resta;
+    const int64_t celulas = std::max(colunas, a.mais_longe);
+    return (celulas - 1) * GJOGO.QUADROSCELULA <= resta;
 }
 
 // ------------------------------------------------ the moves from a state

@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         SemSaida{"one_drill", MINAS + "one-drill.mine", "tools", "too few pickaxes and drills"},
         // too many columns away for the time limit
         SemSaida{"timed", MINAS + "timed.mine", "time", "too little time"},
+        // too many rows down for the time limit, in the miner's own column
+        SemSaida{"timed_deep", MINAS + "timed-deep.mine", "time", "too little time"},
         // two pits to bridge and one load
         SemSaida{"loads", MINAS + "loads.mine", "loads", "too few loads left to bridge the pits"},
         // a flooded tunnel longer than a breath, and no bottle
