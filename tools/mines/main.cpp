@@ -352,8 +352,8 @@ int resolve(const std::string& nome, const Mine& m, const Busca& b) {
     // check --solve: the reasons in words too.
     if (b.so_resumo && !r.solved) {
         std::string palavras;
-        if (r.reason == "budget") palavras = "no way found within the budget";
-        else if (r.reason == "memory") palavras = "no way found within the memory cap";
+        if (r.reason == "budget") palavras = "none within the budget (--seconds)";
+        else if (r.reason == "memory") palavras = "none within the memory cap (--memory)";
         for (const auto& p : r.because) palavras += (palavras.empty() ? "" : "; ") + solver::reason_words(p);
         std::printf("%s: no way found: %s\n", nome.c_str(), palavras.c_str());
     }
