@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/arquivo.h"
+#include "platform/frame_pace.h"
 #include "platform/gamepad_map.h"
 #include "platform/image_io.h"
 #include "platform/key_fold.h"
@@ -57,7 +58,9 @@ struct Front {
     rato::Dobra dobra;
     Uint64 t0 = 0;
     Uint32 last_pump = 0;
-    const raster::Image* shown = nullptr;
+    const raster::Image* shown = nullptr;  // the newest whole page (shown, or passed over)
+    ritmo::Compasso compasso;               // the frames' beat and which pages are shown
+    const raster::Image* pendente = nullptr;  // a flip's page passed over, until the next
     bool focus_lost = false;
     sdlfront::Configuracao cfg;
     int janela_w = 0, janela_h = 0, janela_x = -1, janela_y = -1;  // the last windowed size and place
@@ -605,12 +608,32 @@ void close_screen() {
     f.direto = false;
     f.window = nullptr;
     f.shown = nullptr;
+    f.pendente = nullptr;
     SDL_Quit();
     f.sdl_ok = false;
 }
 
-void present(const raster::Image& page, bool) {
+double agora_us() {
+    return 1e6 * static_cast<double>(SDL_GetPerformanceCounter() - F().t0) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void mostra_ja(const raster::Image& page) {
+    Front& f = F();
+    f.pendente = nullptr;
     show(page);
+    f.compasso.mostrou(agora_us());
+}
+
+void present(const raster::Image& page, bool flip) {
+    Front& f = F();
+    if (flip && !f.compasso.mostra(agora_us())) {
+        // The next flip follows at once: this page would hardly be seen. An
+        // exposure until then draws it.
+        f.pendente = f.shown = &page;
+    } else {
+        mostra_ja(page);
+    }
     pump();
 }
 
@@ -648,10 +671,27 @@ double timer() {
 }
 
 void sleep_ms(int64_t ms) {
-    F().dobra_teclas.dormiu();
+    Front& f = F();
+    f.dobra_teclas.dormiu();
+    // The game waits outside the frame loop: the last flip's page is what it shows.
+    if (f.pendente) mostra_ja(*f.pendente);
     // The frame's present has just pumped the events: once a millisecond is enough.
     pump_if_due();
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+void frame_wait(int64_t, double batida_us, bool depressa) {
+    Front& f = F();
+    f.dobra_teclas.dormiu();
+    pump_if_due();
+    const double e = f.compasso.espera(agora_us(), batida_us, depressa);
+    // Passed over, yet no frame follows soon after all: shown now.
+    if (f.pendente && e >= ritmo::Compasso::POUCO) mostra_ja(*f.pendente);
+    // To the nearest millisecond: the deadline moves by the exact beat, so the
+    // roundings never add up.
+    const auto ms = static_cast<Uint32>(std::lround(e / 1000.0));
+    if (ms > 0) SDL_Delay(ms);
+    f.compasso.acordou(agora_us());
 }
 
 // MIDI output: FluidSynth with Debian's General MIDI soundfont. The synthesiser is
