@@ -463,10 +463,14 @@ void DESENHA() {
 
     // 3. Cells drawn: all of the view, or the 11 x 11 around the miner in the dark.
     const bool escura = GMINA.ESCURA != 0 && !editor;
+    // Without drawing only what the frame keeps besides pixels is done: the
+    // view, the shake's random draws, the miner's picture and place, the blasts'
+    // and floating points' count-down and the demo's captions.
+    const bool pixels = DESENHOLIGADO() || GRAVACAO;
     if (!escura) {
         v.C0 = 0, v.C1 = 25, v.R0 = 0, v.R1 = 17;
     } else {
-        raster::clear(TELA(), PRETO);
+        if (pixels) raster::clear(TELA(), PRETO);
         if (GRAVACAO)
             GRAVACAO->push_back({TDESENHO::CAIXA, nullptr, 0, 0, 0, 0, 800, 600, Mode::Copy, 255, PRETO});
         v.C0 = std::max<int64_t>(GBONECO.X - v.CX - 5, 0);
@@ -505,6 +509,12 @@ void DESENHA() {
     // Water cells wait for their shimmer (see AguasEsperando).
     const int64_t fase = (GJOGO.CICLO * 13) % BRILHOS;
     auto brilho = [&](int64_t i, int64_t j) { return ((fase + i + 6 * j) % BRILHOS + BRILHOS) % BRILHOS; };
+    if (!pixels) {
+        if (GBONECO.MORTE == 0 && st != STATUSFIMJOGO && st != STATUSVITORIA && st != STATUSTOP10) MINEIRO(v, L);
+        if (!editor) EXPLOSOES(v);
+        if (st == STATUSDEMO) LEGENDAS();
+        return;
+    }
     ESPERA = AguasEsperando{0, v.OX, v.OY, v.C0, v.C1, v.R0, v.R1, {}, {}, {}};
     const raster::Image& barra = GBITMAP[210];
     if (!editor && barra.keys != raster::Keys::Unknown && barra.w >= TELA().w && BARRAY + barra.h >= TELA().h)

@@ -384,6 +384,7 @@ bool use_wide_rows(bool on) {
 
 void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t sy, int64_t sw,
          int64_t sh, Mode mode, int n) {
+    if (dst.mudo) return;
     // The most common put, a whole tile copied inside the page, goes straight to
     // its rows.
     if (sw == 32 && sh == 32 && src.w == 32 && src.h == 32 && (sx | sy) == 0 && x >= 0 && y >= 0 &&
@@ -439,6 +440,7 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, Mode mode, int n) {
 }
 
 void pset(Image& dst, int64_t x, int64_t y, uint32_t c) {
+    if (dst.mudo) return;
     if (x < 0 || y < 0 || x >= dst.w || y >= dst.h) return;
     dst.row(static_cast<int>(y))[x] = c;
 }
@@ -463,6 +465,7 @@ static void row_fill(uint32_t* d, size_t n, uint32_t c) {
 }
 
 void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
+    if (dst.mudo) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     x1 = std::max<int64_t>(x1, 0);
@@ -477,6 +480,7 @@ void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32
 }
 
 void box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
+    if (dst.mudo) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     fill_box(dst, x1, y1, x2, y1, c);
@@ -486,6 +490,7 @@ void box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c)
 }
 
 void line(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
+    if (dst.mudo) return;
     const int64_t dx = x2 > x1 ? x2 - x1 : x1 - x2, sx = x1 < x2 ? 1 : -1;
     const int64_t dy = y2 > y1 ? y1 - y2 : y2 - y1, sy = y1 < y2 ? 1 : -1;
     int64_t err = dx + dy;
@@ -500,6 +505,7 @@ void line(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c
 }
 
 void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c) {
+    if (dst.mudo) return;
     if (r < 0) return;
     for (int64_t dy = -r; dy <= r; ++dy) {
         // The widest dx with dx² + dy² <= r²: the square root, then made exact.
@@ -512,11 +518,13 @@ void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c) {
 }
 
 void clear(Image& dst, uint32_t c) {
+    if (dst.mudo) return;
     row_fill(dst.px.data(), dst.px.size(), c);
     dst.keys = Keys::Unknown;
 }
 
 void text(Image& dst, int64_t x, int64_t y, const std::string& s) {
+    if (dst.mudo) return;
     for (unsigned char ch : s) {
         for (int row = 0; row < 16; ++row) {
             const unsigned char bits = BUILTIN_FONT[ch][row];

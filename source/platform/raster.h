@@ -26,6 +26,9 @@ struct Image {
     // picture made from this one can tell, while keys is known, that this one
     // has not changed since (any change forgets keys; a copy brings its own).
     uint64_t stamp = 0;
+    // A page nobody will look at (the headless runner asked for no picture of
+    // it): the drawing calls below leave it as it is.
+    bool mudo = false;
 
     Image() = default;
     Image(int width, int height, uint32_t fill = 0) { create(width, height, fill); }
