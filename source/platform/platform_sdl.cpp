@@ -33,6 +33,7 @@
 #include "platform/mouse_fold.h"
 #include "platform/page_scaler.h"
 #include "platform/platform.h"
+#include "platform/quiet_synth.h"
 #include "platform/scancodes.h"
 #include "platform/sdl_front.h"
 #include "platform/window_layout.h"
@@ -712,7 +713,7 @@ struct Fluid {
     X(fluid_synth_sfload) X(fluid_synth_write_float) X(fluid_synth_handle_midi_event) X(new_fluid_midi_event)   \
     X(delete_fluid_midi_event) X(fluid_midi_event_set_type) X(fluid_midi_event_set_channel)                     \
     X(fluid_midi_event_set_pitch) X(fluid_midi_event_set_key) X(fluid_midi_event_set_velocity)                 \
-    X(fluid_synth_program_change)
+    X(fluid_synth_program_change) X(fluid_synth_get_active_voice_count)
 #define FLUID_POINTER(nome) decltype(&::nome) nome = nullptr;
     FLUID_CALLS(FLUID_POINTER)
 #undef FLUID_POINTER
@@ -753,6 +754,7 @@ struct Som {
     fluid_synth_t* synth = nullptr;
     SDL_AudioDeviceID device = 0;
     std::atomic<float> level{1.0f};
+    som::Repouso repouso;  // the audio thread's own
     // The synthesiser and its soundfont are made on a thread of their own while
     // start-up goes on. Until it is ready the audio callback plays silence and
     // the messages wait in order; if it fails they are dropped.
@@ -843,9 +845,16 @@ void SDLCALL render(void* dados, Uint8* stream, int len) {
         std::memset(stream, 0, static_cast<size_t>(len));
         return;
     }
+    // Nothing sounds and the tails have died away: silence, without rendering
+    // it through the reverb and chorus.
+    if (a.repouso.dorme(FS().fluid_synth_get_active_voice_count(a.synth))) {
+        std::memset(stream, 0, static_cast<size_t>(len));
+        return;
+    }
     FS().fluid_synth_write_float(a.synth, frames, out, 0, 2, out, 1, 2);
     const float k = a.level.load(std::memory_order_relaxed);
     for (int i = 0; i < 2 * frames; ++i) out[i] = limita(out[i] * k);
+    a.repouso.rendeu(out, 2 * frames, FS().fluid_synth_get_active_voice_count(a.synth));
 }
 
 void libera_sinte() {
