@@ -470,9 +470,14 @@ void DESENHA() {
     if (!escura) {
         v.C0 = 0, v.C1 = 25, v.R0 = 0, v.R1 = 17;
     } else {
-        if (pixels) raster::clear(TELA(), PRETO);
+        // Only what the last frame on this page lit goes back to black.
+        const raster::Image& t = TELA();
+        const bool so_tocado = t.fora_ok && t.fora == PRETO;
         if (GRAVACAO)
-            GRAVACAO->push_back({TDESENHO::CAIXA, nullptr, 0, 0, 0, 0, 800, 600, Mode::Copy, 255, PRETO});
+            GRAVACAO->push_back({TDESENHO::CAIXA, nullptr, so_tocado ? t.x0 : 0, so_tocado ? t.y0 : 0, 0, 0,
+                                 so_tocado ? t.x1 - t.x0 : t.w, so_tocado ? t.y1 - t.y0 : t.h, Mode::Copy, 255,
+                                 PRETO});
+        if (pixels) raster::clear_touched(TELA(), PRETO);
         v.C0 = std::max<int64_t>(GBONECO.X - v.CX - 5, 0);
         v.C1 = std::min<int64_t>(GBONECO.X - v.CX + 5, 25);
         v.R0 = std::max<int64_t>(GBONECO.Y - v.CY - 5, 0);

@@ -236,6 +236,7 @@ TEST_F(Cena, ShimmerOverOnePictureInOnePassDrawsTheSameBytes) {
         EXPLOSAO[0] = explosao;
         RANDOMIZE(7);
         for (size_t i = 0; i < TELA().px.size(); ++i) TELA().px[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+        TELA().fora_ok = false;  // written straight into its pixels: nothing is known of them
         GRAVADESENHOS(lista);
         DESENHA();
         GRAVADESENHOS(nullptr);
@@ -546,6 +547,45 @@ TEST_F(Cena, EditorPanelMarksTheHoveredZoneAndTheSelectedItem) {
     DESENHA();
     EXPECT_EQ(px(169, 599), 0xFFFFFFFFu);
     EXPECT_EQ(px(204, 599), 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+namespace {
+
+// A dark mine clears only what was drawn on its page since it was last black:
+// frames of it on a page the menu's backdrop, a lit frame or a box over the
+// view had filled are those drawn on a fresh black page, as the miner walks
+// from one edge of the map to the other.
+TEST_F(Cena, ADarkFrameOnAUsedPageIsTheFrameOnABlackOne) {
+    GMINA.ESCURA = 1;
+    const struct {
+        const char* caso;
+        void (*antes)();
+    } casos[] = {
+        {"the menu's backdrop", [] { raster::fill_box(TELA(), 0, 0, 799, 599, COR(7)); }},
+        {"a lit frame",
+         [] {
+             GMINA.ESCURA = 0;
+             DESENHA();
+             GMINA.ESCURA = 1;
+         }},
+        {"a box over the view", [] { raster::fill_box(TELA(), 10, 10, 300, 200, COR(9)); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        PAGINA[0].create(800, 600, PRETO);
+        c.antes();
+        for (const int64_t x : {1, 5, 30, 50, 90, 98}) {
+            GBONECO.X = x;
+            DESENHA();
+            const std::vector<uint32_t> usada = TELA().px;
+            raster::Image& t = TELA();
+            t.create(800, 600, PRETO);
+            DESENHA();
+            EXPECT_TRUE(usada == t.px) << "x " << x;
+        }
+    }
 }
 
 }  // namespace
