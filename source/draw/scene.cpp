@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <unordered_map>
 
 #include "core/frameloop.h"
 #include "core/images.h"
@@ -91,8 +90,31 @@ struct Composta {
     uint64_t selos[4] = {};  // the stamps of the pictures it was made from
     raster::Image img;
 };
-std::unordered_map<uint64_t, Composta> COMPOSTAS;
 constexpr size_t MAXCOMPOSTAS = 1500;
+// By key, open addressing over a table never more than half full.
+struct Compostas {
+    static constexpr size_t N = 4096;
+    static constexpr uint64_t VAZIA = ~0ull;
+    std::unique_ptr<uint64_t[]> chaves;
+    std::unique_ptr<int32_t[]> onde;
+    std::vector<Composta> todas;
+    Composta* acha(uint64_t chave) {
+        if (!chaves) {
+            chaves.reset(new uint64_t[N]);
+            onde.reset(new int32_t[N]);
+            std::fill(chaves.get(), chaves.get() + N, VAZIA);
+            todas.reserve(MAXCOMPOSTAS);  // never moved: the pictures' addresses are kept
+        }
+        size_t h = static_cast<size_t>((chave * 0x9E3779B97F4A7C15ull) >> 52);
+        while (chaves[h] != VAZIA && chaves[h] != chave) h = (h + 1) & (N - 1);
+        if (chaves[h] == chave) return &todas[static_cast<size_t>(onde[h])];
+        if (todas.size() >= MAXCOMPOSTAS) return nullptr;
+        chaves[h] = chave;
+        onde[h] = static_cast<int32_t>(todas.size());
+        todas.emplace_back();
+        return &todas.back();
+    }
+} COMPOSTAS;
 
 // The cell's picture made of up to four layers drawn in the order the page gets
 // them; null when one of them is not a classified 32 x 32 picture (drawn in layers).
@@ -112,12 +134,9 @@ const raster::Image* COMPOSTA(int64_t fundo, int64_t objeto, bool coberta, int64
     const uint64_t chave = static_cast<uint64_t>(fundo & 0xFF) | static_cast<uint64_t>(objeto + 1) << 8 |
                            static_cast<uint64_t>(coberta) << 24 | static_cast<uint64_t>(frente & 0xFF) << 25 |
                            static_cast<uint64_t>(brilho + 1) << 33;
-    auto it = COMPOSTAS.find(chave);
-    if (it == COMPOSTAS.end()) {
-        if (COMPOSTAS.size() >= MAXCOMPOSTAS) return nullptr;
-        it = COMPOSTAS.emplace(chave, Composta{}).first;
-    }
-    Composta& c = it->second;
+    Composta* achada = COMPOSTAS.acha(chave);
+    if (!achada) return nullptr;
+    Composta& c = *achada;
     if (c.img.empty() || !std::equal(selos, selos + 4, c.selos)) {
         c.img.create(32, 32, 0);
         if (camadas[0]) raster::put(c.img, 0, 0, *camadas[0], Mode::Copy);
