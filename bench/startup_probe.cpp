@@ -62,7 +62,7 @@ std::vector<double> ATUALIZACOES;  // when the window was updated, ms
 bool GUARDA_ATUALIZACOES = std::getenv("PROBE_INTERVALS") != nullptr;
 
 // The intervals between the window's updates, counted by ranges of milliseconds.
-void escreve_intervalos() {
+[[maybe_unused]] void escreve_intervalos() {
     const char* arquivo = std::getenv("PROBE_INTERVALS");
     if (!arquivo) return;
     const char* desde = std::getenv("PROBE_SINCE_MS");
