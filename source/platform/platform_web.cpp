@@ -132,12 +132,15 @@ void on_flip(std::function<void(int64_t)> hook) { F().hook = std::move(hook); }
 // when the page is hidden and the browser holds its animation frames back).
 EM_ASYNC_JS(void, web_proximo_quadro, (double ms), {
     await new Promise(function(pronto) {
-        var feito = false;
-        var fim = function() {
-            if (!feito) { feito = true; pronto(); }
-        };
-        requestAnimationFrame(fim);
-        setTimeout(fim, ms + 50);
+        var relogio = 0;
+        var quadro = requestAnimationFrame(function() {
+            clearTimeout(relogio);
+            pronto();
+        });
+        relogio = setTimeout(function() {
+            cancelAnimationFrame(quadro);
+            pronto();
+        }, ms + 50);
     });
 });
 
