@@ -597,8 +597,8 @@ namespace {
 // layer, byte for byte: random pictures (some with key pixels, some not
 // classified, some foregrounds see-through, some larger than a cell), water, objects standing, falling
 // and pushed, the miner walking, digging and drilling by the edges of the view,
-// a blast shaking it, over many frames of the shimmer, in play, the demo and
-// the top 10's backdrop; and again after a picture changed.
+// a blast shaking it, over many frames of the shimmer, in play, the demo, the
+// map view and the top 10's backdrop; and again after a picture changed.
 TEST_F(Cena, StillCellsFromComposedPicturesAreTheLayeredPage) {
     uint32_t semente = 99;
     auto proximo = [&] { return semente = semente * 1664525u + 1013904223u; };
@@ -639,7 +639,10 @@ TEST_F(Cena, StillCellsFromComposedPicturesAreTheLayeredPage) {
         {"falling by the left edge, a blast shaking", STATUSJOGO, 2, 50, 4, 6, 0, 0, true},
         {"the demo", STATUSDEMO, 50, 30, 2, 2, 0, 0, false},
         {"the top 10's backdrop", STATUSTOP10, 50, 30, 0, 0, 0, 0, false},
+        {"the map view", STATUSMAPA, 45, 25, 0, 0, 0, 0, false},
     };
+    MAPX = 30;  // where the map view and the top 10 look
+    MAPY = 20;
     auto pagina = [&](bool cache) {
         CACHECELULAS(cache);
         raster::Image& t = TELA();
