@@ -42,8 +42,7 @@ namespace {
 
 const char* const USO =
     "usage: grutalha-sim [--data DIR] [--user-dir DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
-    "[--dump F:FILE]... [--hash F]... [--draw] [--no-midi] [--midi FILE]
-"
+    "[--dump F:FILE]... [--hash F]... [--draw] [--no-midi] [--midi FILE]\n"
     "       [--play-mine N | --play-custom N] [--tape FILE] [--run FILE] [--play-link LINK]";
 const char* const NOTAS =
     "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up\n"
