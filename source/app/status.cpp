@@ -2,6 +2,8 @@
 // screen: a new screen gets its status number in core/world.h and its line here.
 #include "app/app.h"
 
+#include "app/help.h"
+
 #include "app/menu.h"
 #include "app/selection.h"
 #include "core/editorstate.h"
@@ -37,6 +39,8 @@ void REGISTRASTATUS() {
     GSTATUS[STATUSEDITOR] =        {TELAEDITOR,         ENTRAEDITOR,         FECHAEDITOR};
     GINICIOQUADRO = SILENCIA;
     GFIMQUADRO = MOSTRAFALHAS;
+    GAJUDA = AJUDA;        // F1 over every screen
+    GTECLAS = TELATECLAS;  // F2 in the main menu
 }
 
 void JOGA() {

@@ -32,10 +32,45 @@ void REINICIAQUADRO() {
     MOUSEANTX = MOUSEANTY = MOUSEANTB = MOUSEANTW = 0;
 }
 
+void (*GAJUDA)() = nullptr;
+void (*GTECLAS)() = nullptr;
+int64_t GAJUDACONTEXTO = AJUDATELA;
+
+namespace {
+bool NAAJUDA = false;  // the help (or the keys screen) is open: no second one over it
+
+// Runs one of the screens over the screen at hand; the clock stands still meanwhile.
+void SOBRE(void (*tela)()) {
+    if (!tela || NAAJUDA) return;
+    NAAJUDA = true;
+    const double antes = plat::timer();
+    tela();
+    if (RELOGIOINICIADO) RELOGIOZERO += plat::timer() - antes;
+    NAAJUDA = false;
+}
+}  // namespace
+
 std::string LETECLA() {
     std::string k = plat::next_key();
     if (k == sc::CLOSE_REQUEST) GPEDIUFECHAR = true;
+    if (k == sc::queued_code(sc::F1)) {
+        SOBRE(GAJUDA);
+        return "";
+    }
+    if (k == sc::queued_code(sc::F2)) {
+        if (GJOGO.STATUS == STATUSMENU && GAJUDACONTEXTO == AJUDATELA) SOBRE(GTECLAS);
+        return "";
+    }
     return k;
+}
+
+double ESPERANDO(bool esperando) {
+    static bool antes = false;
+    static double desde = 0;
+    const double agora = CLOCK();
+    if (!esperando || !antes) desde = agora;
+    antes = esperando;
+    return agora - desde;
 }
 
 double CLOCK() {

@@ -37,6 +37,7 @@ void ESPERATECLA(bool esvazia) {
 
 // A message with an icon and no buttons, shown until a key arrives.
 void AVISO(int64_t estilo, int64_t tipo, const std::string& linha, bool esvazia) {
+    CONTEXTOAJUDA ajuda(AJUDAAVISO);
     LIMPA();
     MENSAGEM(estilo, tipo, linha, "", "", 400, 300, 0);
     TROCATELAS();
@@ -48,6 +49,7 @@ void AVISO(int64_t estilo, int64_t tipo, const std::string& linha, bool esvazia)
 // counts as Esc); a digit is added while the text is shorter than `maximo` (and
 // takes the place of a lone "0"); Backspace and Delete take the last one away.
 std::string DIGITA(std::string& texto, size_t maximo, const std::string& l1, const std::string& l2) {
+    CONTEXTOAJUDA ajuda(AJUDANUMERO);
     std::string tecla;
     for (;;) {
         if (tecla.size() == 1 && tecla[0] >= '0' && tecla[0] <= '9') {

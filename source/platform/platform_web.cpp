@@ -17,6 +17,7 @@
 
 #include "platform/gamepad_map.h"
 #include "platform/key_fold.h"
+#include "platform/keymap.h"
 #include "platform/mouse_fold.h"
 #include "platform/platform.h"
 #include "platform/scancodes.h"
@@ -52,7 +53,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void web_key(const char* code, int down) {
     Front& f = F();
     const std::string c = code;
-    const int k = webkeys::set1(c);
+    const int fisica = webkeys::set1(c);
+    // The player's mapping (keymap.h) says which of the game's keys it holds.
+    const int k = mapa::traduz(fisica);
+    if (down) mapa::entrou(false, mapa::nome_set1(fisica));
     if (!down) {
         f.teclado.sobe(k);
         return;
@@ -67,7 +71,9 @@ EMSCRIPTEN_KEEPALIVE void web_key(const char* code, int down) {
         case sc::DOWN:
         case sc::LEFT:
         case sc::RIGHT:
-        case sc::DELETE: f.queue.push_back(sc::queued_code(k)); break;
+        case sc::DELETE:
+        case sc::F1:
+        case sc::F2: f.queue.push_back(sc::queued_code(k)); break;
         default: break;
     }
 }

@@ -1,0 +1,362 @@
+// The help box over every screen, the keys-and-buttons screen and the editor's
+// tool names (see help.h).
+#include "app/help.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/editorstate.h"
+#include "core/frameloop.h"
+#include "core/menustate.h"
+#include "core/screen.h"
+#include "core/world.h"
+#include "draw/boxes.h"
+#include "draw/text.h"
+#include "platform/keymap.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
+#include "settings/notices.h"
+
+std::string TEXTONOSSO(const char* chave, const char* ingles) {
+    std::string t = TEXTOAVISO(chave);
+    return t == chave ? std::string(ingles) : t;
+}
+
+namespace {
+
+struct Linha {
+    std::string teclas, texto;
+};
+
+// A controller input as the screens name it.
+std::string BOTAO(const std::string& nome) {
+    static const struct {
+        const char* nome;
+        const char* mostra;
+    } nomes[] = {
+        {"a", "A"},           {"b", "B"},          {"x", "X"},           {"y", "Y"},
+        {"back", "Back"},     {"guide", "Guide"},  {"start", "Start"},   {"leftstick", "L3"},
+        {"rightstick", "R3"}, {"leftshoulder", "LB"}, {"rightshoulder", "RB"}, {"dpup", "D-pad up"},
+        {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"}, {"dpright", "D-pad right"},
+        {"lefttrigger", "LT"}, {"righttrigger", "RT"},
+    };
+    for (const auto& n : nomes)
+        if (nome == n.nome) return n.mostra;
+    return nome;
+}
+
+// An action's key and button now, "Z / X"; "" for an action this game lacks.
+std::string TECLA(const char* acao) {
+    const int a = mapa::acao(acao);
+    if (a < 0) return "";
+    std::string t = mapa::tecla(a);
+    const std::string b = mapa::botao(a);
+    if (!b.empty()) t += (t.empty() ? "" : " / ") + BOTAO(b);
+    return t;
+}
+
+// The four walking keys in one line.
+std::string SETAS() {
+    std::string t;
+    for (const char* a : {"up", "down", "left", "right"}) {
+        const int i = mapa::acao(a);
+        if (i >= 0) t += (t.empty() ? "" : " ") + mapa::tecla(i);
+    }
+    return t + " / D-pad";
+}
+
+void ACAO(std::vector<Linha>& v, const char* acao, const char* chave, const char* ingles) {
+    const std::string t = TECLA(acao);
+    if (!t.empty()) v.push_back({t, TEXTONOSSO(chave, ingles)});
+}
+
+void COMUNS(std::vector<Linha>& v) {
+    ACAO(v, "help", "help.help", "this help (F1 or Esc closes it)");
+    v.push_back({"F11", TEXTONOSSO("help.fullscreen", "fullscreen or window")});
+    v.push_back({"F12", TEXTONOSSO("help.screenshot", "screenshot")});
+}
+
+const char* const FERRAMENTAS[19][2] = {
+    {"", ""},
+    {"", ""},
+    {"tool.first", "First items of the palette"},
+    {"tool.previous", "Previous item"},
+    {"tool.next", "Next item"},
+    {"tool.last", "Last items of the palette"},
+    {"tool.scroll", "Scroll bar of the palette"},
+    {"tool.palette", "Palette: what the mouse draws"},
+    {"tool.clear", "Clear the whole mine"},
+    {"tool.list", "Back to the list of mines"},
+    {"tool.move", "Move the whole mine (arrows)"},
+    {"tool.save", "Save the mine"},
+    {"tool.show", "Layers shown"},
+    {"tool.grid", "Grid"},
+    {"tool.erase", "Erase a rectangle"},
+    {"tool.test", "Test play"},
+    {"tool.undo", "Undo"},
+    {"tool.redo", "Redo"},
+    {"tool.menu", "Back to the main menu"},
+};
+
+// What works where the game waits now.
+std::vector<Linha> LINHAS(std::string& titulo) {
+    std::vector<Linha> v;
+    const int64_t st = GJOGO.STATUS;
+    const std::string escolhe = TECLA("choose"), volta = TECLA("back");
+    switch (GAJUDACONTEXTO) {
+        case AJUDASIMNAO:
+            titulo = TEXTONOSSO("help.title.question", "A question");
+            v.push_back({SETAS(), TEXTONOSSO("help.yesno", "choose yes or no")});
+            v.push_back({escolhe + ", Space", TEXTONOSSO("help.answer", "answer")});
+            v.push_back({volta, TEXTONOSSO("help.noanswer", "no answer")});
+            v.push_back({TEXTONOSSO("help.mouse", "Mouse"), TEXTONOSSO("help.click.answer", "click an answer")});
+            COMUNS(v);
+            return v;
+        case AJUDANUMERO:
+            titulo = TEXTONOSSO("help.title.number", "A number");
+            v.push_back({"0 ... 9", TEXTONOSSO("help.digits", "type the number")});
+            v.push_back({"Backspace, Delete", TEXTONOSSO("help.rubout", "take the last digit away")});
+            v.push_back({escolhe, TEXTONOSSO("help.accept", "accept")});
+            v.push_back({volta, TEXTONOSSO("help.cancel", "cancel")});
+            COMUNS(v);
+            return v;
+        case AJUDAAVISO:
+            titulo = TEXTONOSSO("help.title.message", "A message");
+            v.push_back({TEXTONOSSO("help.anykey", "Any key"), TEXTONOSSO("help.goon", "go on")});
+            COMUNS(v);
+            return v;
+        case AJUDATECLAS:
+            titulo = TEXTONOSSO("help.title.keys", "Keys and buttons");
+            v.push_back({SETAS(), TEXTONOSSO("help.keys.choose", "choose an action")});
+            v.push_back({escolhe, TEXTONOSSO("help.keys.assign", "then press its new key or button")});
+            v.push_back({volta, TEXTONOSSO("help.keys.cancel", "cancel, leave the screen")});
+            COMUNS(v);
+            return v;
+        default: break;
+    }
+    switch (st) {
+        case STATUSMENU:
+            titulo = TEXTONOSSO("help.title.menu", "Main menu");
+            v.push_back({SETAS(), TEXTONOSSO("help.menu.move", "choose an entry")});
+            v.push_back({escolhe + ", Space", TEXTONOSSO("help.menu.choose", "open it")});
+            v.push_back({volta, TEXTONOSSO("help.menu.quit", "quit the game")});
+            ACAO(v, "keys", "help.menu.keys", "keys and buttons");
+            v.push_back({TEXTONOSSO("help.mouse", "Mouse"), TEXTONOSSO("help.menu.click", "click an entry")});
+            break;
+        case STATUSESCOLHA:
+            titulo = TEXTONOSSO("help.title.choose", "Choose a mine");
+            v.push_back({SETAS(), TEXTONOSSO("help.choose.move", "choose a mine")});
+            v.push_back({escolhe + ", Space", TEXTONOSSO("help.choose.play", "play it (in the editor: edit it)")});
+            v.push_back({"PageUp PageDown", TEXTONOSSO("help.choose.page", "another page of mines (also the wheel)")});
+            if (OPCAOMENU == 7) v.push_back({"Tab", TEXTONOSSO("help.choose.new", "a new mine in the editor")});
+            v.push_back({volta, TEXTONOSSO("help.back.menu", "back to the main menu")});
+            v.push_back({TEXTONOSSO("help.mouse", "Mouse"), TEXTONOSSO("help.choose.click", "click a mine")});
+            break;
+        case STATUSJOGO:
+        case STATUSTESTE:
+        case STATUSDEMO:
+            titulo = TEXTONOSSO("help.title.play", "Play");
+            v.push_back({SETAS(), TEXTONOSSO("help.play.walk", "walk, climb, dig, push loose objects")});
+            ACAO(v, "block", "help.play.block", "drop a block where you stand");
+            ACAO(v, "pickaxe", "help.play.pickaxe", "pickaxe: break the rock below");
+            ACAO(v, "drill", "help.play.drill", "drill: break the rock beside you");
+            ACAO(v, "small_charge", "help.play.small", "light a small charge");
+            ACAO(v, "large_charge", "help.play.large", "light a large charge");
+            ACAO(v, "map", "help.play.map", "map of the whole mine");
+            ACAO(v, "pause", "help.play.pause", "pause");
+            ACAO(v, "fast_forward", "help.play.fast", "fast forward (held)");
+            ACAO(v, "rewind", "help.play.rewind", "rewind (held)");
+            ACAO(v, "back", "help.play.back", "give up this life");
+            ACAO(v, "quit", "help.play.quit", "quit the game (asks first)");
+            break;
+        case STATUSMAPA:
+            titulo = TEXTONOSSO("help.title.map", "Map of the mine");
+            v.push_back({SETAS(), TEXTONOSSO("help.map.look", "look around the mine")});
+            v.push_back({TEXTONOSSO("help.otherkey", "Another key"), TEXTONOSSO("help.map.back", "back to play")});
+            break;
+        case STATUSPAUSA:
+            titulo = TEXTONOSSO("help.title.pause", "Pause");
+            v.push_back({TEXTONOSSO("help.anykey", "Any key"), TEXTONOSSO("help.pause.back", "back to play")});
+            break;
+        case STATUSIDIOMA:
+            titulo = TEXTONOSSO("help.title.language", "Language");
+            v.push_back({SETAS(), TEXTONOSSO("help.language.move", "choose a language")});
+            v.push_back({escolhe + ", Space", TEXTONOSSO("help.language.choose", "use it")});
+            v.push_back({volta, TEXTONOSSO("help.back.menu", "back to the main menu")});
+            break;
+        case STATUSEDITOR:
+            titulo = TEXTONOSSO("help.title.editor", "Mine editor");
+            for (int64_t z = 2; z <= 18; ++z)
+                if (z != 7) v.push_back({"", NOMEFERRAMENTA(z)});
+            v.push_back({TEXTONOSSO("help.mouse", "Mouse"), TEXTONOSSO("help.editor.draw", "choose in the palette, draw in the mine")});
+            v.push_back({SETAS(), TEXTONOSSO("help.editor.scroll", "scroll the mine")});
+            v.push_back({volta, TEXTONOSSO("help.editor.leave", "leave the editor (asks first), stop a drag")});
+            v.push_back({"Tab", TEXTONOSSO("help.editor.new", "in the list of mines: a new mine")});
+            break;
+        default:
+            titulo = TEXTONOSSO("help.title.wait", "Help");
+            v.push_back({TEXTONOSSO("help.anykey", "Any key"), TEXTONOSSO("help.goon", "go on")});
+            break;
+    }
+    COMUNS(v);
+    return v;
+}
+
+// The page under the box, dimmed.
+void ESCURECE(raster::Image& p) {
+    for (uint32_t& px : p.px) px = 0xFF000000u | ((px >> 1) & 0x7F7F7Fu);
+}
+
+void DESENHAAJUDA(const std::string& titulo, const std::vector<Linha>& v) {
+    const bool editor = GJOGO.STATUS == STATUSEDITOR && GAJUDACONTEXTO == AJUDATELA;
+    // The editor's tools go in two columns, its keys below them.
+    int64_t ferramentas = 0;
+    if (editor)
+        for (const Linha& l : v) ferramentas += l.teclas.empty() ? 1 : 0;
+    const int64_t linhas = (ferramentas + 1) / 2 + static_cast<int64_t>(v.size()) - ferramentas + (editor ? 1 : 0);
+    const int64_t passo = 24, unidades = std::max<int64_t>(3, (36 + linhas * passo + 10 + 31) / 32);
+    DESBOX(22, unidades, 4, 400, 300);
+    const int64_t topo = 300 - 16 * unidades;
+    ESCREVECENTRO(titulo, topo, 1, 0);
+    int64_t y = topo + 36;
+    if (editor) {
+        ESCREVE(TEXTONOSSO("help.editor.tools", "Toolbar, left to right:"), 60, y, 0, 0);
+        y += passo;
+    }
+    int64_t i = 0;
+    for (const Linha& l : v) {
+        if (l.teclas.empty()) {
+            ESCREVE(l.texto, i % 2 == 0 ? 60 : 410, y, 0, 0);
+            if (++i % 2 == 0 || i == ferramentas) y += passo;
+            continue;
+        }
+        ESCREVE(l.teclas, 60, y, 0, 0);
+        ESCREVE(l.texto, 300, y, 0, 0);
+        y += passo;
+    }
+}
+
+// Waits until no key is held (the F1 or Esc that closed a screen of ours must
+// not reach the screen under it), then drops what the queue still holds.
+void SOLTATUDO() {
+    for (;;) {
+        bool algum = false;
+        for (int k = 0; k < 128; ++k)
+            if (plat::key_held(k)) algum = true;
+        if (!algum || GPEDIUFECHAR) break;
+        plat::sleep_ms(1);
+    }
+    for (std::string k; !(k = plat::next_key()).empty();) {
+        if (k == sc::CLOSE_REQUEST) GPEDIUFECHAR = true;
+        plat::sleep_ms(1);
+    }
+    mapa::esvazia();
+}
+
+}  // namespace
+
+std::string NOMEFERRAMENTA(int64_t zona) {
+    if (zona < 2 || zona > 18) return "";
+    return TEXTONOSSO(FERRAMENTAS[zona][0], FERRAMENTAS[zona][1]);
+}
+
+void AJUDA() {
+    raster::Image coberta = PAGINA[PAGINAVISIVEL];
+    const raster::Image trabalho = TELA();
+    std::string titulo;
+    const std::vector<Linha> v = LINHAS(titulo);
+    raster::Image fundo = coberta;
+    ESCURECE(fundo);
+    for (;;) {
+        if (GINICIOQUADRO) GINICIOQUADRO();
+        TELA() = fundo;
+        DESENHAAJUDA(titulo, v);
+        TROCATELAS();
+        const std::string k = plat::next_key();
+        if (k == sc::CLOSE_REQUEST) {
+            GPEDIUFECHAR = true;
+            break;
+        }
+        if (k == sc::queued_code(sc::F1) || k == sc::queued_code(sc::ESC)) break;
+    }
+    // The page it covered, shown again as it was.
+    TELA() = coberta;
+    TROCATELAS();
+    SOLTATUDO();
+    TELA() = trabalho;
+}
+
+// ---------------------------------------------------------------- keys and buttons
+
+void TELATECLAS() {
+    const raster::Image coberta = PAGINA[PAGINAVISIVEL];
+    const raster::Image trabalho = TELA();
+    CONTEXTOAJUDA contexto(AJUDATECLAS);
+    SOLTATUDO();
+    const int n = mapa::NACOES;  // the actions, then "the defaults"
+    int sel = 0;
+    bool esperando = false;  // for the new key or button of `sel`
+    for (;;) {
+        if (GINICIOQUADRO) GINICIOQUADRO();
+        DRAWBACKGROUND();
+        DESBOX(23, 17, 4, 400, 300);
+        ESCREVECENTRO(TEXTONOSSO("keys.title", "Keys and buttons"), 28, 1, 0);
+        ESCREVE(TEXTONOSSO("keys.key", "Key"), 470, 54, 1, 0);
+        ESCREVE(TEXTONOSSO("keys.button", "Button"), 640, 54, 1, 0);
+        for (int a = 0; a <= n; ++a) {
+            const int64_t y = 80 + 24 * a;
+            if (a == sel) raster::box(TELA(), 34, y - 2, 765, y + 21, 0xFF007FFFu);
+            if (a == n) {
+                ESCREVE(TEXTONOSSO("keys.defaults", "Restore the defaults"), 40, y, 0, 0);
+                continue;
+            }
+            const std::string chave = std::string("action.") + mapa::ACOES[a].nome;
+            ESCREVE(TEXTONOSSO(chave.c_str(), mapa::ACOES[a].descricao), 40, y, 0, 0);
+            if (esperando && a == sel) {
+                ESCREVE(TEXTONOSSO("keys.press", "press a key or button"), 470, y, 0, 0);
+            } else {
+                ESCREVE(mapa::tecla(a), 470, y, 0, 0);
+                ESCREVE(BOTAO(mapa::botao(a)), 640, y, 0, 0);
+            }
+        }
+        ESCREVECENTRO(esperando ? TEXTONOSSO("keys.foot.wait", "Esc cancels")
+                                : TEXTONOSSO("keys.foot", "Enter assigns or restores, Esc leaves, F1 helps"),
+                      546, 0, 0);
+        TROCATELAS();
+        if (esperando) {
+            // The key or button that went down, unless it is the back action's Esc.
+            const std::string k = LETECLA();
+            if (GPEDIUFECHAR) break;
+            bool botao = false;
+            std::string nome;
+            if (k == sc::queued_code(sc::ESC)) {
+                esperando = false;
+                SOLTATUDO();
+            } else if (mapa::proxima(botao, nome)) {
+                mapa::Mapa m = mapa::atual();
+                mapa::atribui(m, sel, botao, nome);
+                SOLTATUDO();  // the new key, still held, does nothing under its new action yet
+                mapa::usa(m);
+                esperando = false;
+            }
+            continue;
+        }
+        const std::string k = LETECLA();
+        if (GPEDIUFECHAR) break;
+        if (k == "\xFFH" || k == "\xFFK") sel = (sel + n) % (n + 1);
+        else if (k == "\xFFP" || k == "\xFFM") sel = (sel + 1) % (n + 1);
+        else if (k == sc::queued_code(sc::ESC)) break;
+        else if (k == "\r" || k == " ") {
+            if (sel == n) {
+                mapa::usa(mapa::padrao());
+            } else {
+                SOLTATUDO();
+                esperando = true;
+            }
+        }
+    }
+    SOLTATUDO();
+    TELA() = coberta;
+    TROCATELAS();
+    TELA() = trabalho;
+}

@@ -1,0 +1,24 @@
+// The help box over every screen (F1), the keys-and-buttons screen (F2 in the
+// main menu) and the names of the editor's toolbar tools. Texts of our own, in
+// the player's language through the notices files (settings/notices.h), with
+// the English ones here.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The help over the screen at hand (core's GAJUDA): the keys and buttons that
+// work there, as they are mapped now, until F1 or Esc; then the page it covered.
+void AJUDA();
+
+// The keys-and-buttons screen (core's GTECLAS): every action with its key and
+// controller button; Enter on one and a new key or button assigns it (one in
+// use by another action swaps), Esc cancels, the last entry restores the
+// defaults. Kept in options.ini by the front.
+void TELATECLAS();
+
+// The name of the editor's toolbar tool at mouse zone `zona` (POSMOUSEED's
+// 2..18, the palette 7 included); "" for another zone.
+std::string NOMEFERRAMENTA(int64_t zona);
+
+// Our own text of key `chave` in the player's language, else `ingles`.
+std::string TEXTONOSSO(const char* chave, const char* ingles);
