@@ -17,11 +17,6 @@
 #include "platform/scancodes.h"
 #include "settings/notices.h"
 
-std::string TEXTONOSSO(const char* chave, const char* ingles) {
-    std::string t = TEXTOAVISO(chave);
-    return t == chave ? std::string(ingles) : t;
-}
-
 namespace {
 
 struct Linha {

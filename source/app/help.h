@@ -19,6 +19,3 @@ void TELATECLAS();
 // The name of the editor's toolbar tool at mouse zone `zona` (POSMOUSEED's
 // 2..18, the palette 7 included); "" for another zone.
 std::string NOMEFERRAMENTA(int64_t zona);
-
-// Our own text of key `chave` in the player's language, else `ingles`.
-std::string TEXTONOSSO(const char* chave, const char* ingles);

@@ -2,6 +2,7 @@
 // the mouse and keys, the undo ring, saving, leaving and test play.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/editorstate.h"
 
@@ -35,6 +36,9 @@ int64_t CLOSEUNSAVEDMINECONFIRMATION();
 // minas/mNNN.map; otherwise writes the test copy minas/teste.map with no
 // question. A mine without treasure is refused. True when a file was written.
 bool SALVAMINA(int64_t test);
+// The file the mine in the editor was read from or last saved to ("" for a new
+// mine): saving over it asks nothing, saving over another mine's file asks first.
+void ARQUIVOPROPRIO(const std::string& arquivo);
 // Mode 8: asks, writes the test copy and starts test play (status 4).
 void COMECATESTE();
 

@@ -5,6 +5,7 @@
 // close request of the window ends any of them at once.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "core/frameloop.h"
@@ -18,9 +19,12 @@
 #include "platform/platform.h"
 #include "play/lives.h"
 #include "settings/language.h"
+#include "settings/notices.h"
 #include "editor/editor.h"
 
 namespace {
+
+std::string PROPRIO;  // the mine's own file (ARQUIVOPROPRIO)
 
 constexpr uint32_t PRETO = 0xFF000000u;
 const std::string ENTER = "\r", ESC = "\x1b";
@@ -79,12 +83,28 @@ void ESVAZIAFILA() {
 bool PERGUNTASSALVAR(std::string& arquivo) {
     std::string texto = std::to_string(GMINA.NUMERO);
     LIMPATECLADO(0);
-    const std::string fim = DIGITA(texto, 3, GTEXT[101], GTEXT[102]);
-    LIMPA();
-    TROCATELAS();
-    GMINA.NUMERO = VALOR(texto);
-    arquivo = ARQUIVOMINA(GMINA.NUMERO);
-    if (fim == ESC) return false;
+    for (;;) {
+        const std::string fim = DIGITA(texto, 3, GTEXT[101], GTEXT[102]);
+        LIMPA();
+        TROCATELAS();
+        GMINA.NUMERO = VALOR(texto);
+        arquivo = ARQUIVOMINA(GMINA.NUMERO);
+        if (fim == ESC) return false;
+        // Another mine's file is replaced only when the player says so; No (the
+        // default) goes back to the number.
+        std::error_code ec;
+        if (arquivo == PROPRIO || !std::filesystem::exists(arquivo, ec)) break;
+        std::string pergunta = TEXTONOSSO("editor.replace", "Mine {} exists. Replace it?");
+        if (const size_t i = pergunta.find("{}"); i != std::string::npos)
+            pergunta.replace(i, 2, std::to_string(GMINA.NUMERO));
+        ESVAZIAFILA();
+        OPCAO1 = 1;
+        SIMNAO(4, pergunta, "", false);
+        if (GPEDIUFECHAR) return false;
+        const bool sim = GLMKEY != ESC && OPCAO1 == 0;
+        LIMPATECLADO(0);
+        if (sim) break;
+    }
 
     ESVAZIAFILA();
     OPCAO1 = GMINA.ESCURA != 0 ? 1 : 0;
@@ -124,6 +144,8 @@ bool PERGUNTAEDITOR(int64_t modo) {
     return sim;
 }
 
+void ARQUIVOPROPRIO(const std::string& arquivo) { PROPRIO = arquivo; }
+
 int64_t CLOSEUNSAVEDMINECONFIRMATION() { return PERGUNTAEDITOR(GJOGO.EDMODO) ? 1 : 0; }
 
 // Mode 3, yes: the custom mines are looked up again and their grid (the
@@ -161,6 +183,7 @@ bool SALVAMINA(int64_t test) {
     }
 
     const bool gravou = ESCREVEMINA(arquivo);
+    if (test == 0 && gravou) PROPRIO = arquivo;
     // Only a mine really on disk counts as saved: a failed write keeps the
     // unsaved-changes warning.
     if (test == 0 && gravou) GMINA.ALTERADA = 0;

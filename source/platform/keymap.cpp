@@ -150,6 +150,33 @@ Mapa padrao() {
     return m;
 }
 
+Mapa de_linhas(const std::vector<std::pair<std::string, std::string>>& teclas,
+               const std::vector<std::pair<std::string, std::string>>& botoes) {
+    Mapa m = padrao();
+    auto aplica = [](const std::vector<std::pair<std::string, std::string>>& linhas,
+                     std::vector<std::vector<std::string>>& v, bool botao) {
+        for (const auto& [nome, valor] : linhas) {
+            const int a = acao(apara(nome));
+            if (a < 0) continue;
+            if (igual(apara(valor), "none")) {
+                v[a].clear();
+                continue;
+            }
+            std::vector<std::string> n = separa(valor);
+            bool bons = !n.empty();
+            for (std::string& x : n) {
+                if (botao ? botao_do_nome(x) < 0 : set1_do_nome(x) == 0) bons = false;
+                if (!botao && igual(x, "Comma")) x = ",";
+                if (!botao && igual(x, "Semicolon")) x = ";";
+            }
+            if (bons) v[a] = n;
+        }
+    };
+    aplica(teclas, m.teclas, false);
+    aplica(botoes, m.botoes, true);
+    return m;
+}
+
 const Mapa& atual() { return E().atual; }
 
 void comeca(const Mapa& m) {

@@ -37,6 +37,12 @@ void usa(const Mapa& m);
 void comeca(const Mapa& m);
 extern void (*GAOMUDAR)(const Mapa&);
 
+// The defaults with options.ini's [keys] and [pad] lines, by the names above
+// (for the fronts without SDL's tables; the SDL front checks them through
+// keys.h). A line naming no action, or a name not known, is left out.
+Mapa de_linhas(const std::vector<std::pair<std::string, std::string>>& teclas,
+               const std::vector<std::pair<std::string, std::string>>& botoes);
+
 // Gives action `a` the key (or the controller input) `nome` as its first one. An
 // action that had it gives it up for `a`'s old first one (the two swap); `a`
 // does not keep the name twice.
