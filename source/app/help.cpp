@@ -19,9 +19,7 @@
 
 namespace {
 
-struct Linha {
-    std::string teclas, texto;
-};
+using Linha = LINHAAJUDA;
 
 // A controller input as the screens name it.
 std::string BOTAO(const std::string& nome) {
@@ -93,8 +91,10 @@ const char* const FERRAMENTAS[19][2] = {
     {"tool.menu", "Back to the main menu"},
 };
 
+}  // namespace
+
 // What works where the game waits now.
-std::vector<Linha> LINHAS(std::string& titulo) {
+std::vector<Linha> LINHASAJUDA(std::string& titulo) {
     std::vector<Linha> v;
     const int64_t st = GJOGO.STATUS;
     const std::string escolhe = TECLA("choose"), volta = TECLA("back");
@@ -197,6 +197,8 @@ std::vector<Linha> LINHAS(std::string& titulo) {
     return v;
 }
 
+namespace {
+
 // The page under the box, dimmed.
 void ESCURECE(raster::Image& p) {
     for (uint32_t& px : p.px) px = 0xFF000000u | ((px >> 1) & 0x7F7F7Fu);
@@ -259,7 +261,7 @@ void AJUDA() {
     raster::Image coberta = PAGINA[PAGINAVISIVEL];
     const raster::Image trabalho = TELA();
     std::string titulo;
-    const std::vector<Linha> v = LINHAS(titulo);
+    const std::vector<Linha> v = LINHASAJUDA(titulo);
     raster::Image fundo = coberta;
     ESCURECE(fundo);
     for (;;) {

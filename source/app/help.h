@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The help over the screen at hand (core's GAJUDA): the keys and buttons that
 // work there, as they are mapped now, until F1 or Esc; then the page it covered.
@@ -15,6 +16,13 @@ void AJUDA();
 // use by another action swaps), Esc cancels, the last entry restores the
 // defaults. Kept in options.ini by the front.
 void TELATECLAS();
+
+// What the help of the screen at hand lists: key (or "" for a toolbar tool)
+// and what it does; `titulo` takes the box's title.
+struct LINHAAJUDA {
+    std::string teclas, texto;
+};
+std::vector<LINHAAJUDA> LINHASAJUDA(std::string& titulo);
 
 // The name of the editor's toolbar tool at mouse zone `zona` (POSMOUSEED's
 // 2..18, the palette 7 included); "" for another zone.
