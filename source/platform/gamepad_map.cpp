@@ -27,7 +27,6 @@ const Mapeamento TABELA[] = {
     {BACK, sc::M, "Back"},
     {TRIGGER_LEFT, sc::LSHIFT, "Left trigger (held)"},
     {RIGHTSTICK, sc::F1, "Right stick click"},
-    {LEFTSTICK, sc::F2, "Left stick click"},
 };
 const int NTABELA = sizeof TABELA / sizeof TABELA[0];
 
