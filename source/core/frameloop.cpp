@@ -64,12 +64,17 @@ std::string LETECLA() {
     return k;
 }
 
+namespace {
+int64_t TROCAS = 0;  // page flips so far
+}  // namespace
+
 double ESPERANDO(bool esperando) {
-    static bool antes = false;
+    static int64_t ultima = -2;  // the flip count at the last waiting frame
     static double desde = 0;
     const double agora = CLOCK();
-    if (!esperando || !antes) desde = agora;
-    antes = esperando;
+    // A wait goes on only from one frame to the next.
+    if (!esperando || ultima + 1 < TROCAS || ultima > TROCAS) desde = agora;
+    ultima = esperando ? TROCAS : -2;
     return agora - desde;
 }
 
@@ -122,6 +127,7 @@ void GETMOUSESTATE() {
 }
 
 void TROCATELAS() {
+    ++TROCAS;
     DEFINEPAGINAS(1 - SCRATIVA, SCRATIVA);
     plat::present(PAGINA[SCRATIVA], true);
     SCRATIVA = 1 - SCRATIVA;

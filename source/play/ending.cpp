@@ -62,6 +62,7 @@ void TELAMINACONCLUIDA() {
     std::string l1, l2, l3;
     LINHASMINACONCLUIDA(l1, l2, l3);
     MENSAGEM(2, 6, l1, l2, l3, 400, 300, 0);
+    DICATECLA(true);
     if (!teclanova()) return;
 
     TBONECO& b = GBONECO;
@@ -114,6 +115,7 @@ void TELAFIMJOGO() {
         PLAYSOUNDTOP10();
         GKEY = "A";
     }
+    DICATECLA(true);
     if (!teclanova()) return;
     PLAYSOUNDTOP10();
     fimdejogo();

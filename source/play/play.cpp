@@ -282,7 +282,11 @@ bool REGRASJOGO() {
 }
 
 void QUADROJOGO() {
-    if (REGRASJOGO()) DESENHAJOGO();
+    if (!REGRASJOGO()) return;
+    DESENHAJOGO();
+    // Before a life starts and after a death the game waits for a key.
+    const bool espera = (INICIADO == 0 && GMINA.TESOUROS > 0) || GBONECO.MORTE >= 2;
+    DICATECLA(GJOGO.STATUS != STATUSDEMO && espera);
 }
 
 void COMECAMINA(int64_t numero, int64_t personalizada) {
