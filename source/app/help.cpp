@@ -12,6 +12,7 @@
 #include "core/world.h"
 #include "draw/boxes.h"
 #include "draw/text.h"
+#include "editor/editor.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
 #include "platform/scancodes.h"
@@ -69,27 +70,6 @@ void COMUNS(std::vector<Linha>& v) {
     v.push_back({"F12", TEXTONOSSO("help.screenshot", "screenshot")});
 }
 
-const char* const FERRAMENTAS[19][2] = {
-    {"", ""},
-    {"", ""},
-    {"tool.first", "First items of the palette"},
-    {"tool.previous", "Previous item"},
-    {"tool.next", "Next item"},
-    {"tool.last", "Last items of the palette"},
-    {"tool.scroll", "Scroll bar of the palette"},
-    {"tool.palette", "Palette: what the mouse draws"},
-    {"tool.clear", "Clear the whole mine"},
-    {"tool.list", "Back to the list of mines"},
-    {"tool.move", "Move the whole mine (arrows)"},
-    {"tool.save", "Save the mine"},
-    {"tool.show", "Layers shown"},
-    {"tool.grid", "Grid"},
-    {"tool.erase", "Erase a rectangle"},
-    {"tool.test", "Test play"},
-    {"tool.undo", "Undo"},
-    {"tool.redo", "Redo"},
-    {"tool.menu", "Back to the main menu"},
-};
 
 }  // namespace
 
@@ -217,7 +197,7 @@ void DESENHAAJUDA(const std::string& titulo, const std::vector<Linha>& v) {
     ESCREVECENTRO(titulo, topo, 1, 0);
     int64_t y = topo + 36;
     if (editor) {
-        ESCREVE(TEXTONOSSO("help.editor.tools", "Toolbar, left to right:"), 60, y, 0, 0);
+        ESCREVE(TEXTONOSSO("help.editor.tools", "The toolbar's tools:"), 60, y, 0, 0);
         y += passo;
     }
     int64_t i = 0;
@@ -252,10 +232,6 @@ void SOLTATUDO() {
 
 }  // namespace
 
-std::string NOMEFERRAMENTA(int64_t zona) {
-    if (zona < 2 || zona > 18) return "";
-    return TEXTONOSSO(FERRAMENTAS[zona][0], FERRAMENTAS[zona][1]);
-}
 
 void AJUDA() {
     raster::Image coberta = PAGINA[PAGINAVISIVEL];

@@ -24,6 +24,3 @@ struct LINHAAJUDA {
 };
 std::vector<LINHAAJUDA> LINHASAJUDA(std::string& titulo);
 
-// The name of the editor's toolbar tool at mouse zone `zona` (POSMOUSEED's
-// 2..18, the palette 7 included); "" for another zone.
-std::string NOMEFERRAMENTA(int64_t zona);

@@ -8,6 +8,11 @@
 
 // Status 13, one frame: the editor's step, then the scene while still in it.
 void TELAEDITOR();
+// The name of the toolbar tool at mouse zone `zona` (POSMOUSEED's 2..18, the
+// palette 7 among them) in the player's language; "" for another zone. The
+// editor shows it in the panel while the mouse rests on the tool, the help
+// lists them all.
+std::string NOMEFERRAMENTA(int64_t zona);
 // One editor frame: mouse zone, the handler of the current mode, and the start
 // cell emptied of any object.
 void EDITA();
