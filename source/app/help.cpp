@@ -49,6 +49,37 @@ std::string TECLA(const char* acao) {
     return t;
 }
 
+// The keys screen's name of each action (English; the notices translate it).
+const char* ROTULO(const char* acao) {
+    static const struct {
+        const char* acao;
+        const char* rotulo;
+    } rotulos[] = {
+        {"up", "Up: walk, climb, dig"},       {"down", "Down: walk, climb, dig"},
+        {"left", "Left: walk, dig"},          {"right", "Right: walk, dig"},
+        {"choose", "Choose (menus, dialogs)"}, {"back", "Back, give up a life"},
+        {"block", "Drop a block"},            {"pickaxe", "Pickaxe"},
+        {"drill", "Drill"},                   {"small_charge", "Small charge"},
+        {"large_charge", "Large charge"},     {"map", "Map of the mine"},
+        {"pause", "Pause"},                   {"quit", "Quit the game"},
+        {"fast_forward", "Fast forward (held)"}, {"help", "Help"},
+        {"keys", "Keys and buttons (main menu)"}, {"rewind", "Rewind (held)"},
+    };
+    for (const auto& r : rotulos)
+        if (std::string(acao) == r.acao) return r.rotulo;
+    return acao;
+}
+
+// A text with {choose}, {back} and {help} named by their keys now.
+std::string COMTECLAS(std::string t) {
+    for (const char* a : {"choose", "back", "help"}) {
+        const std::string marca = std::string("{") + a + "}";
+        const int i = mapa::acao(a);
+        for (size_t p; (p = t.find(marca)) != std::string::npos;) t.replace(p, marca.size(), i >= 0 ? mapa::tecla(i) : "");
+    }
+    return t;
+}
+
 // The four walking keys in one line.
 std::string SETAS() {
     std::string t;
@@ -61,11 +92,11 @@ std::string SETAS() {
 
 void ACAO(std::vector<Linha>& v, const char* acao, const char* chave, const char* ingles) {
     const std::string t = TECLA(acao);
-    if (!t.empty()) v.push_back({t, TEXTONOSSO(chave, ingles)});
+    if (!t.empty()) v.push_back({t, COMTECLAS(TEXTONOSSO(chave, ingles))});
 }
 
 void COMUNS(std::vector<Linha>& v) {
-    ACAO(v, "help", "help.help", "this help (F1 or Esc closes it)");
+    ACAO(v, "help", "help.help", "this help ({help} or {back} closes it)");
     v.push_back({"F11", TEXTONOSSO("help.fullscreen", "fullscreen or window")});
     v.push_back({"F12", TEXTONOSSO("help.screenshot", "screenshot")});
 }
@@ -284,7 +315,7 @@ void TELATECLAS() {
                 continue;
             }
             const std::string chave = std::string("action.") + mapa::ACOES[a].nome;
-            ESCREVE(TEXTONOSSO(chave.c_str(), mapa::ACOES[a].descricao), 40, y, 0, 0);
+            ESCREVE(TEXTONOSSO(chave.c_str(), ROTULO(mapa::ACOES[a].nome)), 40, y, 0, 0);
             if (esperando && a == sel) {
                 ESCREVE(TEXTONOSSO("keys.press", "press a key or button"), 470, y, 0, 0);
             } else {
@@ -292,8 +323,8 @@ void TELATECLAS() {
                 ESCREVE(BOTAO(mapa::botao(a)), 640, y, 0, 0);
             }
         }
-        ESCREVECENTRO(esperando ? TEXTONOSSO("keys.foot.wait", "Esc cancels")
-                                : TEXTONOSSO("keys.foot", "Enter assigns or restores, Esc leaves, F1 helps"),
+        ESCREVECENTRO(COMTECLAS(esperando ? TEXTONOSSO("keys.foot.wait", "{back} cancels")
+                                          : TEXTONOSSO("keys.foot", "{choose} assigns or restores, {back} leaves, {help} helps")),
                       546, 0, 0);
         TROCATELAS();
         if (esperando) {
