@@ -70,15 +70,7 @@ const char* ROTULO(const char* acao) {
     return acao;
 }
 
-// A text with {choose}, {back} and {help} named by their keys now.
-std::string COMTECLAS(std::string t) {
-    for (const char* a : {"choose", "back", "help"}) {
-        const std::string marca = std::string("{") + a + "}";
-        const int i = mapa::acao(a);
-        for (size_t p; (p = t.find(marca)) != std::string::npos;) t.replace(p, marca.size(), i >= 0 ? mapa::tecla(i) : "");
-    }
-    return t;
-}
+std::string COMTECLAS(const std::string& t) { return mapa::com_teclas(t); }
 
 // The four walking keys in one line.
 std::string SETAS() {

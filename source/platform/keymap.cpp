@@ -219,6 +219,15 @@ std::string tecla(int a) {
     return atual().teclas[a].front();
 }
 
+std::string com_teclas(std::string texto) {
+    for (int a = 0; a < NACOES; ++a) {
+        const std::string marca = std::string("{") + ACOES[a].nome + "}", nome = tecla(a);
+        for (size_t p = 0; (p = texto.find(marca, p)) != std::string::npos; p += nome.size())
+            texto.replace(p, marca.size(), nome);
+    }
+    return texto;
+}
+
 std::string botao(int a) {
     if (a < 0 || a >= NACOES || atual().botoes[a].empty()) return "";
     return atual().botoes[a].front();

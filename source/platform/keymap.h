@@ -52,6 +52,10 @@ void atribui(Mapa& m, int a, bool botao, const std::string& nome);
 std::string tecla(int a);
 std::string botao(int a);
 
+// `texto` with every "{action}" ("{block}") in it replaced by the name of that
+// action's first key now.
+std::string com_teclas(std::string texto);
+
 // The lines of options.ini's [keys] and [pad] for `m`: one line for each action
 // whose inputs are not the defaults ("," and ";" written as Comma and Semicolon).
 std::vector<std::pair<std::string, std::string>> linhas_teclas(const Mapa& m);
