@@ -123,6 +123,13 @@ std::vector<Linha> LINHASAJUDA(std::string& titulo) {
             v.push_back({TEXTONOSSO("help.anykey", "Any key"), TEXTONOSSO("help.goon", "go on")});
             COMUNS(v);
             return v;
+        case AJUDANOME:
+            titulo = TEXTONOSSO("help.title.name", "Your name for the top-10");
+            v.push_back({TEXTONOSSO("help.letters", "Letters"), TEXTONOSSO("help.name.type", "type your name")});
+            v.push_back({"Backspace, Delete", TEXTONOSSO("help.name.rubout", "take the last letter away")});
+            v.push_back({"Return", TEXTONOSSO("help.accept", "accept")});
+            COMUNS(v);
+            return v;
         case AJUDATECLAS:
             titulo = TEXTONOSSO("help.title.keys", "Keys and buttons");
             v.push_back({SETAS(), TEXTONOSSO("help.keys.choose", "choose an action")});
@@ -164,7 +171,8 @@ std::vector<Linha> LINHASAJUDA(std::string& titulo) {
             ACAO(v, "pause", "help.play.pause", "pause");
             ACAO(v, "fast_forward", "help.play.fast", "fast forward (held)");
             ACAO(v, "rewind", "help.play.rewind", "rewind (held)");
-            ACAO(v, "back", "help.play.back", "give up this life");
+            if (st == STATUSTESTE) ACAO(v, "back", "help.test.back", "end the test play (asks first)");
+            else ACAO(v, "back", "help.play.back", "give up this life");
             ACAO(v, "quit", "help.play.quit", "quit the game (asks first)");
             break;
         case STATUSMAPA:
@@ -190,6 +198,15 @@ std::vector<Linha> LINHASAJUDA(std::string& titulo) {
             v.push_back({SETAS(), TEXTONOSSO("help.editor.scroll", "scroll the mine")});
             v.push_back({volta, TEXTONOSSO("help.editor.leave", "leave the editor (asks first), stop a drag")});
             v.push_back({"Tab", TEXTONOSSO("help.editor.new", "in the list of mines: a new mine")});
+            break;
+        case STATUSTOP10:
+            titulo = "Top 10";
+            v.push_back({"Delete", TEXTONOSSO("help.top10.clear", "clear the table (asks first)")});
+            v.push_back({TEXTONOSSO("help.otherkey", "Another key"), TEXTONOSSO("help.back.menu", "back to the main menu")});
+            break;
+        case STATUSAJUDA:
+            titulo = TEXTONOSSO("help.title.instructions", "Instructions");
+            v.push_back({TEXTONOSSO("help.anykey", "Any key"), TEXTONOSSO("help.back.menu", "back to the main menu")});
             break;
         default:
             titulo = TEXTONOSSO("help.title.wait", "Help");

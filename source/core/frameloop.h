@@ -35,6 +35,7 @@ enum : int64_t {
     AJUDANUMERO = 2,   // a number typed into a prompt
     AJUDAAVISO = 3,    // a message that waits for a key
     AJUDATECLAS = 4,   // the keys-and-buttons screen
+    AJUDANOME = 5,     // a name typed for the top-10
 };
 extern void (*GAJUDA)();
 extern void (*GTECLAS)();
