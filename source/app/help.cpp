@@ -149,6 +149,13 @@ std::vector<Linha> LINHASAJUDA(std::string& titulo) {
             v.push_back({TEXTONOSSO("help.mouse", "Mouse"), TEXTONOSSO("help.menu.click", "click an entry")});
             break;
         case STATUSESCOLHA:
+            if (OPCAOMENU == 4) {
+                titulo = TEXTONOSSO("help.title.volume", "Volume");
+                v.push_back({SETAS(), TEXTONOSSO("help.volume.change", "softer or louder (also the wheel)")});
+                v.push_back({escolhe + ", " + volta, TEXTONOSSO("help.back.menu", "back to the main menu")});
+                v.push_back({TEXTONOSSO("help.mouse", "Mouse"), TEXTONOSSO("help.volume.click", "click the bar")});
+                break;
+            }
             titulo = TEXTONOSSO("help.title.choose", "Choose a mine");
             v.push_back({SETAS(), TEXTONOSSO("help.choose.move", "choose a mine")});
             v.push_back({escolhe + ", Space", TEXTONOSSO("help.choose.play", "play it (in the editor: edit it)")});
