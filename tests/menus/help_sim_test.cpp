@@ -77,6 +77,20 @@ TEST(Ajuda, F1InPlayCoversThePageAndStopsPlayF1AgainGivesThePageBack) {
     EXPECT_EQ(campos(le(d + "128"))["GJOGO.STATUS"], "2");
 }
 
+// After a death the game waits for a key: a hint blinks after 3 s, and nothing
+// else on the page changes.
+TEST(Dica, AfterThreeSecondsOfWaitingAHintBlinksAndNothingElseChanges) {
+    Pasta p("hint");
+    // Right ends "Get ready", Esc gives up the life; then the wait.
+    std::string args = "--play-mine 1 --frames 400 --input " + p.roteiro("20 tap 77 1\n40 tap 1 1\n").string();
+    for (int f = 100; f <= 400; f += 10) args += " --hash " + std::to_string(f);
+    const auto h = p.roda(args);
+    std::map<std::string, int> vistas;
+    for (const auto& [f, hash] : h) ++vistas[hash];
+    EXPECT_EQ(vistas.size(), 2u);     // the page without the hint and with it
+    EXPECT_GE(vistas[h.at(100)], 2);  // the page of the first seconds comes back when it blinks off
+}
+
 TEST(Teclas, AKeyAssignedOnTheScreenMovesTheActionKeepsItAndTheHelpNamesIt) {
     Pasta p("keys");
     const fs::path usuario = p.dir / "user";
