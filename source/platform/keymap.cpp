@@ -87,6 +87,7 @@ struct Estado {
     bool padroes = true;
     std::array<int, 128> traducao{};
     std::deque<std::pair<bool, std::string>> entradas;
+    unsigned versao = 0;
 };
 
 Estado& E() {
@@ -177,11 +178,42 @@ Mapa de_linhas(const std::vector<std::pair<std::string, std::string>>& teclas,
     return m;
 }
 
+Mapa le_ini(const std::string& texto) {
+    std::vector<std::pair<std::string, std::string>> teclas, botoes, *secao = nullptr;
+    size_t i = 0;
+    while (i < texto.size()) {
+        size_t f = texto.find('\n', i);
+        if (f == std::string::npos) f = texto.size();
+        std::string linha = apara(texto.substr(i, f - i));
+        i = f + 1;
+        if (!linha.empty() && linha.back() == '\r') linha = apara(linha.substr(0, linha.size() - 1));
+        if (linha.empty() || linha[0] == ';' || linha[0] == '#') continue;
+        if (linha[0] == '[') {
+            const std::string nome = linha.substr(1, linha.find(']') == std::string::npos ? 0 : linha.find(']') - 1);
+            secao = igual(nome, "keys") ? &teclas : igual(nome, "pad") ? &botoes : nullptr;
+            continue;
+        }
+        const size_t igualdade = linha.find('=');
+        if (secao && igualdade != std::string::npos)
+            secao->emplace_back(apara(linha.substr(0, igualdade)), apara(linha.substr(igualdade + 1)));
+    }
+    return de_linhas(teclas, botoes);
+}
+
+std::string escreve_ini(const Mapa& m) {
+    std::string t = "; Grutalha's keys and controller buttons (the keys-and-buttons screen writes them).\n[keys]\n";
+    for (const auto& [nome, valor] : linhas_teclas(m)) t += nome + " = " + valor + "\n";
+    t += "\n[pad]\n";
+    for (const auto& [nome, valor] : linhas_botoes(m)) t += nome + " = " + valor + "\n";
+    return t;
+}
+
 const Mapa& atual() { return E().atual; }
 
 void comeca(const Mapa& m) {
     if (static_cast<int>(m.teclas.size()) != NACOES || static_cast<int>(m.botoes.size()) != NACOES) return;
     E().atual = m;
+    ++E().versao;
     refaz_traducao();
 }
 
@@ -280,6 +312,18 @@ int botao_do_nome(const std::string& nome) {
         if (igual(nome, BOTOES[b])) return b;
     return -1;
 }
+
+std::vector<pad::Mapeamento> tabela_pad(const Mapa& m) {
+    std::vector<pad::Mapeamento> t;
+    for (int i = 0; i < pad::NTABELA; ++i)
+        if (pad::TABELA[i].entrada >= pad::STICK_UP && pad::TABELA[i].entrada <= pad::STICK_RIGHT) t.push_back(pad::TABELA[i]);
+    for (int a = 0; a < NACOES && a < static_cast<int>(m.botoes.size()); ++a)
+        for (const std::string& n : m.botoes[a])
+            if (const int e = botao_do_nome(n); e >= 0) t.push_back({e, ACOES[a].codigo, ACOES[a].nome});
+    return t;
+}
+
+unsigned versao() { return E().versao; }
 
 int traduz(int fisico) {
     if (fisico < 0 || fisico >= 128) return fisico;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gamepad_map.h"
+
 namespace mapa {
 
 struct Acao {
@@ -43,6 +45,12 @@ extern void (*GAOMUDAR)(const Mapa&);
 Mapa de_linhas(const std::vector<std::pair<std::string, std::string>>& teclas,
                const std::vector<std::pair<std::string, std::string>>& botoes);
 
+// The browser's own file of them (it keeps no other options): the [keys] and
+// [pad] sections of an options.ini, read line by line without inih (";" and
+// "#" start comments, anything else that is no "name = value" is skipped).
+Mapa le_ini(const std::string& texto);
+std::string escreve_ini(const Mapa& m);
+
 // Gives action `a` the key (or the controller input) `nome` as its first one. An
 // action that had it gives it up for `a`'s old first one (the two swap); `a`
 // does not keep the name twice.
@@ -74,6 +82,11 @@ int set1_do_nome(const std::string& nome);
 // Controller inputs by SDL's names ("a", "leftshoulder", "lefttrigger").
 const char* nome_botao(int entrada);
 int botao_do_nome(const std::string& nome);
+
+// The browser's controller table for a mapping (the left stick always walks),
+// and a count that changes whenever the mapping in use does.
+std::vector<pad::Mapeamento> tabela_pad(const Mapa& m);
+unsigned versao();
 
 // The fronts without SDL's tables (headless, browser): the code the game reads
 // for a key held by its own set-1 code, through the mapping in use; the code

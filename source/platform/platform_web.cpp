@@ -110,7 +110,20 @@ EMSCRIPTEN_KEEPALIVE void web_pad(int botoes, int eixo_x, int eixo_y, int gatilh
     p.gatilho_esq = gatilho_esq;
     p.gatilho_dir = gatilho_dir;
     bool agora[128] = {};
-    pad::segura(p, 8000, agora);
+    // The player's buttons (keymap.h), made again when they change.
+    static unsigned versao = ~0u;
+    static std::vector<pad::Mapeamento> tabela;
+    if (versao != mapa::versao()) {
+        versao = mapa::versao();
+        tabela = mapa::atual() == mapa::padrao() ? std::vector<pad::Mapeamento>(pad::TABELA, pad::TABELA + pad::NTABELA)
+                                                : mapa::tabela_pad(mapa::atual());
+    }
+    pad::segura(p, 8000, agora, tabela.data(), static_cast<int>(tabela.size()));
+    // The buttons that went down, for the keys-and-buttons screen.
+    static int antes = 0;
+    for (int b = 0; b < pad::NBOTOES; ++b)
+        if ((botoes >> b & 1) && !(antes >> b & 1)) mapa::entrou(true, mapa::nome_botao(b));
+    antes = botoes;
     // A key the pad starts holding is queued as the keyboard would queue it, so
     // dialogs and name entry work with the pad too.
     for (int k = 0; k < 128; ++k) {

@@ -137,6 +137,7 @@ TEST(Teclas, AKeyInUseSwapsAndTheDefaultsComeBack) {
     EXPECT_TRUE(m.botoes[mapa::acao("choose")].empty());
     const auto linhas = mapa::linhas_botoes(m);
     EXPECT_EQ(mapa::de_linhas(mapa::linhas_teclas(m), linhas), m);  // what options.ini keeps reads back
+    EXPECT_EQ(mapa::le_ini(mapa::escreve_ini(m)), m);                // and the browser's file too
 }
 
 // A new mine saved as number 0, where the sample mine is: No keeps the old
