@@ -331,8 +331,11 @@ void pump() {
                 std::string q;
                 switch (code) {
                     case sc::ENTER: case sc::ESC: case sc::BACKSPACE: case sc::UP: case sc::DOWN:
-                    case sc::LEFT: case sc::RIGHT: case sc::DELETE: case sc::F1: case sc::F2:
+                    case sc::LEFT: case sc::RIGHT: case sc::DELETE:
                         q = sc::queued_code(code);
+                        break;
+                    case sc::F1: case sc::F2:  // once a press: a held key opens and closes nothing
+                        if (!e.key.repeat) q = sc::queued_code(code);
                         break;
                     default: break;
                 }

@@ -61,7 +61,10 @@ EMSCRIPTEN_KEEPALIVE void web_key(const char* code, int down) {
         f.teclado.sobe(k);
         return;
     }
+    // The browser repeats a held key: the help and the keys screen take one press.
+    const bool repete = (k == sc::F1 || k == sc::F2) && f.teclado.segura(k);
     f.teclado.desce(k);
+    if (repete) return;
     // Control keys come as key codes; printable ones arrive as text (web_text).
     switch (k) {
         case sc::ENTER:
