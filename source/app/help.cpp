@@ -88,7 +88,7 @@ void ACAO(std::vector<Linha>& v, const char* acao, const char* chave, const char
 }
 
 void COMUNS(std::vector<Linha>& v) {
-    ACAO(v, "help", "help.help", "this help ({help} or {back} closes it)");
+    ACAO(v, "help", "help.help", "this help ({help}, {back} or a click closes it)");
     v.push_back({"F11", TEXTONOSSO("help.fullscreen", "fullscreen or window")});
     v.push_back({"F12", TEXTONOSSO("help.screenshot", "screenshot")});
 }
@@ -264,7 +264,7 @@ void DESENHAAJUDA(const std::string& titulo, const std::vector<Linha>& v) {
 // not reach the screen under it), then drops what the queue still holds.
 void SOLTATUDO() {
     for (;;) {
-        bool algum = false;
+        bool algum = (plat::mouse().buttons & 1) != 0;  // nor a click
         for (int k = 0; k < 128; ++k)
             if (plat::key_held(k)) algum = true;
         if (!algum || GPEDIUFECHAR) break;
@@ -287,6 +287,7 @@ void AJUDA() {
     const std::vector<Linha> v = LINHASAJUDA(titulo);
     raster::Image fundo = coberta;
     ESCURECE(fundo);
+    bool botao_antes = (plat::mouse().buttons & 1) != 0;
     for (;;) {
         if (GINICIOQUADRO) GINICIOQUADRO();
         TELA() = fundo;
@@ -298,6 +299,10 @@ void AJUDA() {
             break;
         }
         if (k == sc::queued_code(sc::F1) || k == sc::queued_code(sc::ESC)) break;
+        // A click closes it too.
+        const bool botao = (plat::mouse().buttons & 1) != 0;
+        if (botao && !botao_antes) break;
+        botao_antes = botao;
     }
     // The page it covered, shown again as it was.
     TELA() = coberta;
