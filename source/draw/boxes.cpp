@@ -124,6 +124,10 @@ void MENSAGEM(int64_t s, int64_t k, const std::string& linha1, const std::string
 void DICATECLA(bool esperando) {
     const double t = ESPERANDO(esperando);
     if (!esperando || t < 3.0 || static_cast<int64_t>(std::floor(2.0 * t)) % 2 != 0) return;
+    DESENHADICA();
+}
+
+void DESENHADICA() {
     raster::Image& tela = TELA();
     raster::fill_box(tela, 710, 548, 797, 597, 0xFF101820u);
     raster::box(tela, 710, 548, 797, 597, 0xFFE0B040u);

@@ -18,3 +18,5 @@ void MENSAGEM(int64_t s, int64_t k, const std::string& linha1, const std::string
 // 3 s it blinks in the status bar's right corner, over the game's name, where
 // it covers no cell of the mine.
 void DICATECLA(bool esperando);
+// The hint itself, drawn on the work page now.
+void DESENHADICA();

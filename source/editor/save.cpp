@@ -33,10 +33,30 @@ void LIMPA() { raster::clear(TELA(), PRETO); }
 
 // Waits for a key (or a close request), checking every millisecond; with
 // `esvazia` the keys already queued are thrown away first.
+// After 3 s the "press a key" hint blinks over the page shown, drawn on the
+// work page and shown between the frames (no flip: the frame count stays).
 void ESPERATECLA(bool esvazia) {
     if (esvazia)
         while (!LETECLA().empty()) plat::sleep_ms(1);
-    while (!GPEDIUFECHAR && LETECLA().empty()) plat::sleep_ms(1);
+    const double desde = CLOCK();
+    bool acesa = false;
+    while (!GPEDIUFECHAR && LETECLA().empty()) {
+        const double t = CLOCK() - desde;
+        const bool acender = t >= 3.0 && static_cast<int64_t>(std::floor(2.0 * t)) % 2 == 0;
+        if (acender != acesa && PAGINATRABALHO != PAGINAVISIVEL) {
+            acesa = acender;
+            if (acesa) {
+                TELA() = PAGINA[PAGINAVISIVEL];
+                DESENHADICA();
+                plat::present(TELA(), false);
+            } else {
+                plat::present(PAGINA[PAGINAVISIVEL], false);
+            }
+        }
+        plat::sleep_ms(1);
+    }
+    // The work page was black before: so it is again.
+    if (PAGINATRABALHO != PAGINAVISIVEL && CLOCK() - desde >= 3.0) LIMPA();
 }
 
 // A message with an icon and no buttons, shown until a key arrives.
