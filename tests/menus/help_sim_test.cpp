@@ -166,7 +166,9 @@ TEST(EditorSalva, SavingOverAnotherMinesFileAsksFirst) {
                "165");
         EXPECT_EQ(le(mina) != antes, c.troca) << c.respostas;
         EXPECT_EQ(campos(le(d + "165"))["GMINA.ALTERADA"], c.troca ? "0" : "1");
-        if (!c.troca) EXPECT_EQ(campos(le(d + "132"))["GJOGO.STATUS"], "13");
+        if (!c.troca) {
+            EXPECT_EQ(campos(le(d + "132"))["GJOGO.STATUS"], "13");
+        }
     }
 }
 
