@@ -68,6 +68,13 @@ namespace {
 int64_t TROCAS = 0;  // page flips so far
 }  // namespace
 
+std::string ESVAZIATECLA() {
+    std::string k = plat::next_key();
+    if (k == sc::CLOSE_REQUEST) GPEDIUFECHAR = true;
+    if (k == sc::queued_code(sc::F1) || k == sc::queued_code(sc::F2)) return "\xFF?";  // not empty: the emptying goes on
+    return k;
+}
+
 double ESPERANDO(bool esperando) {
     static int64_t ultima = -2;  // the flip count at the last waiting frame
     static double desde = 0;
@@ -156,7 +163,7 @@ void LIMPATECLADO(int64_t flag) {
         plat::sleep_ms(1);
         if (!algum) break;
     }
-    while (!LETECLA().empty()) plat::sleep_ms(1);
+    while (!ESVAZIATECLA().empty()) plat::sleep_ms(1);
 }
 
 TSTATUS GSTATUS[NSTATUS];

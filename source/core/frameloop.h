@@ -20,6 +20,9 @@ double CLOCK();
 // through here so that a close request taken by a loop that empties or reads the
 // keyboard is remembered, and the frame loop still ends at its next frame.
 std::string LETECLA();
+// The same for a loop that only empties the queue: F1 and F2 there are dropped
+// (they came before the screen that empties it was shown), never run.
+std::string ESVAZIATECLA();
 extern bool GPEDIUFECHAR;
 void TROCATELAS();
 

@@ -37,7 +37,7 @@ void LIMPA() { raster::clear(TELA(), PRETO); }
 // work page and shown between the frames (no flip: the frame count stays).
 void ESPERATECLA(bool esvazia) {
     if (esvazia)
-        while (!LETECLA().empty()) plat::sleep_ms(1);
+        while (!ESVAZIATECLA().empty()) plat::sleep_ms(1);
     const double desde = CLOCK();
     bool acesa = false;
     while (!GPEDIUFECHAR && LETECLA().empty()) {
@@ -95,7 +95,7 @@ std::string DIGITA(std::string& texto, size_t maximo, const std::string& l1, con
 int64_t VALOR(const std::string& texto) { return texto.empty() ? 0 : std::stoll(texto); }
 
 void ESVAZIAFILA() {
-    while (!LETECLA().empty()) plat::sleep_ms(10);
+    while (!ESVAZIATECLA().empty()) plat::sleep_ms(10);
 }
 
 // The dialogs of SALVAMINA for a real save: number, dark flag, time limit. The
