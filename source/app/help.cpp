@@ -168,6 +168,12 @@ std::vector<Linha> LINHASAJUDA(std::string& titulo) {
         case STATUSTESTE:
         case STATUSDEMO:
             titulo = TEXTONOSSO("help.title.play", "Play");
+            if (st != STATUSDEMO && INICIADO == 0)
+                v.push_back({TEXTONOSSO("help.anykey", "Any key"), TEXTONOSSO("help.play.start", "start the life now")});
+            else if (st != STATUSDEMO && GBONECO.MORTE >= 2)
+                v.push_back({TEXTONOSSO("help.anykey", "Any key"), TEXTONOSSO("help.play.again", "go on after the miner's death")});
+            if (st == STATUSDEMO)
+                v.push_back({TEXTONOSSO("help.anykey", "Any key"), TEXTONOSSO("help.demo.end", "end the demo")});
             v.push_back({SETAS(), TEXTONOSSO("help.play.walk", "walk, climb, dig, push loose objects")});
             ACAO(v, "block", "help.play.block", "drop a block where you stand");
             ACAO(v, "pickaxe", "help.play.pickaxe", "pickaxe: break the rock below");
