@@ -335,7 +335,7 @@ void TELATECLAS() {
         ESCREVE(TEXTONOSSO("keys.key", "Key"), 470, 54, 1, 0);
         ESCREVE(TEXTONOSSO("keys.button", "Button"), 640, 54, 1, 0);
         for (int a = 0; a <= n; ++a) {
-            const int64_t y = 80 + 24 * a;
+            const int64_t y = 80 + std::min<int64_t>(24, 456 / (n + 1)) * a;  // more actions, closer rows
             if (a == sel) raster::box(TELA(), 34, y - 2, 765, y + 21, 0xFF007FFFu);
             if (a == n) {
                 ESCREVE(TEXTONOSSO("keys.defaults", "Restore the defaults"), 40, y, 0, 0);
