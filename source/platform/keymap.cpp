@@ -240,9 +240,11 @@ void atribui(Mapa& m, int a, bool botao, const std::string& nome) {
             break;
         }
     }
+    // One of its own other keys comes first, the old first one staying too.
+    const bool tinha = std::any_of(minha.begin(), minha.end(), [&](const std::string& n) { return igual(n, nome); });
     minha.erase(std::remove_if(minha.begin(), minha.end(), [&](const std::string& n) { return igual(n, nome); }),
                 minha.end());
-    if (minha.empty()) minha.push_back(nome);
+    if (tinha || minha.empty()) minha.insert(minha.begin(), nome);
     else minha.front() = nome;
 }
 

@@ -133,6 +133,8 @@ TEST(Teclas, AKeyInUseSwapsAndTheDefaultsComeBack) {
     EXPECT_EQ(m.teclas[picareta], std::vector<std::string>{"Z"});
     mapa::atribui(m, mapa::acao("up"), false, "W");  // the first key goes, the others stay
     EXPECT_EQ(m.teclas[mapa::acao("up")], (std::vector<std::string>{"W", "Keypad 8"}));
+    mapa::atribui(m, mapa::acao("down"), false, "Keypad 2");  // its own other key: first, and Down stays
+    EXPECT_EQ(m.teclas[mapa::acao("down")], (std::vector<std::string>{"Keypad 2", "Down"}));
     mapa::atribui(m, mapa::acao("quit"), true, "a");  // quit had no button: choose has none now
     EXPECT_TRUE(m.botoes[mapa::acao("choose")].empty());
     const auto linhas = mapa::linhas_botoes(m);
