@@ -127,7 +127,11 @@ std::vector<std::pair<std::string, std::string>> linhas(const std::vector<std::v
     return l;
 }
 
-bool igual(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+// The same name in any case; the whole of both (a NUL inside one is no end).
+bool igual(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0 &&
+           a.find('\0') == std::string::npos;
+}
 
 }  // namespace
 
