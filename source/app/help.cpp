@@ -146,6 +146,7 @@ std::vector<Linha> LINHASAJUDA(std::string& titulo) {
             v.push_back({escolhe + ", Space", TEXTONOSSO("help.menu.choose", "open it")});
             v.push_back({volta, TEXTONOSSO("help.menu.quit", "quit the game")});
             ACAO(v, "keys", "help.menu.keys", "keys and buttons");
+            v.push_back({"F3", TEXTONOSSO("help.menu.journal", "the mines journal")});
             v.push_back({TEXTONOSSO("help.mouse", "Mouse"), TEXTONOSSO("help.menu.click", "click an entry")});
             break;
         case STATUSESCOLHA:
@@ -211,6 +212,15 @@ std::vector<Linha> LINHASAJUDA(std::string& titulo) {
             v.push_back({SETAS(), TEXTONOSSO("help.editor.scroll", "scroll the mine")});
             v.push_back({volta, TEXTONOSSO("help.editor.leave", "leave the editor (asks first), stop a drag")});
             v.push_back({"Tab", TEXTONOSSO("help.editor.new", "in the list of mines: a new mine")});
+            break;
+        case STATUSDIARIO:
+            titulo = TEXTONOSSO("help.title.journal", "Mines journal");
+            v.push_back({TECLA("up") + " " + TECLA("down"), TEXTONOSSO("help.journal.move", "choose a mine")});
+            v.push_back({"PageUp PageDown", TEXTONOSSO("help.journal.page", "a page up or down")});
+            v.push_back({escolhe + ", Space", TEXTONOSSO("help.journal.play", "play it")});
+            v.push_back({"V", TEXTONOSSO("help.journal.watch", "watch your best run of it")});
+            v.push_back({"A", TEXTONOSSO("help.journal.author", "watch the author's solution")});
+            v.push_back({volta, TEXTONOSSO("help.back.menu", "back to the main menu")});
             break;
         case STATUSTOP10:
             titulo = "Top 10";

@@ -3,7 +3,7 @@
 #include "app/app.h"
 
 #include "app/help.h"
-
+#include "app/journal.h"
 #include "app/menu.h"
 #include "app/selection.h"
 #include "core/editorstate.h"
@@ -16,6 +16,8 @@
 #include "play/demo.h"
 #include "play/ending.h"
 #include "play/play.h"
+#include "play/records.h"
+#include "play/run.h"
 #include "play/screens.h"
 #include "scores/screens.h"
 #include "sound/sound.h"
@@ -37,10 +39,13 @@ void REGISTRASTATUS() {
     GSTATUS[STATUSTOP10] =         {TELATOPDEZ,         ENTRATOPDEZ};
     GSTATUS[STATUSIDIOMA] =        {TELAIDIOMA,         nullptr};
     GSTATUS[STATUSEDITOR] =        {TELAEDITOR,         ENTRAEDITOR,         FECHAEDITOR};
+    GSTATUS[STATUSDIARIO] =        {TELADIARIO,         ENTRADIARIO};
     GINICIOQUADRO = SILENCIA;
     GFIMQUADRO = MOSTRAFALHAS;
     GAJUDA = AJUDA;        // F1 over every screen
     GTECLAS = TELATECLAS;  // F2 in the main menu
+    GFIMCORRIDA = [](const TCORRIDA& c) { GUARDACORRIDA(c); };
+    GQUADROASSISTIR = QUADROASSISTIR;
 }
 
 void JOGA() {

@@ -33,12 +33,13 @@ fail=0
 # The first game: a run long enough to be killed while it plays.
 "${pre[@]}" "$sim" --data "$rundir" --user-dir "$user" --frames 100000000 >/dev/null 2>"$work/err1" &
 primeiro=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   # flock(1) cannot take it while the game holds it (or the owner file is there).
   held && break
   sleep 0.05
 done
-sleep 0.2
+held || { echo "the first game never took the lock:"; cat "$work/err1"; exit 1; }
+# Once the lock is held the first game writes nothing more to the folder.
 cp -r "$user" "$work/before"
 
 # The second, on the same folder (also through a relative path).

@@ -19,11 +19,12 @@ TEST_F(Arquivo, ReadsOnlyRegularFilesAndNeverBlocks) {
     grava("comum", "abc");
     CANO("cano");
     fs::create_directory("pasta");
+    TOMADA("tomada");
     ALARME alarme(10);
     const struct {
         const char* caminho;
         bool lido;
-    } casos[] = {{"comum", true}, {"cano", false}, {"pasta", false}, {"/dev/zero", false}, {"falta", false}};
+    } casos[] = {{"comum", true}, {"cano", false}, {"pasta", false}, {"tomada", false}, {"falta", false}};
     for (const auto& c : casos) {
         std::string bytes = "old";
         EXPECT_EQ(LEARQUIVO(c.caminho, bytes), c.lido) << c.caminho;
