@@ -20,8 +20,9 @@ install(TARGETS grutalha grutalha-mines RUNTIME DESTINATION ${GRUTALHA_INSTALL_B
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/res DESTINATION ${GRUTALHA_INSTALL_DATADIR}
         FILES_MATCHING PATTERN "*.bmp" PATTERN "*.png")
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/lang DESTINATION ${GRUTALHA_INSTALL_DATADIR}
-        FILES_MATCHING PATTERN "*.lng" PATTERN "*.names")
+# Every file of a language goes with its pack: the pack, its notices, the mines'
+# names and whatever else a translator puts beside it.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/lang DESTINATION ${GRUTALHA_INSTALL_DATADIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/minas DESTINATION ${GRUTALHA_INSTALL_DATADIR}
         FILES_MATCHING PATTERN "*.map")
 install(FILES ${GRUTALHA_RUN_DIR}/minas.bin DESTINATION ${GRUTALHA_INSTALL_DATADIR})

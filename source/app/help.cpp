@@ -212,6 +212,8 @@ std::vector<Linha> LINHASAJUDA(std::string& titulo) {
             v.push_back({SETAS(), TEXTONOSSO("help.editor.scroll", "scroll the mine")});
             v.push_back({volta, TEXTONOSSO("help.editor.leave", "leave the editor (asks first), stop a drag")});
             v.push_back({"Tab", TEXTONOSSO("help.editor.new", "in the list of mines: a new mine")});
+            v.push_back({"F5", TEXTONOSSO("help.editor.solve", "look for a way through the mine")});
+            v.push_back({"F6", TEXTONOSSO("help.editor.par", "test-play the way found")});
             break;
         case STATUSDIARIO:
             titulo = TEXTONOSSO("help.title.journal", "Mines journal");
