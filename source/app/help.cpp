@@ -244,9 +244,21 @@ std::vector<Linha> LINHASAJUDA(std::string& titulo) {
 
 namespace {
 
-// The page under the box, dimmed.
+// The page under the box, dimmed (its pixels written here: nothing it knew
+// about them holds).
 void ESCURECE(raster::Image& p) {
     for (uint32_t& px : p.px) px = 0xFF000000u | ((px >> 1) & 0x7F7F7Fu);
+    p.keys = raster::Keys::Unknown;
+    p.row_keys.clear();
+    p.fora_ok = false;
+}
+
+// A page given back or drawn over, as a copy; whether the runner draws this
+// frame's page at all stays as it was (raster::Image::mudo).
+void POE(raster::Image& pagina, const raster::Image& de) {
+    const bool mudo = pagina.mudo;
+    pagina = de;
+    pagina.mudo = mudo;
 }
 
 void DESENHAAJUDA(const std::string& titulo, const std::vector<Linha>& v) {
@@ -308,7 +320,7 @@ void AJUDA() {
     bool botao_antes = (plat::mouse().buttons & 1) != 0;
     for (;;) {
         if (GINICIOQUADRO) GINICIOQUADRO();
-        TELA() = fundo;
+        POE(TELA(), fundo);
         DESENHAAJUDA(titulo, v);
         TROCATELAS();
         const std::string k = plat::next_key();
@@ -323,10 +335,10 @@ void AJUDA() {
         botao_antes = botao;
     }
     // The page it covered, shown again as it was.
-    TELA() = coberta;
+    POE(TELA(), coberta);
     TROCATELAS();
     SOLTATUDO();
-    TELA() = trabalho;
+    POE(TELA(), trabalho);
 }
 
 // ---------------------------------------------------------------- keys and buttons
@@ -399,7 +411,7 @@ void TELATECLAS() {
         }
     }
     SOLTATUDO();
-    TELA() = coberta;
+    POE(TELA(), coberta);
     TROCATELAS();
-    TELA() = trabalho;
+    POE(TELA(), trabalho);
 }

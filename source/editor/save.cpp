@@ -46,7 +46,9 @@ void ESPERATECLA(bool esvazia) {
         if (acender != acesa && PAGINATRABALHO != PAGINAVISIVEL) {
             acesa = acender;
             if (acesa) {
+                const bool mudo = TELA().mudo;
                 TELA() = PAGINA[PAGINAVISIVEL];
+                TELA().mudo = mudo;
                 DESENHADICA();
                 plat::present(TELA(), false);
             } else {

@@ -68,7 +68,8 @@ TEST(Ajuda, F1InPlayCoversThePageAndStopsPlayF1AgainGivesThePageBack) {
     // Right ends "Get ready" and walks; F1 at 100 opens the help, F1 at 130 closes it.
     const auto roteiro = p.roteiro("20 tap 77 1\n100 tap 59 1\n130 tap 59 1\n");
     const std::string d = (p.dir / "d").string();
-    const auto h = p.roda("--play-mine 1 --frames 140 --input " + roteiro.string() +
+    // Every page drawn: the one the help covers is no page a hash asks for.
+    const auto h = p.roda("--draw --play-mine 1 --frames 140 --input " + roteiro.string() +
                           " --hash 99 --hash 110 --hash 131 --dump 99:" + d + "99 --dump 102:" + d +
                           "102 --dump 128:" + d + "128");
     EXPECT_NE(h.at(110), h.at(99));  // the help covers the page
