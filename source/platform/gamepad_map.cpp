@@ -27,6 +27,7 @@ const Mapeamento TABELA[] = {
     {BACK, sc::M, "Back"},
     {TRIGGER_LEFT, sc::V, "Left trigger"},
     {GUIDE, sc::LSHIFT, "Guide (held)"},
+    {RIGHTSTICK, sc::F1, "Right stick click"},
 };
 const int NTABELA = sizeof TABELA / sizeof TABELA[0];
 
@@ -47,6 +48,8 @@ const char* nome_tecla(int scancode) {
         case sc::P: return "P";
         case sc::M: return "M";
         case sc::BACKSPACE: return "Backspace";
+        case sc::F1: return "F1";
+        case sc::F2: return "F2";
         default: return "";
     }
 }

@@ -38,7 +38,7 @@ enum : int {
 // The table: D-pad and left stick as arrows, A Enter, B Esc, X Z (block), Y X
 // (pickaxe), right trigger C (drill), left trigger V and right shoulder B (the
 // charges), left shoulder held as Backspace (rewind), Start P, Back M, Guide held
-// as Shift.
+// as Shift, right stick click F1 (the help).
 extern const Mapeamento TABELA[];
 extern const int NTABELA;
 

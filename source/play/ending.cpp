@@ -70,6 +70,7 @@ void TELAMINACONCLUIDA() {
         if (GQUADROASSISTIR) GQUADROASSISTIR();
         return;
     }
+    DICATECLA(true);
     if (!teclanova()) return;
 
     TBONECO& b = GBONECO;
@@ -122,6 +123,7 @@ void TELAFIMJOGO() {
         PLAYSOUNDTOP10();
         GKEY = "A";
     }
+    DICATECLA(true);
     if (!teclanova()) return;
     PLAYSOUNDTOP10();
     fimdejogo();

@@ -22,6 +22,7 @@ int64_t ENTERSTOP10() {
     GBESTSCORE[p].PONTOS = s;
 
     LIMPATECLADO(0);
+    CONTEXTOAJUDA ajuda(AJUDANOME);
     const std::string permitidos = " " + LETRAS;
     std::string k;
     // A close request also ends the entry: the score is saved, then the game ends.
