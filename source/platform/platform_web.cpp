@@ -36,6 +36,7 @@ struct Front {
     const raster::Image* shown = nullptr;
     std::function<void(int64_t)> hook;
     int64_t flips = 0;
+    bool parada = false;  // another tab took the game over
 };
 
 Front& F() {
@@ -119,6 +120,10 @@ EMSCRIPTEN_KEEPALIVE void web_pad(int botoes, int eixo_x, int eixo_y, int gatilh
 // The page's close request (the test's and the page's own "quit").
 EMSCRIPTEN_KEEPALIVE void web_close() { F().queue.push_back(sc::CLOSE_REQUEST); }
 
+// Another tab of the same browser took the game over: this one stands still
+// from its next wait on, and never saves again.
+EMSCRIPTEN_KEEPALIVE void web_stop() { F().parada = true; }
+
 }  // extern "C"
 
 namespace webfront {
@@ -194,6 +199,10 @@ void sleep_ms(int64_t ms) {
     // The browser's turn: its events arrive, the canvas is painted. Even a
     // zero wait yields, so that a loop polling for a key never starves them.
     emscripten_sleep(static_cast<unsigned>(ms < 0 ? 0 : ms));
+    // A save still on its way to IndexedDB is waited for before the game goes
+    // on (at most a few seconds: a failure is shown on the game's screen).
+    for (int i = 0; i < 1000 && EM_ASM_INT({ return Module.grutalhaSaving ? 1 : 0; }); ++i) emscripten_sleep(5);
+    while (F().parada) emscripten_sleep(1000);
 }
 
 // The synthesiser is on the page's side; it plays once the browser lets sound
