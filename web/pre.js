@@ -20,7 +20,7 @@ const GRUTALHA_WORDS = {
     fullscreen: 'Fullscreen', screenshot: 'Screenshot', download: 'Download mine', downloadAll: 'Download all mines',
     upload: 'Upload mines', noMines: 'no custom mines', added: 'Added: ', licences: 'Licences',
     notMine: 'not a mine file', tooLarge: 'larger than {n} KB', noFreeNumber: 'no free custom mine number',
-    otherTab: 'Grutalha is already open in another tab.', takeOver: 'Play here',
+    otherTab: 'Grutalha is already open in another tab', takeOver: 'Play here',
     takenOver: 'Grutalha is now playing in another tab; this one has stopped.', reloadHere: 'Play here again',
     saveFailed: 'Saving failed: ', persistent: 'The browser keeps them until you clear them.',
     notPersistent: 'The browser may clear them when space runs short.',
@@ -39,7 +39,7 @@ const GRUTALHA_WORDS = {
     fullscreen: 'Tela cheia', screenshot: 'Foto da tela', download: 'Baixar mina', downloadAll: 'Baixar todas as minas',
     upload: 'Enviar minas', noMines: 'nenhuma mina própria', added: 'Acrescentada: ', licences: 'Licenças',
     notMine: 'não é um arquivo de mina', tooLarge: 'maior que {n} KB', noFreeNumber: 'nenhum número de mina livre',
-    otherTab: 'O Grutalha já está aberto em outra aba.', takeOver: 'Jogar aqui',
+    otherTab: 'O Grutalha já está aberto em outra aba', takeOver: 'Jogar aqui',
     takenOver: 'O Grutalha agora está em outra aba; esta parou.', reloadHere: 'Jogar aqui de novo',
     saveFailed: 'Não foi possível salvar: ', persistent: 'O navegador os guarda até você apagá-los.',
     notPersistent: 'O navegador pode apagá-los se faltar espaço.',
@@ -505,7 +505,7 @@ function gwShowSaves() {
   if (!el) return;
   let t = gw('saves');
   if (gwPersisted !== undefined) t += ' ' + gw(gwPersisted ? 'persistent' : 'notPersistent');
-  if (Module.grutalhaVersion) t += ' · ' + gw('version') + ' ' + Module.grutalhaVersion + (gwBuild ? ' (' + gwBuild + ')' : '');
+  if (gwBuild || Module.grutalhaVersion) t += ' · ' + gw('version') + ' ' + (gwBuild || Module.grutalhaVersion);
   el.textContent = t;
 }
 
@@ -527,9 +527,17 @@ function gwNotice(text, button, action) {
   n.hidden = false;
   window.grutalhaNotice = text;
 }
+// The tab taken over tells the new one when its last save has reached
+// IndexedDB, so that the new one reads what this one wrote.
+const gwTabs = window.BroadcastChannel ? new BroadcastChannel('grutalha-tabs') : null;
+function gwReleased() {
+  if (gwSyncing || gwSyncAgain) { setTimeout(gwReleased, 20); return; }
+  if (gwTabs) gwTabs.postMessage('released');
+}
 function gwTakenOver() {
   if (gwStopped) return;
   gwStopped = true;
+  gwReleased();
   if (gwFirstFrame) {
     _web_blur();
     _web_stop();
@@ -538,7 +546,7 @@ function gwTakenOver() {
   gwNotice(gw('takenOver'), gw('reloadHere'), () => location.reload());
 }
 function gwOwnGame(ready) {
-  const start = () => { gwHeld = true; window.grutalhaHeld = true; ready(); };
+  const start = () => { if (gwHeld) return; gwHeld = true; window.grutalhaHeld = true; ready(); };
   if (navigator.locks && navigator.locks.request) {
     const hold = (steal) => navigator.locks.request('grutalha-game', steal ? { steal: true } : { ifAvailable: true },
       (lock) => {
@@ -546,7 +554,11 @@ function gwOwnGame(ready) {
           gwNotice(gw('otherTab'), gw('takeOver'), () => hold(true));
           return null;
         }
-        start();
+        if (!steal || !gwTabs) start();
+        else {  // the other tab's last save first (a second at most)
+          const t = setTimeout(start, 1000);
+          gwTabs.onmessage = (m) => { if (m.data === 'released') { clearTimeout(t); start(); } };
+        }
         return new Promise(() => {});  // held while the page lives
       }).catch(() => gwTakenOver());
     hold(false);

@@ -116,11 +116,12 @@ async function firstFrame(url, p = page) {
 }
 
 let step = 'start';
-// --only leaving|phone|tabs|offline runs that part alone (while working on it).
+let offlineMs;  // the offline second visit's first menu frame, for the bench
+// --only leaving|phone|tabs|offline|storage runs that part alone (while working on it).
 const only = rest.includes('--only') ? rest[rest.indexOf('--only') + 1] : '';
 try {
   if (only) {
-    await { leaving, phone, tabs: twoTabs, offline }[only]();
+    await { leaving, phone, tabs: twoTabs, offline, storage: fullStorage }[only]();
     throw null;  // eslint-disable-line no-throw-literal
   }
   // 1. The site loads and the first menu frame is drawn.
@@ -275,6 +276,8 @@ try {
   await twoTabs();
   step = '12. A second visit plays offline';
   await offline();
+  step = '13. A first visit in Portuguese, storage that refuses every write, a click in the demo';
+  await fullStorage();
 
   if (bench) await measure();
 } catch (e) {
@@ -408,6 +411,11 @@ async function twoTabs() {
   try {
     const a = watch(await ctx.newPage());
     await firstFrame(base + '?nosound', a);
+    // The first tab's upload is saved; the tab that takes over finds it.
+    const boa = fs.readFileSync(path.join(site, '..', 'site-data', 'minas', 'm001.map'));
+    const saved = await a.evaluate(() => window.grutalhaSaved || 0);
+    await a.setInputFiles('#uploadFile', [{ name: 'm321.map', mimeType: 'application/octet-stream', buffer: boa }]);
+    await a.waitForFunction((n) => (window.grutalhaSaved || 0) > n, saved, { timeout: 30000 });
     const b = watch(await ctx.newPage());
     await b.goto(base + '?nosound');
     await b.waitForFunction(() => window.grutalhaNotice !== undefined, null, { timeout: 30000 });
@@ -416,12 +424,14 @@ async function twoTabs() {
     await b.click('#noticeButton');
     await b.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
     await a.waitForFunction(() => window.grutalhaNotice !== undefined && /another tab/.test(window.grutalhaNotice), null, { timeout: 30000 });
+    await a.screenshot({ path: path.join(shots, '10-taken-over.png') });
     const aFrame = await a.evaluate(() => window.grutalhaFrame);
     await frames(20, b);
     const stood = await a.evaluate((f) => window.grutalhaFrame - f, aFrame);
-    check(said[0] === 'Grutalha is already open in another tab.' && said[1] === undefined && stood <= 1,
-      'a second tab says the game is open in another one and takes it over; the first stops',
-      `"${said[0]}"; the first tab drew ${stood} frames after`);
+    const found = await b.evaluate(() => FS.readdir('/save/minas').includes('m321.map'));
+    check(said[0] === 'Grutalha is already open in another tab' && said[1] === undefined && stood <= 1 && found,
+      'a second tab says the game is open in another one and takes it over; the first stops, its saves kept',
+      `"${said[0]}"; the first tab drew ${stood} frames after; its upload ${found ? 'found' : 'lost'}`);
   } finally {
     await ctx.close();
   }
@@ -456,7 +466,49 @@ async function offline() {
     await ctx.close();
   }
 }
-let offlineMs;
+
+// A browser whose languages put Portuguese first and whose storage is full: the
+// first visit is in Portuguese, and a save that cannot reach IndexedDB is shown
+// on the game's screen with its file instead of a console line. The idle menu's
+// demo then ends with a click, as with a key.
+async function fullStorage() {
+  const ctx = await browser.newContext({ viewport: { width: 1000, height: 720 }, locale: 'pt-BR' });
+  await ctx.addInitScript(() => {
+    const full = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+    IDBObjectStore.prototype.put = full;
+  });
+  try {
+    const p = watch(await ctx.newPage());
+    await firstFrame(base + '?nosound', p);
+    await p.waitForFunction(() => document.documentElement.lang === 'pt', null, { timeout: 30000 });
+    const config = await p.evaluate(() => Array.from(FS.readFile('/save/config.grt')).map((b) => String.fromCharCode(b)).join(''));
+    check(/Portugu\xEAs/.test(config), 'a first visit follows navigator.languages (pt-BR: Português)', JSON.stringify(config));
+
+    const failed = await p.evaluate(() => window.grutalhaSaveFailed || 0);
+    await p.locator('#screen').click({ position: { x: 5, y: 5 } });
+    for (const k of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) await tapOn(p, k);
+    await status(S.CHOICE, p);
+    await tapOn(p, 'ArrowLeft');
+    await tapOn(p, 'Escape');
+    await p.waitForFunction((n) => (window.grutalhaSaveFailed || 0) > n, failed, { timeout: 30000 });
+    await frames(5, p);
+    await p.screenshot({ path: path.join(shots, '11-save-failed.png') });
+    const said = await p.evaluate(() => document.getElementById('status').textContent);
+    check(/config\.grt/.test(said) && /quota/i.test(said), 'a save the browser refuses is shown with its file and reason', said);
+
+    await status(S.DEMO, p);  // after the menu's idle seconds
+    await p.locator('#screen').click({ position: { x: 400, y: 500 } });
+    await status(S.MENU, p);
+    check(true, 'a click ends the demo');
+  } finally {
+    await ctx.close();
+  }
+}
+async function tapOn(p, key) {
+  const n = await p.evaluate(() => window.grutalhaShown || 0);
+  await p.keyboard.press(key);
+  await p.waitForFunction((n) => (window.grutalhaShown || 0) >= n + 3, n, { timeout: 30000 });
+}
 
 // ---------------------------------------------------------------- the goals
 async function measure() {
@@ -472,6 +524,21 @@ async function measure() {
   }
   times.sort((a, b) => a - b);
   console.log(`bench: first menu frame ${Math.round(times[0])} ms best, ${Math.round(times[2])} ms median (goal <= 1500)`);
+
+  // The same on a phone-sized page with touch (a fresh profile each time: a
+  // first visit), and the second visit of the walk's offline step.
+  const phoneTimes = [];
+  for (let i = 0; i < 5; ++i) {
+    const ctx = await browser.newContext({ viewport: { width: 412, height: 839 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const p = await ctx.newPage();
+    await p.goto(base + '?nosound');
+    await p.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+    phoneTimes.push(await p.evaluate(() => window.grutalhaFirstFrameAt));
+    await ctx.close();
+  }
+  phoneTimes.sort((a, b) => a - b);
+  console.log(`bench: phone-sized first visit, first menu frame ${Math.round(phoneTimes[0])} ms best, ` +
+    `${Math.round(phoneTimes[2])} ms median (goal <= 1500); offline second visit ${Math.round(offlineMs)} ms (goal <= 1000)`);
 
   // The idle menu: CPU seconds of the process tree over 6 s (the menu starts
   // its demo after 8 s without input), starting 1 s after the first frame.
