@@ -86,6 +86,7 @@ Module.grutalhaFirstFrame = function () {
   else gwSay('');
   gwFillMineList();
   gwAskPersistence();
+  gwReadKeys();
 };
 
 // After every flip: the frame, the status and whether a name is being typed
@@ -188,6 +189,84 @@ function gwScreenshot() {
 }
 
 // ---------------------------------------------------------------- input
+// The player's [keys] lines of options.ini, as on the desktop ("left = A,
+// Keypad 4": the desktop's key names): a key named there does that action and
+// the action's default keys do nothing; a line with a name not known, or a key
+// another action keeps, leaves that action on its defaults. Read at the start
+// and whenever the game writes options.ini. The pad sends the actions' own
+// keys and is not remapped.
+// action, the key the game reads for it, its default keys
+const GW_ACTIONS = [
+  ['up', 'ArrowUp', ['ArrowUp', 'Numpad8']], ['down', 'ArrowDown', ['ArrowDown', 'Numpad2']],
+  ['left', 'ArrowLeft', ['ArrowLeft', 'Numpad4']], ['right', 'ArrowRight', ['ArrowRight', 'Numpad6']],
+  ['choose', 'Enter', ['Enter', 'NumpadEnter']], ['back', 'Escape', ['Escape']], ['block', 'KeyZ', ['KeyZ']],
+  ['pickaxe', 'KeyX', ['KeyX']], ['drill', 'KeyC', ['KeyC']], ['small_charge', 'KeyV', ['KeyV']],
+  ['large_charge', 'KeyB', ['KeyB']], ['map', 'KeyM', ['KeyM']], ['pause', 'KeyP', ['KeyP']],
+  ['quit', 'KeyQ', ['KeyQ']], ['fast_forward', 'ShiftLeft', ['ShiftLeft', 'ShiftRight']],
+];
+const GW_KEY_NAMES = {
+  up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight', return: 'Enter', enter: 'Enter',
+  'keypad enter': 'NumpadEnter', escape: 'Escape', space: 'Space', tab: 'Tab', backspace: 'Backspace',
+  'left shift': 'ShiftLeft', 'right shift': 'ShiftRight', 'left ctrl': 'ControlLeft', 'right ctrl': 'ControlRight',
+  'left alt': 'AltLeft', 'right alt': 'AltRight', comma: 'Comma', ',': 'Comma', period: 'Period', '.': 'Period',
+  semicolon: 'Semicolon', ';': 'Semicolon', '/': 'Slash', '-': 'Minus', '=': 'Equal', '[': 'BracketLeft',
+  ']': 'BracketRight', '\\': 'Backslash', "'": 'Quote', '`': 'Backquote', home: 'Home', end: 'End',
+  pageup: 'PageUp', pagedown: 'PageDown', insert: 'Insert', delete: 'Delete', 'keypad +': 'NumpadAdd',
+  'keypad -': 'NumpadSubtract', 'keypad *': 'NumpadMultiply', 'keypad .': 'NumpadDecimal', 'keypad /': 'NumpadDivide',
+};
+function gwCodeOfName(name) {
+  const n = name.trim().toLowerCase();
+  if (/^[a-z]$/.test(n)) return 'Key' + n.toUpperCase();
+  if (/^[0-9]$/.test(n)) return 'Digit' + n;
+  if (/^f([1-9]|1[0-2])$/.test(n)) return n.toUpperCase();
+  if (/^keypad [0-9]$/.test(n)) return 'Numpad' + n.slice(-1);
+  return GW_KEY_NAMES[n];
+}
+let gwRemap = new Map();  // a key's code -> the code the game gets ('' for none)
+function gwKeysFrom(text) {
+  const lines = new Map();
+  let section = '';
+  for (const raw of text.split(/\r?\n/)) {
+    const line = raw.replace(/\s;.*$/, '').trim();
+    if (!line || line[0] === ';' || line[0] === '#') continue;
+    const sec = /^\[(.*)\]$/.exec(line);
+    if (sec) { section = sec[1].trim().toLowerCase(); continue; }
+    const eq = line.indexOf('=');
+    if (section === 'keys' && eq > 0) lines.set(line.slice(0, eq).trim().toLowerCase(), line.slice(eq + 1));
+  }
+  const given = new Map();
+  for (const pair of lines) {  // (the build's minifier takes no destructuring here)
+    const action = pair[0], value = pair[1];
+    if (!GW_ACTIONS.some((a) => a[0] === action)) continue;
+    const codes = value.split(',').map(gwCodeOfName);
+    if (codes.length && codes.every((c) => c)) given.set(action, [...new Set(codes)]);
+  }
+  // An input does one action: the defaults of the actions left alone come first.
+  for (let changed = true; changed;) {
+    changed = false;
+    const owner = new Map();
+    for (const a of GW_ACTIONS) if (!given.has(a[0])) for (const c of a[2]) owner.set(c, a[0]);
+    for (const a of GW_ACTIONS) {
+      const codes = given.get(a[0]);
+      if (!codes) continue;
+      if (codes.some((c) => owner.has(c) && owner.get(c) !== a[0])) { given.delete(a[0]); changed = true; break; }
+      for (const c of codes) owner.set(c, a[0]);
+    }
+  }
+  const m = new Map();
+  for (const a of GW_ACTIONS) if (given.has(a[0])) for (const c of a[2]) m.set(c, '');
+  for (const a of GW_ACTIONS) if (given.has(a[0])) for (const c of given.get(a[0])) m.set(c, a[1]);
+  return m;
+}
+function gwReadKeys() {
+  try {
+    gwRemap = gwKeysFrom(new TextDecoder('latin1').decode(FS.readFile('/save/options.ini')));
+  } catch (e) {
+    gwRemap = new Map();
+  }
+}
+const gwMapped = (code) => (gwRemap.has(code) ? gwRemap.get(code) : code);
+
 // A string for the game, in memory of its own (the caller frees it).
 function gwCString(text) {
   const n = text.length * 4 + 1, p = _malloc(n);
@@ -221,12 +300,14 @@ window.addEventListener('keydown', (e) => {
   if (!gwFirstFrame || e.ctrlKey || e.metaKey) return;  // the browser's own shortcuts
   if (e.target instanceof HTMLSelectElement || e.target instanceof HTMLInputElement) return;  // the page's own list
   e.preventDefault();
-  gwKey(e.code, true);
+  const code = gwMapped(e.code);
+  if (code) gwKey(code, true);
   if (e.key.length >= 1 && [...e.key].length === 1 && !e.altKey) _web_text(e.key.codePointAt(0));
 });
 window.addEventListener('keyup', (e) => {
   if (!gwFirstFrame) return;
-  gwKey(e.code, false);
+  const code = gwMapped(e.code);
+  if (code) gwKey(code, false);
 });
 
 function gwPagePoint(e) {
@@ -594,6 +675,7 @@ Module.preRun.push(() => {
       const r = orig.apply(this, arguments);
       if (gwUnderSave(a) || gwUnderSave(b)) {
         gwPending.add(name === 'rename' ? b : a);
+        if (/\/options\.ini$/.test(name === 'rename' ? b : a)) gwReadKeys();
         gwSaveNow();
         if (gwFirstFrame) gwFillMineList();  // a mine saved in the editor can be downloaded at once
       }

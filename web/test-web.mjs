@@ -117,11 +117,11 @@ async function firstFrame(url, p = page) {
 
 let step = 'start';
 let offlineMs;  // the offline second visit's first menu frame, for the bench
-// --only leaving|phone|tabs|offline|storage runs that part alone (while working on it).
+// --only leaving|keys|phone|tabs|offline|storage runs that part alone (while working on it).
 const only = rest.includes('--only') ? rest[rest.indexOf('--only') + 1] : '';
 try {
   if (only) {
-    await { leaving, phone, tabs: twoTabs, offline, storage: fullStorage }[only]();
+    await { leaving, phone, tabs: twoTabs, offline, storage: fullStorage, keys: async () => { await leaving(); await remapped(); } }[only]();
     throw null;  // eslint-disable-line no-throw-literal
   }
   // 1. The site loads and the first menu frame is drawn.
@@ -270,6 +270,8 @@ try {
 
   step = '9. Leaving is not ending: Escape and the Quit entry stay in the main menu';
   await leaving();
+  step = '9b. The [keys] remapping';
+  await remapped();
   step = '10. A phone-sized page with touch';
   await phone();
   step = '11. Two tabs share one game';
@@ -315,6 +317,27 @@ async function leaving() {
   const r = await page.evaluate(() => [window.grutalhaExitCode, window.grutalhaStatus, document.getElementById('status').textContent]);
   check(r[0] === undefined && r[1] === S.MENU, 'Escape, the Quit entry and Q then Yes go back to the main menu',
     `exit code ${r[0]}, status ${r[1]}`);
+}
+
+// The player's [keys] lines move the browser's keys as the desktop's: with
+// "right = D" in options.ini, D moves the menu highlight and Right no longer does.
+async function remapped() {
+  await page.evaluate(() => {
+    FS.writeFile('/save/options.ini.tmp', '[keys]\nright = D\n');
+    FS.rename('/save/options.ini.tmp', '/save/options.ini');
+  });
+  const nome = () => lightPixels(200, 372, 400, 24);
+  await wakeMenu();
+  const a = await nome();
+  await tap('ArrowRight');
+  const b = await nome();
+  await tap('KeyD');
+  const c = await nome();
+  await page.evaluate(() => FS.unlink('/save/options.ini'));
+  await tap('ArrowRight');
+  const d = await nome();
+  check(differ(a, b) < 30 && differ(b, c) > 100 && differ(c, d) > 100, 'options.ini\'s [keys] remap the browser\'s keys',
+    `${differ(a, b)} pixels after Right, ${differ(b, c)} after D, ${differ(c, d)} after Right with the line gone`);
 }
 
 // A phone in portrait and landscape: the pad beside the game, nothing off
