@@ -343,6 +343,12 @@ function gwEndDemo() {
 const gwTouches = new Map();
 let gwLongPress = 0;
 function gwTouchPoint(e) { gwPagePoint(e); }
+// After the game's next frame (it has seen what was sent before).
+function gwAfterFrame(f) {
+  const n = window.grutalhaFrame || 0;
+  const wait = () => ((window.grutalhaFrame || 0) > n ? f() : requestAnimationFrame(wait));
+  requestAnimationFrame(wait);
+}
 function gwRightClick() {
   _web_button(2, 1);
   requestAnimationFrame(() => requestAnimationFrame(() => _web_button(2, 0)));
@@ -375,11 +381,14 @@ Module.canvas.addEventListener('pointermove', (e) => {
   const t = gwTouches.get(e.pointerId);
   if (!t || !gwFirstFrame) return;
   e.preventDefault();
-  gwTouchPoint(e);
+  if (t.dragging || t.done) gwTouchPoint(e);
   if (!t.done && !t.dragging && Math.hypot(e.clientX - t.x, e.clientY - t.y) > 10) {
-    t.dragging = true;
+    t.dragging = true;  // the button goes down where the finger did
+    gwPagePoint({ clientX: t.x, clientY: t.y });
     _web_button(1, 1);
+    gwAfterFrame(() => { if (t.dragging && gwTouches.get(e.pointerId) === t) gwPagePoint(t.last); });
   }
+  t.last = { clientX: e.clientX, clientY: e.clientY };
 });
 function gwTouchUp(e) {
   // A touch lets sound start when the finger lifts.

@@ -421,6 +421,22 @@ async function phone() {
     const table = await p.evaluate(() => Array.from(FS.readFile('/save/top10.grt')).map((b) => String.fromCharCode(b)).join(''));
     check(table.startsWith('T\xF3,'), 'leaving the game by touch offers the top-10 entry, the name typed by tapping',
       JSON.stringify(table.split('\r\n')[0]));
+
+    // The editor by touch: its icon, custom mine 0 in the grid, then a tap on a
+    // cell places the chosen piece there.
+    await tapAt(...(await onCanvas(400, 500)));  // the table's "press a key"
+    await status(S.MENU, p);
+    await tapAt(...(await onCanvas(640, 331)));
+    await status(S.CHOICE, p);
+    await tapAt(...(await onCanvas(105, 365)));
+    await status(S.EDITOR, p);
+    await frames(3, p);
+    const cell = () => p.evaluate(() => Array.from(document.getElementById('screen').getContext('2d')
+      .getImageData(194, 194, 28, 28).data).join(','));
+    const before = await cell();
+    await tapAt(...(await onCanvas(208, 208)));
+    await frames(3, p);
+    check(before !== (await cell()), 'in the editor a tap places the chosen piece');
   } finally {
     await phoneCtx.close();
   }
