@@ -735,6 +735,7 @@ function gwDownloadMine(name) {
 // name when that is free, else of the first free number.
 const GW_UPLOAD_CAP = 256 * 1024;
 function gwUpload(files) {
+  if (gwStopped || !gwFirstFrame) return;  // a tab taken over keeps nothing
   const said = [];
   const refuse = (f, why) => said.push(`${f.name}: ${gw('notMine')} (${why})`);
   const work = [...files].map((f) => (f.size > GW_UPLOAD_CAP

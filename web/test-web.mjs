@@ -491,15 +491,21 @@ async function offline() {
       for (const n of names) if ((await (await caches.open(n)).keys()).length >= 10) return true;
       return false;
     }, null, { timeout: 30000 });
+    // A second visit online: what comes from the network and not the worker.
+    const network = [];
+    const seen = (r) => { if (!r.fromServiceWorker()) network.push(new URL(r.url()).pathname); };
+    p.on('response', seen);
+    await firstFrame(base + '?nosound', p);
+    await frames(5, p);
+    p.off('response', seen);
     await ctx.setOffline(true);
-    const got = [];
-    p.on('requestfinished', (r) => got.push(r.url()));
     const ms = await firstFrame(base + '?nosound', p);
     await frames(5, p);
     const ver = await p.evaluate(() => [window.grutalhaBuild, document.getElementById('saves').textContent]);
     const build = fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
     check(ver[0] === build && ver[1].includes(build), 'a second visit plays offline and shows its build',
-      `first menu frame ${Math.round(ms)} ms after navigation, build ${ver[0]}`);
+      `first menu frame ${Math.round(ms)} ms after navigation, build ${ver[0]}; ` +
+      `online second visit fetched ${network.length ? network.join(' ') : 'nothing'} from the network`);
     offlineMs = ms;
   } finally {
     await ctx.close();
