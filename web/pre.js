@@ -52,7 +52,11 @@ let grutalhaLang = ((navigator.languages && navigator.languages[0]) || navigator
   .startsWith('pt') ? 'Português' : 'English';
 const grutalhaParams = new URLSearchParams(location.search);
 
-function gw(key) { return (GRUTALHA_WORDS[grutalhaLang] || GRUTALHA_WORDS.English)[key]; }
+// A word missing from a language's list is said in English.
+function gw(key) {
+  const w = (GRUTALHA_WORDS[grutalhaLang] || {})[key];
+  return w !== undefined ? w : GRUTALHA_WORDS.English[key];
+}
 function gwEl(id) { return document.getElementById(id); }
 function gwSay(text) { const s = gwEl('status'); if (s) s.textContent = text; }
 
