@@ -173,9 +173,9 @@ int main() {
         if (f == 1) EM_ASM({ Module.grutalhaFirstFrame(); });
         // What the page and its tests follow: the frame, the status, the name entry,
         // whether the life has started, the miner's column and the score.
-        EM_ASM({ Module.grutalhaFrame($0, $1, $2, $3, $4, $5); }, static_cast<int>(f), static_cast<int>(GJOGO.STATUS),
-               GNOMEEMCURSO ? 1 : 0, static_cast<int>(INICIADO), static_cast<int>(GBONECO.X),
-               static_cast<int>(GBONECO.PONTOS));
+        EM_ASM({ Module.grutalhaFrame($0, $1, $2, $3, $4, $5); }, static_cast<int>(f),
+               static_cast<int>(GJOGO.STATUS), GNOMEEMCURSO ? 1 : 0, static_cast<int>(INICIADO),
+               static_cast<int>(GBONECO.X), static_cast<int>(GBONECO.PONTOS));
         julga_fita(f);
     });
     const int codigo = GRUTALHA();

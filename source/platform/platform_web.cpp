@@ -201,7 +201,8 @@ void sleep_ms(int64_t ms) {
     emscripten_sleep(static_cast<unsigned>(ms < 0 ? 0 : ms));
     // A save still on its way to IndexedDB is waited for before the game goes
     // on (at most a few seconds: a failure is shown on the game's screen).
-    for (int i = 0; i < 1000 && EM_ASM_INT({ return Module.grutalhaSaving ? 1 : 0; }); ++i) emscripten_sleep(5);
+    for (int i = 0; i < 1000 && EM_ASM_INT({ return Module.grutalhaSaving ? 1 : 0; }); ++i)
+        emscripten_sleep(5);
     while (F().parada) emscripten_sleep(1000);
 }
 
