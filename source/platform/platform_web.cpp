@@ -128,6 +128,15 @@ EMSCRIPTEN_KEEPALIVE void web_stop() { F().parada = true; }
 
 namespace webfront {
 void on_flip(std::function<void(int64_t)> hook) { F().hook = std::move(hook); }
+
+// After every wait: a save still on its way to IndexedDB is waited for before
+// the game goes on (a few seconds at most: a failure is shown on the game's
+// screen), and a tab taken over stands still here for good.
+void antes_de_seguir() {
+    for (int i = 0; i < 1000 && EM_ASM_INT({ return Module.grutalhaSaving ? 1 : 0; }); ++i)
+        emscripten_sleep(5);
+    while (F().parada) emscripten_sleep(1000);
+}
 }  // namespace webfront
 
 // ------------------------------------------------------------ the contract
@@ -199,11 +208,7 @@ void sleep_ms(int64_t ms) {
     // The browser's turn: its events arrive, the canvas is painted. Even a
     // zero wait yields, so that a loop polling for a key never starves them.
     emscripten_sleep(static_cast<unsigned>(ms < 0 ? 0 : ms));
-    // A save still on its way to IndexedDB is waited for before the game goes
-    // on (at most a few seconds: a failure is shown on the game's screen).
-    for (int i = 0; i < 1000 && EM_ASM_INT({ return Module.grutalhaSaving ? 1 : 0; }); ++i)
-        emscripten_sleep(5);
-    while (F().parada) emscripten_sleep(1000);
+    webfront::antes_de_seguir();
 }
 
 // The synthesiser is on the page's side; it plays once the browser lets sound
