@@ -215,8 +215,7 @@ TEST_F(LanguageMenu, WithOnePackOrNoneOnlyTheMessageShowsAndAnyNewKeyLeaves) {
 
 // Leaving is not ending (the browser's game): Q then Yes in play takes a score
 // that enters the table through its name entry to the table, Escape in the main
-// menu and the Quit entry keep the frame loop going, and only a close request
-// ends it.
+// menu keeps the frame loop going, and only a close request ends it.
 TEST_F(MainMenu, WhenLeavingIsNotEndingOnlyACloseEndsTheLoop) {
     pacote();
     MONTATOPDEZ();
