@@ -160,6 +160,8 @@ function gwFit() {
     ah -= (bar ? bar.offsetHeight : 0) + (gwEl('message') ? gwEl('message').offsetHeight : 0) +
       (gwEl('saves') ? gwEl('saves').offsetHeight : 0) + 8;
   }
+  // Portrait: the game in the middle of the room above the pad.
+  gwEl('stage').style.height = touch && portrait ? Math.floor(ah) + 'px' : '';
   const dpr = window.devicePixelRatio || 1;
   const k = Math.max(0.1, Math.min(aw / 800, ah / 600));
   const whole = Math.floor(k * dpr);
@@ -601,6 +603,7 @@ function gwShowSaves() {
   if (gwPersisted !== undefined) t += ' ' + gw(gwPersisted ? 'persistent' : 'notPersistent');
   if (gwBuild || Module.grutalhaVersion) t += ' · ' + gw('version') + ' ' + (gwBuild || Module.grutalhaVersion);
   el.textContent = t;
+  gwFit();  // the lines under the game may have grown
 }
 
 function gwUnderSave(path) { return typeof path === 'string' && (path === '/save' || path.startsWith('/save/')); }
@@ -772,6 +775,7 @@ function gwUpload(files) {
   Promise.all(work).then(() => {
     const m = gwEl('message');
     if (m) m.textContent = said.join('\n');
+    gwFit();
     window.grutalhaUploadMessage = said.join('\n');
     gwFillMineList();
   });
