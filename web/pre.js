@@ -856,8 +856,15 @@ function gwWirePad(root) {
 // The service worker keeps the site for the next visit (offline too); the
 // build's id says which one runs.
 let gwBuild = '';
-if ('serviceWorker' in navigator && window.isSecureContext && !grutalhaParams.has('nosw'))
-  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('grutalha: no offline copy', e));
+if ('serviceWorker' in navigator && window.isSecureContext && !grutalhaParams.has('nosw')) {
+  navigator.serviceWorker.addEventListener('message', (e) => {
+    if (e.data && e.data.kept) window.grutalhaKept = e.data.kept;
+  });
+  // Each load asks whether the site has a new build (the one thing a second
+  // visit fetches); the new one is kept for the next load.
+  navigator.serviceWorker.register('sw.js').then((r) => r.update())
+    .catch((e) => console.warn('grutalha: no offline copy', e));
+}
 fetch('version.txt').then((r) => (r.ok ? r.text() : '')).then((t) => {
   gwBuild = t.trim();
   window.grutalhaBuild = gwBuild;

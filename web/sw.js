@@ -17,8 +17,10 @@ self.addEventListener('install', (e) => {
 });
 
 self.addEventListener('activate', (e) => {
+  // The pages are told which build is kept now (the page's tests wait on it).
   e.waitUntil(caches.keys().then((names) => Promise.all(names.filter((n) => n.startsWith('grutalha-') && n !== CACHE)
-    .map((n) => caches.delete(n)))).then(() => self.clients.claim()));
+    .map((n) => caches.delete(n)))).then(() => self.clients.claim()).then(() => self.clients.matchAll())
+    .then((pages) => pages.forEach((c) => c.postMessage({ kept: BUILD }))));
 });
 
 self.addEventListener('fetch', (e) => {

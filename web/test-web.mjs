@@ -35,6 +35,7 @@ function check(ok, what, detail = '') {
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.sf2': 'application/octet-stream', '.txt': 'text/plain; charset=utf-8',
   '.tape': 'text/plain', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+let newBuild = '';
 const server = http.createServer((req, res) => {
   const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
   let file = url.startsWith('/tapes/') ? path.join(repo, 'data/mines', path.basename(url)) : path.join(site, url);
@@ -42,6 +43,11 @@ const server = http.createServer((req, res) => {
   if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
   fs.readFile(file, (err, body) => {
     if (err) { res.writeHead(404).end(); return; }
+    // A new build on the server (the offline step): another id in sw.js and version.txt.
+    if (newBuild && (url === '/sw.js' || url === '/version.txt')) {
+      const built = fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
+      body = Buffer.from(body.toString('utf8').split(built).join(newBuild));
+    }
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
     res.end(body);
   });
@@ -483,15 +489,10 @@ async function offline() {
   try {
     const p = watch(await ctx.newPage());
     await firstFrame(base + '?nosound', p);
-    await p.waitForFunction(() => navigator.serviceWorker.controller !== null ||
-      navigator.serviceWorker.ready.then(() => true), null, { timeout: 30000 });
-    await p.evaluate(() => navigator.serviceWorker.ready);
-    await p.waitForFunction(async () => {
-      const names = await caches.keys();
-      for (const n of names) if ((await (await caches.open(n)).keys()).length >= 10) return true;
-      return false;
-    }, null, { timeout: 30000 });
-    // A second visit online: what comes from the network and not the worker.
+    const build = fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
+    await p.waitForFunction((b) => window.grutalhaKept === b, build, { timeout: 30000 });
+    // A second visit online: what comes from the network and not the worker
+    // (the worker's own check for a new build is the browser's, not the page's).
     const network = [];
     const seen = (r) => { if (!r.fromServiceWorker()) network.push(new URL(r.url()).pathname); };
     p.on('response', seen);
@@ -502,11 +503,22 @@ async function offline() {
     const ms = await firstFrame(base + '?nosound', p);
     await frames(5, p);
     const ver = await p.evaluate(() => [window.grutalhaBuild, document.getElementById('saves').textContent]);
-    const build = fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
     check(ver[0] === build && ver[1].includes(build), 'a second visit plays offline and shows its build',
       `first menu frame ${Math.round(ms)} ms after navigation, build ${ver[0]}; ` +
       `online second visit fetched ${network.length ? network.join(' ') : 'nothing'} from the network`);
     offlineMs = ms;
+
+    // A new build on the server replaces the kept one: the next load installs
+    // it beside the old, the old copy goes, and the load after runs it.
+    await ctx.setOffline(false);
+    newBuild = build + '-next';
+    await firstFrame(base + '?nosound', p);
+    await p.waitForFunction((b) => window.grutalhaKept === b, newBuild, { timeout: 30000 });
+    await firstFrame(base + '?nosound', p);
+    await p.waitForFunction(() => window.grutalhaBuild !== undefined, null, { timeout: 30000 });
+    const next = await p.evaluate(() => window.grutalhaBuild);
+    newBuild = '';
+    check(next === build + '-next', 'a new build replaces the kept one at the next load', `now ${next}`);
   } finally {
     await ctx.close();
   }
