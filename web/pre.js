@@ -362,8 +362,9 @@ function gwRightClick() {
 Module.canvas.addEventListener('pointerdown', (e) => {
   if (e.pointerType !== 'touch') return;
   e.preventDefault();
-  gwTouchOn();
   gwStartSound();
+  // The touch that brings the pad back moves the game aside: it is no click.
+  if (!document.body.classList.contains('touch')) { gwTouchOn(); return; }
   if (!gwFirstFrame) return;
   gwEndDemo();
   if (gwTouches.size >= 1) {  // a second finger: the right button, and no click
@@ -891,5 +892,7 @@ fetch('version.txt').then((r) => (r.ok ? r.text() : '')).then((t) => {
     on(id, 'mouseup', () => Module.canvas.focus());
   for (const id of ['pad', 'letters']) if (gwEl(id)) gwWirePad(gwEl(id));
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) gwTouchOn();
-  window.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch') gwTouchOn(); }, true);
+  window.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'touch' && e.target !== Module.canvas) gwTouchOn();
+  }, true);
 })();

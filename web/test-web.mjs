@@ -398,6 +398,19 @@ async function phone() {
       'on a phone the game fits the screen in both orientations, the pad beside it, no scrolling',
       `portrait ${JSON.stringify(portrait)}, landscape ${JSON.stringify(landscape)}`);
 
+    // A key hides the pad and gives the game the room; the next touch brings
+    // the pad back (and is no click).
+    await p.keyboard.press('KeyK');
+    await p.waitForFunction(() => !document.body.classList.contains('touch'), null, { timeout: 30000 });
+    const padShown = () => p.evaluate(() => getComputedStyle(document.getElementById('pad')).display !== 'none');
+    const hidden = !(await padShown());
+    await tapAt(...(await onCanvas(400, 550)));
+    await p.waitForFunction(() => document.body.classList.contains('touch'), null, { timeout: 30000 });
+    const back = await fits();
+    check(hidden && (await padShown()) && back.h === landscape.h &&
+      (await p.evaluate(() => window.grutalhaStatus)) === S.MENU,
+      'a key hides the pad, the next touch brings it back (and is no click)', `hidden ${hidden}, back ${JSON.stringify(back)}`);
+
     // New game by a tap on its icon; the pad's Right held walks the miner along
     // the top floor of mine 1 to its first treasure.
     await tapAt(...(await onCanvas(80, 331)));
