@@ -19,6 +19,7 @@ const GRUTALHA_WORDS = {
     saves: 'Your settings, scores and mines are kept in this browser (its site data for this page). Clearing the site data removes them.',
     fullscreen: 'Fullscreen', screenshot: 'Screenshot', download: 'Download mine', downloadAll: 'Download all mines',
     upload: 'Upload mines', noMines: 'no custom mines', added: 'Added: ', licences: 'Licences',
+    insecure: 'No sound or offline play over plain HTTP: this site needs HTTPS (or localhost).',
     notMine: 'not a mine file', tooLarge: 'larger than {n} KB', noFreeNumber: 'no free custom mine number',
     otherTab: 'Grutalha is already open in another tab', takeOver: 'Play here',
     takenOver: 'Grutalha is now playing in another tab; this one has stopped.', reloadHere: 'Play here again',
@@ -38,6 +39,7 @@ const GRUTALHA_WORDS = {
     saves: 'Suas opções, recordes e minas ficam guardados neste navegador (nos dados do site desta página). Apagar os dados do site os remove.',
     fullscreen: 'Tela cheia', screenshot: 'Foto da tela', download: 'Baixar mina', downloadAll: 'Baixar todas as minas',
     upload: 'Enviar minas', noMines: 'nenhuma mina própria', added: 'Acrescentada: ', licences: 'Licenças',
+    insecure: 'Sem som nem jogo offline por HTTP simples: este site precisa de HTTPS (ou localhost).',
     notMine: 'não é um arquivo de mina', tooLarge: 'maior que {n} KB', noFreeNumber: 'nenhum número de mina livre',
     otherTab: 'O Grutalha já está aberto em outra aba', takeOver: 'Jogar aqui',
     takenOver: 'O Grutalha agora está em outra aba; esta parou.', reloadHere: 'Jogar aqui de novo',
@@ -476,7 +478,11 @@ function gwStartSoundfont() {
 function gwStartSound() {
   if (Module.grutalhaSoundState !== 'off' || grutalhaParams.has('nosound')) return;
   const AC = window.AudioContext || window.webkitAudioContext;
-  if (!AC || !window.AudioWorkletNode) { Module.grutalhaSoundState = 'none'; gwSay(gw('noSound')); return; }
+  if (!AC || !window.AudioWorkletNode) {
+    Module.grutalhaSoundState = 'none';
+    gwSay(gw(window.isSecureContext === false ? 'insecure' : 'noSound'));
+    return;
+  }
   Module.grutalhaSoundState = 'starting';
   if (gwFirstFrame) gwSay(gw('soundLoading'));
   gwStartSoundfont();
