@@ -656,6 +656,14 @@ function gwOwnGame(ready) {
       (lock) => {
         if (!lock) {
           gwNotice(gw('otherTab'), gw('takeOver'), () => hold(true));
+          // The other tab closed: this one plays without being asked.
+          navigator.locks.request('grutalha-game', () => {
+            if (gwHeld) return null;
+            gwEl('notice').hidden = true;
+            window.grutalhaNotice = undefined;
+            start();
+            return new Promise(() => {});
+          }).catch(() => gwTakenOver());
           return null;
         }
         if (!steal || !gwTabs) start();

@@ -487,6 +487,15 @@ async function twoTabs() {
     await frames(20, b);
     const stood = await a.evaluate((f) => window.grutalhaFrame - f, aFrame);
     const found = await b.evaluate(() => FS.readdir('/save/minas').includes('m321.map'));
+    // A third tab waits while the second plays, and starts by itself once the
+    // second is closed.
+    const c = watch(await ctx.newPage());
+    await c.goto(base + '?nosound');
+    await c.waitForFunction(() => window.grutalhaNotice !== undefined, null, { timeout: 30000 });
+    await b.close();
+    await c.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined && window.grutalhaNotice === undefined, null,
+      { timeout: 30000 });
+    check(true, 'a tab waiting on another starts once the other is closed');
     check(said[0] === 'Grutalha is already open in another tab' && said[1] === undefined && stood <= 1 && found,
       'a second tab says the game is open in another one and takes it over; the first stops, its saves kept',
       `"${said[0]}"; the first tab drew ${stood} frames after; its upload ${found ? 'found' : 'lost'}`);
