@@ -28,6 +28,9 @@ const GRUTALHA_WORDS = {
     version: 'Version', quit: 'Quit', menu: 'Page', back: 'Back', ok: 'OK', pause: 'Pause', map: 'Map', help: 'Help',
     rewind: 'Rewind', block: 'Block', pickaxe: 'Pickaxe', drill: 'Drill', small: 'Small charge',
     large: 'Large charge', erase: 'Erase', space: 'Space', up: 'Up', down: 'Down', left: 'Left', right: 'Right',
+    keep: 'Keep', share: 'Share', kept: 'Kept as ', badLink: 'This link is damaged: ', copied: 'The link is copied.',
+    tooLongQr: 'The link is too long for a QR code.', chooseMine: 'Choose one of your mines first.',
+    runs: 'Proving the run ...', export: 'Export', import: 'Import',
   },
   Português: {
     loading: 'Carregando Grutalha…',
@@ -48,6 +51,10 @@ const GRUTALHA_WORDS = {
     version: 'Versão', quit: 'Sair', menu: 'Página', back: 'Voltar', ok: 'OK', pause: 'Pausa', map: 'Mapa', help: 'Ajuda',
     rewind: 'Voltar lance', block: 'Bloco', pickaxe: 'Picareta', drill: 'Broca', small: 'Carga pequena',
     large: 'Carga grande', erase: 'Apagar', space: 'Espaço', up: 'Cima', down: 'Baixo', left: 'Esquerda', right: 'Direita',
+    keep: 'Guardar', share: 'Compartilhar', kept: 'Guardada como ', badLink: 'Este link está danificado: ',
+    copied: 'O link foi copiado.', tooLongQr: 'O link é longo demais para um código QR.',
+    chooseMine: 'Escolha antes uma das suas minas.', runs: 'Provando a partida ...', export: 'Exportar',
+    import: 'Importar',
   },
 };
 let grutalhaLang = ((navigator.languages && navigator.languages[0]) || navigator.language || '').toLowerCase()
@@ -713,6 +720,20 @@ Module.preRun.push(() => {
       return r;
     };
   }
+  // A link to a mine: #m=PAYLOAD, unpacked before the game starts.
+  if (location.hash.startsWith('#m=')) {
+    addRunDependency('grutalha-link');
+    gwReadLink(location.hash.slice(3)).then((c) => {
+      FS.mkdirTree('/tmp');
+      FS.writeFile('/tmp/link.map', c.map);
+      FS.writeFile('/tmp/link.txt', c.text);
+      Module.grutalhaLinkKind = c.kind;
+      gwLinkMine = c.map;
+    }).catch((err) => {
+      gwLinkSay(gw('badLink') + err.message);
+      window.grutalhaProofResult = 'damaged';
+    }).finally(() => removeRunDependency('grutalha-link'));
+  }
   // A test page hands a solution tape: ?tape=URL&mine=N.
   if (grutalhaParams.has('tape')) {
     addRunDependency('grutalha-tape');
@@ -873,7 +894,7 @@ function gwWirePad(root) {
 let gwBuild = '';
 if ('serviceWorker' in navigator && window.isSecureContext && !grutalhaParams.has('nosw')) {
   navigator.serviceWorker.addEventListener('message', (e) => {
-    if (e.data && e.data.kept) window.grutalhaKept = e.data.kept;
+    if (e.data && e.data.kept) window.grutalhaCachedBuild = e.data.kept;
   });
   // Each load asks whether the site has a new build (the one thing a second
   // visit fetches); the new one is kept for the next load.
@@ -909,4 +930,163 @@ fetch('version.txt').then((r) => (r.ok ? r.text() : '')).then((t) => {
   window.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'touch' && e.target !== Module.canvas) gwTouchOn();
   }, true);
+})();
+
+// ---------------------------------------------------------------- links to mines
+// A link carries a mine: #m= and the base64url (no padding) of the zlib bytes of
+// "GRL" 1, the .map's length (4 bytes, little-endian), the .map, what follows
+// (0 nothing, 1 a tape, 2 a recorded run) and its text, then the CRC-32 of those
+// zlib bytes (4 bytes, little-endian). grutalha-mines link and open, and the
+// desktop game, read and write the same.
+let gwLinkMine = null;  // the .map bytes of the link opened, for Keep
+function gwLinkSay(text) {
+  const el = gwEl('proof');
+  if (el) el.textContent = text;
+  window.grutalhaProofLine = text;
+}
+function gwB64Decode(s) {
+  if (!/^[A-Za-z0-9_-]*$/.test(s) || s.length % 4 === 1) throw new Error('not a link\'s characters');
+  const bin = atob(s.replace(/-/g, '+').replace(/_/g, '/') + '==='.slice((s.length + 3) % 4));
+  const b = Uint8Array.from(bin, (ch) => ch.charCodeAt(0));
+  if (gwB64Encode(b) !== s) throw new Error('not a link\'s characters');  // one spelling only
+  return b;
+}
+function gwB64Encode(b) {
+  let bin = '';
+  for (let i = 0; i < b.length; i += 0x8000) bin += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));
+  return btoa(bin).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+}
+async function gwStream(bytes, stream) {
+  const out = await new Response(new Blob([bytes]).stream().pipeThrough(stream)).arrayBuffer();
+  return new Uint8Array(out);
+}
+async function gwReadLink(payload) {
+  const all = gwB64Decode(payload);
+  if (all.length < 5) throw new Error('cut short');
+  const z = all.subarray(0, all.length - 4);
+  const crc = new DataView(all.buffer, all.byteOffset + all.length - 4, 4).getUint32(0, true);
+  if ((CRC32.buf(z) >>> 0) !== crc) throw new Error('its check does not match');
+  let raw;
+  try { raw = await gwStream(z, new DecompressionStream('deflate')); } catch (e) { throw new Error('its mine does not unpack'); }
+  if (raw.length < 9 || raw[0] !== 71 || raw[1] !== 82 || raw[2] !== 76) throw new Error('not a link of this game');
+  if (raw[3] !== 1) throw new Error('a link of a newer version of the game');
+  const n = new DataView(raw.buffer, raw.byteOffset + 4, 4).getUint32(0, true);
+  if (8 + n + 1 > raw.length) throw new Error('its mine is cut short');
+  const kind = raw[8 + n];
+  if (kind > 2) throw new Error('unknown attachment');
+  return { map: raw.slice(8, 8 + n), kind, text: raw.slice(9 + n) };
+}
+async function gwMakeLink(map, kind, text) {
+  const t = new TextEncoder().encode(text || '');
+  const raw = new Uint8Array(9 + map.length + (kind ? t.length : 0));
+  raw.set([71, 82, 76, 1]);
+  new DataView(raw.buffer).setUint32(4, map.length, true);
+  raw.set(map, 8);
+  raw[8 + map.length] = kind;
+  if (kind) raw.set(t, 9 + map.length);
+  const z = await gwStream(raw, new CompressionStream('deflate'));
+  const all = new Uint8Array(z.length + 4);
+  all.set(z);
+  new DataView(all.buffer).setUint32(z.length, CRC32.buf(z) >>> 0, true);
+  return location.origin + location.pathname + '#m=' + gwB64Encode(all);
+}
+// The game's proof line, beside the game; a link it could not open.
+// window.grutalhaProofResult: 'proven', 'failed', 'none' (no run came), 'damaged'.
+Module.grutalhaProof = function (line, result) {
+  gwLinkSay(line);
+  window.grutalhaProofResult = result;
+  const k = gwEl('keep');
+  if (k) k.hidden = false;
+};
+Module.grutalhaLinkFailed = function (why) { gwLinkSay(gw('badLink') + why); window.grutalhaProofResult = 'damaged'; };
+
+// Keep: the opened mine becomes the first free custom mine, through the game's check.
+function gwKeep() {
+  if (!gwLinkMine) return;
+  const p = _malloc(Math.max(1, gwLinkMine.length));
+  HEAPU8.set(gwLinkMine, p);
+  const ok = _web_mine_ok(p, gwLinkMine.length);
+  _free(p);
+  const have = new Set(gwCustomMines());
+  let name = '';
+  for (let i = 0; i < 1000 && !name; ++i) {
+    const n = 'm' + String(i).padStart(3, '0') + '.map';
+    if (!have.has(n)) name = n;
+  }
+  const m = gwEl('message');
+  if (!ok || !name) { if (m) m.textContent = UTF8ToString(_web_game_text(50)); return; }
+  FS.mkdirTree('/save/minas');
+  FS.writeFile('/save/minas/' + name + '.tmp', gwLinkMine);
+  FS.rename('/save/minas/' + name + '.tmp', '/save/minas/' + name);
+  if (m) m.textContent = gw('kept') + name;
+  window.grutalhaKept = name;
+  gwEl('keep').hidden = true;
+  gwFillMineList();
+}
+
+// Share: the chosen custom mine, with the player's best run of it when one is
+// kept, as a link copied for pasting and shown as a QR code.
+async function gwShare() {
+  gwFillMineList();
+  const name = gwEl('mines').value;
+  const box = gwEl('sharebox');
+  if (!name) { gwEl('message').textContent = gw('chooseMine'); return; }
+  const map = FS.readFile('/save/minas/' + name);
+  const p = _malloc(Math.max(1, map.length));
+  HEAPU8.set(map, p);
+  const run = UTF8ToString(_web_best_run(p, map.length));
+  _free(p);
+  const link = await gwMakeLink(map, run ? 2 : 0, run);
+  window.grutalhaShared = link;
+  gwEl('sharelink').value = link;
+  const img = gwEl('shareqr');
+  try {
+    const q = qrcode(0, 'L');
+    q.addData(link);
+    q.make();
+    img.src = q.createDataURL(3, 12);
+    img.hidden = false;
+    gwEl('sharenote').textContent = '';
+  } catch (e) {
+    img.hidden = true;
+    gwEl('sharenote').textContent = gw('tooLongQr');
+  }
+  box.hidden = false;
+  try { await navigator.clipboard.writeText(link); gwEl('sharenote').textContent += ' ' + gw('copied'); } catch (e) { /* no clipboard here: the link is in the box */ }
+}
+// Export: every player file as one file (grutalha --import takes it on the
+// desktop). Import: such a file through the game's own checks, then the page
+// starts again on what was taken.
+function gwExport() {
+  const p = _web_export();
+  const bytes = HEAPU8.slice(p, p + _web_export_size());
+  gwDownload(new Blob([bytes], { type: 'application/octet-stream' }), 'grutalha-player.grp');
+}
+function gwImport(files) {
+  if (!files.length) return;
+  files[0].arrayBuffer().then((buf) => {
+    FS.mkdirTree('/tmp');
+    FS.writeFile('/tmp/import.grp', new Uint8Array(buf));
+    Module.grutalhaImportPending = true;
+  });
+}
+Module.grutalhaImportDone = function (said) {
+  window.grutalhaImported = said;
+  gwEl('message').textContent = said.slice(4);
+  if (!said.startsWith('ok: ')) return;
+  const n = window.grutalhaSaved || 0;
+  gwSaveNow();
+  const again = () => ((window.grutalhaSaved || 0) > n ? location.reload() : setTimeout(again, 50));
+  again();
+};
+(function gwWireLinks() {
+  const on = (id, ev, f) => { const el = gwEl(id); if (el) el.addEventListener(ev, f); };
+  on('keep', 'click', gwKeep);
+  on('share', 'click', gwShare);
+  on('shareclose', 'click', () => { gwEl('sharebox').hidden = true; Module.canvas.focus(); });
+  on('export', 'click', gwExport);
+  on('import', 'click', () => gwEl('importFile').click());
+  on('importFile', 'change', (e) => { gwImport(e.target.files); e.target.value = ''; });
+  for (const id of ['keep', 'share', 'export', 'import']) on(id, 'mouseup', () => Module.canvas.focus());
+  if (location.hash.startsWith('#m=')) gwLinkSay(gw('runs'));
 })();

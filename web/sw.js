@@ -8,7 +8,7 @@
 const BUILD = '@BUILD@';
 const CACHE = 'grutalha-' + BUILD;
 const CORE = ['./', 'index.html', 'grutalha-web.js', 'grutalha-web.wasm', 'grutalha-web.data', 'icon.png',
-  'icon-192.png', 'icon-512.png', 'manifest.webmanifest', 'version.txt'];
+  'icon-192.png', 'icon-512.png', 'manifest.webmanifest', 'version.txt', 'share/crc32.js', 'share/qrcode.js'];
 const LATER = /\/sound\/|\/licences\//;
 
 self.addEventListener('install', (e) => {
