@@ -299,8 +299,9 @@ function gwKey(code, down) {
 window.addEventListener('keydown', (e) => {
   gwStartSound();
   gwTouchOff();
-  // F5 and Ctrl+R (below) reload the page as everywhere else.
-  if (e.code === 'F5') return;
+  // F5 and Ctrl+R (below) reload the page as everywhere else; in the editor F5
+  // is the editor's own (the solver's check).
+  if (e.code === 'F5' && window.grutalhaStatus !== 13) return;
   // Alt+Enter and F11 belong to the page, F12 and Print Screen to screenshots.
   if ((e.code === 'Enter' || e.code === 'NumpadEnter') && e.altKey || e.code === 'F11') {
     e.preventDefault();
