@@ -323,6 +323,9 @@ try {
 
   // 10. Export, then Import in a fresh profile: the settings, the top-10, the records and the mines come back.
   step = '10. Export, then Import in a fresh profile';
+  // A damaged link is refused before the saved files are read: wait for the
+  // game itself, which starts once they are.
+  await page.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
   const files = () => page.evaluate(() => {
     const out = {};
     const read = (p) => { try { out[p] = Array.from(FS.readFile('/save/' + p)).join(','); } catch (e) { /* not there */ } };
