@@ -16,6 +16,7 @@ std::string GLANGNAME[MAXIDIOMAS];
 int64_t GLANGCOUNT = -1;
 int64_t GCURRLANGINDEX = 0;
 std::string GCURRLANGNAME;
+bool GLETRASLARGAS = false;
 
 namespace {
 
@@ -128,6 +129,7 @@ bool LOADLANGUAGE(const std::string& nome) {
     if (!LEARQUIVO(arquivo.string(), bytes, ARQUIVOTEXTOMAXIMO)) return false;
     LELINGUA(bytes);
     CARREGAAVISOS(arquivo.string());
+    GLETRASLARGAS = TEXTOAVISO("font") == "latin-1";
     return true;
 }
 
@@ -182,7 +184,16 @@ std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const cha
             local = v;
             break;
         }
-    const bool portugues = local[0] == 'p' && local[1] == 't' &&
-                           (local[2] == '\0' || local[2] == '_' || local[2] == '.' || local[2] == '@');
-    return portugues ? "Portugu\xEAs" : "English";
+    static const struct {
+        char codigo[3];
+        const char* pacote;
+    } IDIOMAS[] = {{"pt", "Portugu\xEAs"}, {"es", "Espa\xF1ol"}, {"fr", "Fran\xE7" "ais"},
+                   {"de", "Deutsch"},      {"it", "Italiano"}};
+    // The language code, then the end or what may follow it (_territory,
+    // .encoding, @modifier).
+    const char fim = local[0] && local[1] ? local[2] : 'x';
+    if (fim == '\0' || fim == '_' || fim == '.' || fim == '@')
+        for (const auto& i : IDIOMAS)
+            if (local[0] == i.codigo[0] && local[1] == i.codigo[1]) return i.pacote;
+    return "English";
 }

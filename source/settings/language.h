@@ -16,9 +16,13 @@ extern std::string GLANGNAME[MAXIDIOMAS];
 extern int64_t GLANGCOUNT;      // highest index of GLANGNAME in use, -1 for none
 extern int64_t GCURRLANGINDEX;  // highlighted entry of the language menu
 extern std::string GCURRLANGNAME;
+// Set while the pack in use asks for the wider font (the line "font", "latin-1"
+// of its notices file): the bytes LETRAS lacks then draw with their glyphs.
+extern bool GLETRASLARGAS;
 
 // Loads lang/<name>.lng into GTEXT, field i into GTEXT(i), at most 160 fields;
-// entries past the pack's last field keep their texts. False, with the table
+// entries past the pack's last field keep their texts. Its notices file then
+// gives the notices and GLETRASLARGAS. False, with the table
 // unchanged, when the pack does not exist, cannot be read, or the name could
 // lead out of lang/ (a path separator, "..", a control character, empty).
 bool LOADLANGUAGE(const std::string& nome);
@@ -47,6 +51,8 @@ bool UTF8PARALATIN1(const std::string& s, std::string& saida);
 
 // The pack a player's locale asks for, from LC_ALL, LC_MESSAGES and LANG (null
 // for an unset variable): the first that is set and not empty rules, as in the
-// C library. Portuguese ("pt", "pt_BR", "pt_PT", with any encoding or modifier)
-// gives "Português" (Latin-1), anything else "English".
+// C library. Spanish, French, German, Italian and Portuguese ("de", "de_AT",
+// "pt_BR.UTF-8", with any territory, encoding or modifier) give that pack's name
+// (Latin-1: "Español", "Français", "Deutsch", "Italiano", "Português"), anything
+// else, "C" and "POSIX" included, "English".
 std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const char* lang);

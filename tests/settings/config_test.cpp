@@ -164,7 +164,17 @@ TEST(FirstLanguage, TheLocaleChoosesThePack) {
         {nullptr, nullptr, "pt", PT},
         {nullptr, nullptr, "pt_PT@euro", PT},
         {nullptr, nullptr, "en_US.UTF-8", "English"},
-        {nullptr, nullptr, "de_DE.UTF-8", "English"},
+        {nullptr, nullptr, "de_DE.UTF-8", "Deutsch"},
+        {nullptr, nullptr, "de_AT", "Deutsch"},
+        {nullptr, nullptr, "es_ES.UTF-8", "Espa\xF1ol"},
+        {nullptr, nullptr, "es_MX", "Espa\xF1ol"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "Fran\xE7" "ais"},
+        {nullptr, nullptr, "fr_CA@euro", "Fran\xE7" "ais"},
+        {nullptr, nullptr, "it_IT.UTF-8", "Italiano"},
+        {nullptr, nullptr, "it", "Italiano"},
+        {nullptr, nullptr, "e", "English"},
+        {nullptr, nullptr, "ca_ES.UTF-8", "English"},  // Catalan in Spain: no pack of its own
+        {nullptr, nullptr, "dex_DE", "English"},
         {nullptr, nullptr, "C.UTF-8", "English"},
         {nullptr, nullptr, "POSIX", "English"},
         {nullptr, nullptr, "ptx_XX", "English"},  // not Portuguese, only starts like it
