@@ -31,8 +31,64 @@ const GRUTALHA_WORDS = {
     fullscreen: 'Tela cheia', screenshot: 'Foto da tela', download: 'Baixar mina', downloadAll: 'Baixar todas as minas',
     upload: 'Enviar minas', noMines: 'nenhuma mina própria', added: 'Acrescentada: ', licences: 'Licenças',
   },
+  Español: {
+    loading: 'Cargando Grutalha…',
+    sound: 'Haz clic o pulsa una tecla para tener sonido',
+    soundLoading: 'Cargando el sonido…',
+    noSound: 'Este navegador no tiene sonido: el juego sigue en silencio.',
+    failed: 'Grutalha no ha podido arrancar: ',
+    ended: 'La partida ha terminado. Recarga la página para volver a jugar.',
+    saves: 'Tus ajustes, récords y minas se guardan en este navegador (en los datos del sitio de esta página). Si borras los datos del sitio, se pierden.',
+    fullscreen: 'Pantalla completa', screenshot: 'Captura', download: 'Descargar mina', downloadAll: 'Descargar todas las minas',
+    upload: 'Subir minas', noMines: 'ninguna mina propia', added: 'Añadida: ', licences: 'Licencias',
+  },
+  Français: {
+    loading: 'Chargement de Grutalha…',
+    sound: 'Cliquez ou appuyez sur une touche pour le son',
+    soundLoading: 'Chargement du son…',
+    noSound: 'Pas de son dans ce navigateur : le jeu continue en silence.',
+    failed: 'Grutalha n’a pas pu démarrer : ',
+    ended: 'La partie est finie. Rechargez la page pour rejouer.',
+    saves: 'Vos réglages, scores et mines sont gardés dans ce navigateur (les données de site de cette page). Effacer les données du site les supprime.',
+    fullscreen: 'Plein écran', screenshot: 'Capture d’écran', download: 'Télécharger la mine', downloadAll: 'Télécharger toutes les mines',
+    upload: 'Importer des mines', noMines: 'aucune mine perso', added: 'Ajoutée : ', licences: 'Licences',
+  },
+  Deutsch: {
+    loading: 'Grutalha wird geladen…',
+    sound: 'Für Ton klicken oder eine Taste drücken',
+    soundLoading: 'Der Ton wird geladen…',
+    noSound: 'Kein Ton in diesem Browser: Das Spiel läuft stumm weiter.',
+    failed: 'Grutalha konnte nicht starten: ',
+    ended: 'Das Spiel ist beendet. Lade die Seite neu, um weiterzuspielen.',
+    saves: 'Deine Einstellungen, Bestenliste und Minen bleiben in diesem Browser (in den Websitedaten dieser Seite). Wer die Websitedaten löscht, löscht auch sie.',
+    fullscreen: 'Vollbild', screenshot: 'Bildschirmfoto', download: 'Mine herunterladen', downloadAll: 'Alle Minen herunterladen',
+    upload: 'Minen hochladen', noMines: 'keine eigenen Minen', added: 'Hinzugefügt: ', licences: 'Lizenzen',
+  },
+  Italiano: {
+    loading: 'Caricamento di Grutalha…',
+    sound: 'Fai clic o premi un tasto per l’audio',
+    soundLoading: 'Caricamento dell’audio…',
+    noSound: 'Nessun audio in questo browser: il gioco continua in silenzio.',
+    failed: 'Grutalha non è riuscito ad avviarsi: ',
+    ended: 'La partita è finita. Ricarica la pagina per giocare ancora.',
+    saves: 'Le tue impostazioni, i punteggi e le miniere restano in questo browser (nei dati del sito di questa pagina). Cancellando i dati del sito si perdono.',
+    fullscreen: 'Schermo intero', screenshot: 'Istantanea', download: 'Scarica la miniera', downloadAll: 'Scarica tutte le miniere',
+    upload: 'Carica miniere', noMines: 'nessuna miniera personale', added: 'Aggiunta: ', licences: 'Licenze',
+  },
 };
-let grutalhaLang = (navigator.language || '').toLowerCase().startsWith('pt') ? 'Português' : 'English';
+// Each pack's language code, for the page's lang attribute and the browser's list.
+const GRUTALHA_CODES = { English: 'en', Português: 'pt', Español: 'es', Français: 'fr', Deutsch: 'de', Italiano: 'it' };
+
+// The first of the browser's preferred languages that the game has.
+function gwBrowserLanguage() {
+  const tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+  for (const tag of tags) {
+    const code = tag.toLowerCase().split(/[-_]/)[0];
+    for (const [name, c] of Object.entries(GRUTALHA_CODES)) if (c === code) return name;
+  }
+  return 'English';
+}
+let grutalhaLang = gwBrowserLanguage();
 const grutalhaParams = new URLSearchParams(location.search);
 
 function gw(key) { return (GRUTALHA_WORDS[grutalhaLang] || GRUTALHA_WORDS.English)[key]; }
@@ -40,7 +96,7 @@ function gwEl(id) { return document.getElementById(id); }
 function gwSay(text) { const s = gwEl('status'); if (s) s.textContent = text; }
 
 function gwApplyWords() {
-  document.documentElement.lang = grutalhaLang === 'Português' ? 'pt' : 'en';
+  document.documentElement.lang = GRUTALHA_CODES[grutalhaLang] || 'en';
   for (const el of document.querySelectorAll('[data-word]')) el.textContent = gw(el.dataset.word);
   if (Module.grutalhaSoundState === 'off') gwSay(gw('sound'));
 }
@@ -71,8 +127,7 @@ Module.grutalhaFirstFrame = function () {
 
 Module.grutalhaLanguage = function (name) {
   if (GRUTALHA_WORDS[name]) grutalhaLang = name;
-  else if (name.toLowerCase().startsWith('portugu')) grutalhaLang = 'Português';
-  else grutalhaLang = 'English';
+  else grutalhaLang = Object.keys(GRUTALHA_WORDS).find((n) => n.toLowerCase() === name.toLowerCase()) || 'English';
   gwApplyWords();
 };
 

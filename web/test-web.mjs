@@ -204,12 +204,14 @@ try {
   await page.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
   await wakeMenu();
 
-  // 8. The page's words follow the game's language: Language, the second pack.
-  step = '8. The page\'s words follow the game\'s language: Language, the second pack';
+  // 8. The page's words follow the game's language: Language, the Portuguese pack.
+  step = '8. The page\'s words follow the game\'s language: Language, the Portuguese pack';
   await tap('ArrowDown', 5);
   await tap('Enter');
   await page.waitForTimeout(200);
-  await tap('ArrowDown');
+  // The packs in name order: Deutsch, English (the one in use), Español,
+  // Français, Italiano, Português.
+  await tap('ArrowDown', 4);
   await tap('Enter');
   await page.waitForFunction(() => document.documentElement.lang === 'pt', null, { timeout: 20000 }).catch(() => {});
   const palavras = await page.evaluate(() => [document.documentElement.lang, document.getElementById('fullscreen').textContent]);

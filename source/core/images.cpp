@@ -193,6 +193,23 @@ void MONTAFONTELARGA(const Image& tira) {
     raster::classify(GFONTELARGA);
 }
 
+Image LEFONTELARGA() {
+    std::string bytes;
+    if (!LEARQUIVO(ARQUIVOFONTELARGA, bytes, plat::bmp_file_limit(LARGURAMAXFONTELARGA, 23))) {
+        LOGLN(std::string(ARQUIVOFONTELARGA) + " is missing", 1);
+        return Image{};
+    }
+    const auto* d = reinterpret_cast<const uint8_t*>(bytes.data());
+    int w = 0, alt = 0;
+    Image img;
+    if (!plat::bmp_size(d, bytes.size(), w, alt) || w <= 0 || w > LARGURAMAXFONTELARGA || (alt != 23 && alt != -23) ||
+        plat::load_bmp(d, bytes.size(), img, w, 23) != 0) {
+        LOGLN(std::string(ARQUIVOFONTELARGA) + " cannot be read", 1);
+        return Image{};
+    }
+    return img;
+}
+
 void CORTAMENU(const Image& menu, int grupo) {
     switch (grupo) {
         case 0: {
@@ -285,24 +302,6 @@ Image LEFIGURA(int i) {
     img = Image(FIGURAS[i].w, FIGURAS[i].h, 0);
     if (int r = plat::load_bmp(FIGURAS[i].arquivo, img, FIGURAS[i].w, FIGURAS[i].h); r != 0)
         LOGLN(PROBLEMAFIGURA(FIGURAS[i].arquivo, r, FIGURAS[i].w, FIGURAS[i].h), 1);
-    return img;
-}
-
-// The wider strip, whatever its width; an empty image when it cannot be used.
-Image LEFONTELARGA() {
-    std::string bytes;
-    if (!LEARQUIVO(ARQUIVOFONTELARGA, bytes, plat::bmp_file_limit(LARGURAMAXFONTELARGA, 23))) {
-        LOGLN(std::string(ARQUIVOFONTELARGA) + " is missing", 1);
-        return Image{};
-    }
-    const auto* d = reinterpret_cast<const uint8_t*>(bytes.data());
-    int w = 0, alt = 0;
-    Image img;
-    if (!plat::bmp_size(d, bytes.size(), w, alt) || w <= 0 || w > LARGURAMAXFONTELARGA || (alt != 23 && alt != -23) ||
-        plat::load_bmp(d, bytes.size(), img, w, 23) != 0) {
-        LOGLN(std::string(ARQUIVOFONTELARGA) + " cannot be read", 1);
-        return Image{};
-    }
     return img;
 }
 

@@ -27,6 +27,9 @@ constexpr const char* ARQUIVOFONTELARGA = "res/font-wide.bmp";
 constexpr int LARGURAMAXFONTELARGA = 2048;
 // Cuts GFONTELARGA and POSLARGA from a strip already in memory.
 void MONTAFONTELARGA(const raster::Image& tira);
+// Reads ARQUIVOFONTELARGA from the working folder; an empty image (and a line
+// on the log) when it is missing or unfit.
+raster::Image LEFONTELARGA();
 
 // Start-up's picture step: loads res/sprites.bmp, res/font.bmp and res/menu.bmp
 // and cuts them, calling progresso(p) at the step's progress points. A missing

@@ -19,6 +19,7 @@
 #include "platform/web_front.h"
 #include "play/play.h"
 #include "play/tape.h"
+#include "settings/config.h"
 #include "settings/language.h"
 
 namespace {
@@ -86,6 +87,16 @@ int main() {
     if (!PREPARAPASTAS("grutalha", "/data", "/save", false, pastas)) {
         EM_ASM({ Module.grutalhaFailed(); });
         return 1;
+    }
+
+    // A new player starts in the browser's language; the language menu rules after that.
+    {
+        char linguas[512] = {};
+        EM_ASM({
+            const l = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+            stringToUTF8(l.join(','), $0, $1);
+        }, linguas, static_cast<int>(sizeof linguas));
+        PRIMEIRACONFIG(IDIOMADASLINGUAS(linguas));
     }
 
     mina_da_fita = EM_ASM_INT({ return Module.grutalhaTapeMine || -1; });

@@ -197,3 +197,16 @@ std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const cha
             if (local[0] == i.codigo[0] && local[1] == i.codigo[1]) return i.pacote;
     return "English";
 }
+
+std::string IDIOMADASLINGUAS(const std::string& lista) {
+    std::istringstream in(lista);
+    for (std::string tag; std::getline(in, tag, ',');) {
+        tag.erase(0, tag.find_first_not_of(' '));
+        std::replace(tag.begin(), tag.end(), '-', '_');
+        const std::string pacote = IDIOMADOLOCAL(tag.c_str(), nullptr, nullptr);
+        const bool ingles = tag.size() >= 2 && (tag[0] == 'e' || tag[0] == 'E') && (tag[1] == 'n' || tag[1] == 'N') &&
+                            (tag.size() == 2 || tag[2] == '_');
+        if (pacote != "English" || ingles) return pacote;
+    }
+    return "English";
+}

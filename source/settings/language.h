@@ -56,3 +56,8 @@ bool UTF8PARALATIN1(const std::string& s, std::string& saida);
 // (Latin-1: "Español", "Français", "Deutsch", "Italiano", "Português"), anything
 // else, "C" and "POSIX" included, "English".
 std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const char* lang);
+
+// The pack for a browser's list of preferred languages (navigator.languages,
+// comma-separated tags such as "de-CH,en-US"): the first tag in a language the
+// game has (English included) rules; none of them gives "English".
+std::string IDIOMADASLINGUAS(const std::string& lista);
