@@ -60,6 +60,8 @@ TEST_F(Pacotes, TheSixShippedPacksArePresentWithTheirNotices) {
         carrega(PACOTES / (std::string(SEIS[i]) + ".lng"));
         EXPECT_EQ(GLETRASLARGAS, i >= 2) << SEIS[i];
     }
+    carrega(PACOTES / "English.lng");  // after a pack that asked
+    EXPECT_FALSE(GLETRASLARGAS);
 }
 
 // The font draws the blank and LETRAS; a line may also be put in quotes (for a
