@@ -96,7 +96,7 @@ int main() {
             const l = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
             stringToUTF8(l.join(','), $0, $1);
         }, linguas, static_cast<int>(sizeof linguas));
-        PRIMEIRACONFIG(IDIOMADASLINGUAS(linguas));
+        PRIMEIRACONFIG(IDIOMADASLINGUAS(linguas, CODIGOSDOSIDIOMAS()));
     }
 
     mina_da_fita = EM_ASM_INT({ return Module.grutalhaTapeMine || -1; });

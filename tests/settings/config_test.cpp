@@ -192,6 +192,37 @@ TEST(FirstLanguage, TheLocaleChoosesThePack) {
     }
 }
 
+// A browser's preferred languages: the first the game has rules, English too.
+TEST(FirstLanguage, TheBrowsersFirstKnownLanguageChoosesThePack) {
+    const struct {
+        const char *lista, *pack;
+    } casos[] = {
+        {"de-CH,en-US", "Deutsch"},
+        {"en-US,de", "English"},
+        {"x-klingon,nl-NL,IT", "Italiano"},
+        {"pt-BR", "Portugu\xEAs"},
+        {"es-419", "Espa\xF1ol"},
+        {"fr", "Fran\xE7" "ais"},
+        {"", "English"},
+        {"zh-Hant-TW", "English"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(IDIOMADASLINGUAS(c.lista), c.pack) << c.lista;
+}
+
+// A pack of a new language declares its code in its notices file, and the
+// locale then chooses it with no change to the game.
+TEST_F(Config, APacksOwnLanguageCodeLetTheLocaleChooseIt) {
+    grava("lang/Nederlands.lng", "Nieuw spel\r\n");
+    grava("lang/Nederlands.notices", "\"language\", \"nl\"\r\n");
+    grava("lang/Vlaams.lng", "x\r\n");
+    grava("lang/Vlaams.notices", "\"language\", \"nl_BE\"\r\n");  // not a bare code: ignored
+    const TCODIGOS codigos = CODIGOSDOSIDIOMAS();
+    EXPECT_EQ(IDIOMADOLOCAL(nullptr, nullptr, "nl_BE.UTF-8", codigos), "Nederlands");
+    EXPECT_EQ(IDIOMADASLINGUAS("nl-BE,en", codigos), "Nederlands");
+    EXPECT_EQ(IDIOMADOLOCAL(nullptr, nullptr, "de_DE.UTF-8", codigos), "Deutsch");  // the shipped codes stay
+    EXPECT_EQ(IDIOMADOLOCAL(nullptr, nullptr, "nl_BE.UTF-8"), "English");  // without the pack's code
+}
+
 TEST_F(Config, AFirstStartWritesTheLocalesPackOnlyWhenThereIsNoFile) {
     EXPECT_TRUE(PRIMEIRACONFIG("Portugu\xEAs"));
     EXPECT_EQ(le("config.grt"), "64\r\n1\r\nPortugu\xEAs\r\n");
