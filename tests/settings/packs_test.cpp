@@ -1,6 +1,8 @@
 // The shipped language packs: every byte is one the font draws, every text the
 // game shows is there, and every pack's texts fit where they are drawn when
 // measured with the shipped fonts (the fit check: one line of output a pack).
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <set>
 #include <vector>
@@ -116,7 +118,7 @@ int64_t largura_caixa(int64_t k, const std::string& l1, const std::string& l2, c
     return 32 * hw + 32;
 }
 
-class Encaixe : public Pacotes, public ::testing::WithParamInterface<const char*> {
+class Encaixe : public Pacotes, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         Pacotes::SetUp();
@@ -231,11 +233,11 @@ protected:
 };
 
 // The fit check: each pack's texts where the game draws them, then the names of
-// all packs in the language menu, each in its own language.
+// the six shipped packs in the language menu, each in its own language.
 TEST_P(Encaixe, EveryTextFitsWhereItIsDrawn) {
-    carrega(PACOTES / (std::string(GetParam()) + ".lng"));
+    carrega(PACOTES / (GetParam() + ".lng"));
     confere_pacote();
-    confere_avisos(std::string(GetParam()) != "English");
+    confere_avisos(GetParam() != "English");
     for (const char* n : SEIS) {
         std::string nome;
         ASSERT_TRUE(UTF8PARALATIN1(n, nome));
@@ -247,11 +249,19 @@ TEST_P(Encaixe, EveryTextFitsWhereItIsDrawn) {
               << "; tightest: " << LATIN1PARAUTF8(mais_justo) << " (" << folga << " px to spare)" << std::endl;
 }
 
-std::string nome_do_caso(const ::testing::TestParamInfo<const char*>& info) {
-    static const char* const ASCII[] = {"English", "Portuguese", "Spanish", "French", "German", "Italian"};
-    return ASCII[info.index];
+// Every pack in data/lang, a new one too, by its file name (UTF-8).
+std::vector<std::string> todos() {
+    std::vector<std::string> r;
+    for (const fs::path& p : pacotes()) r.push_back(p.stem().string());
+    std::sort(r.begin(), r.end());
+    return r;
 }
-INSTANTIATE_TEST_SUITE_P(SixPacks, Encaixe, ::testing::ValuesIn(SEIS), nome_do_caso);
+std::string nome_do_caso(const ::testing::TestParamInfo<std::string>& info) {
+    std::string r;
+    for (const char c : info.param) r += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return r;
+}
+INSTANTIATE_TEST_SUITE_P(Packs, Encaixe, ::testing::ValuesIn(todos()), nome_do_caso);
 
 TEST_F(Pacotes, APackWithoutItsNoticesOrWithDamagedOnesGivesTheEnglishNotices) {
     const fs::path p = PACOTES / "Portugu\xC3\xAAs.lng";
