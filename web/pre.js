@@ -84,7 +84,7 @@ function gwBrowserLanguage() {
   const tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
   for (const tag of tags) {
     const code = tag.toLowerCase().split(/[-_]/)[0];
-    for (const [name, c] of Object.entries(GRUTALHA_CODES)) if (c === code) return name;
+    for (const name of Object.keys(GRUTALHA_CODES)) if (GRUTALHA_CODES[name] === code) return name;
   }
   return 'English';
 }
@@ -126,6 +126,7 @@ Module.grutalhaFirstFrame = function () {
 };
 
 Module.grutalhaLanguage = function (name) {
+  window.grutalhaGameLanguage = name;  // the tests wait on it
   if (GRUTALHA_WORDS[name]) grutalhaLang = name;
   else grutalhaLang = Object.keys(GRUTALHA_WORDS).find((n) => n.toLowerCase() === name.toLowerCase()) || 'English';
   gwApplyWords();

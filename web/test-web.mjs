@@ -226,6 +226,19 @@ try {
   } catch (e) { /* reported below */ }
   check(/^ready, [1-9]/.test(som), 'sound starts on the first click and plays the game\'s MIDI', som);
 
+  // 9. A new player whose browser prefers German starts in the German pack.
+  step = '9. A new player whose browser prefers German starts in the German pack';
+  const alemao = await browser.newContext({ viewport: { width: 1000, height: 720 }, locale: 'de-DE' });
+  const de = await alemao.newPage();
+  await de.goto(base + '?nosound');
+  await de.waitForFunction(() => window.grutalhaGameLanguage !== undefined, null, { timeout: 30000 });
+  const deutsch = await de.evaluate(() => [window.grutalhaGameLanguage, navigator.languages.join(','),
+    document.documentElement.lang, document.getElementById('fullscreen').textContent]);
+  check(deutsch[0] === 'Deutsch' && deutsch[2] === 'de' && deutsch[3] === 'Vollbild',
+    'a browser that prefers German starts the game and the page in German', deutsch.join(' '));
+  await de.locator('#screen').screenshot({ path: path.join(shots, 'first-start-german.png') });
+  await alemao.close();
+
   if (bench) await measure();
 } catch (e) {
   check(false, 'the walk through the page', `${e.message.split('\n')[0]} (at: ${step})`);

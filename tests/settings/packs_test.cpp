@@ -12,6 +12,7 @@
 #include "common/pasta_temp.h"
 #include "platform/image_io.h"
 #include "settings/language.h"
+#include "settings/fields.h"
 #include "settings/notices.h"
 #include "draw/notices.h"
 
@@ -31,6 +32,19 @@ std::string conteudo(const fs::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// The pairs of a notices or names file, in order ("key", "text" a line).
+std::vector<std::pair<std::string, std::string>> pares(const fs::path& p) {
+    std::vector<std::pair<std::string, std::string>> r;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return r;
+    LEITORCAMPOS leitor(in);
+    while (!leitor.FIM()) {
+        std::string k = leitor.TEXTO(), t = leitor.TEXTO();
+        if (!k.empty()) r.emplace_back(std::move(k), std::move(t));
+    }
+    return r;
 }
 
 // Loads a shipped pack through the game's own loader, from a copy in a folder
@@ -227,6 +241,46 @@ protected:
         }
     }
 
+    // Our own texts (help, keys and buttons, the editor's tools, rewind, the
+    // mines journal) and the mine names, where each family is drawn. A key
+    // the pack does not translate shows the English text, checked with English.
+    void confere_nossos(const fs::path& pacote) {
+        std::set<std::string> chaves;
+        for (const fs::path& p : pacotes())
+            for (const auto& [k, t] : pares(fs::path(p).replace_extension(".notices"))) chaves.insert(k);
+        const auto comeca = [](const std::string& k, const char* p) { return k.rfind(p, 0) == 0; };
+        for (const std::string& k : chaves) {
+            const std::string t = TEXTOAVISO(k);
+            if (t == k || k == "font" || k == "language" || k.find(' ') != std::string::npos ||
+                k.find('/') != std::string::npos)
+                continue;  // no text of its own here, a setting, or a reason (checked above)
+            const std::string onde = "own text " + k;
+            // The help box spans 32..768: keys from x = 60, their texts from 300,
+            // the editor's tools in two columns at 60 and 410.
+            if (comeca(k, "help.title.") || k == "keys.title") cabe(onde, t, LARGTEXTO(t, 1), 700);
+            else if (k == "help.mouse" || k == "help.anykey" || k == "help.otherkey") cabe(onde, t, 60 + LARGTEXTO(t, 0), 290);
+            else if (k == "help.editor.tools") cabe(onde, t, 60 + LARGTEXTO(t, 0), 760);
+            else if (comeca(k, "help.")) cabe(onde, t, 300 + LARGTEXTO(t, 0), 760);
+            else if (comeca(k, "tool.")) cabe(onde, t, 410 + LARGTEXTO(t, 0), 760);
+            // The keys-and-buttons screen: actions from x = 40 up to the key
+            // column at 470, the button column at 640, the box to 765.
+            else if (comeca(k, "action.")) cabe(onde, t, 40 + LARGTEXTO(t, 0), 460);
+            else if (k == "keys.key") cabe(onde, t, 470 + LARGTEXTO(t, 1), 630);
+            else if (k == "keys.button") cabe(onde, t, 640 + LARGTEXTO(t, 1), 760);
+            else if (k == "keys.press" ) cabe(onde, t, 470 + LARGTEXTO(t, 0), 760);
+            else if (comeca(k, "keys.")) cabe(onde, t, 40 + LARGTEXTO(t, 0), 760);
+            // The "press a key" hint: two lines in an 88-pixel box.
+            else if (comeca(k, "hint.")) cabe(onde, t, LARGTEXTO(t, 0), 84);
+            else if (k == "editor.replace") {
+                std::string l = t;
+                if (const size_t i = l.find("{}"); i != std::string::npos) l.replace(i, 2, "999");
+                cabe(onde, l, largura_caixa(5, l, "", ""), 800);
+            } else cabe(onde, t, 20 + LARGTEXTO(t, 0), 780);  // across the screen
+        }
+        for (const auto& [n, nome] : pares(fs::path(pacote).replace_extension(".names")))
+            cabe("mine name " + n, nome, 20 + LARGTEXTO(nome, 1), 780);
+    }
+
     int verificados = 0, falhas = 0;
     int64_t folga = 1 << 20;
     std::string mais_justo;
@@ -238,6 +292,7 @@ TEST_P(Encaixe, EveryTextFitsWhereItIsDrawn) {
     carrega(PACOTES / (GetParam() + ".lng"));
     confere_pacote();
     confere_avisos(GetParam() != "English");
+    confere_nossos(PACOTES / (GetParam() + ".lng"));
     for (const char* n : SEIS) {
         std::string nome;
         ASSERT_TRUE(UTF8PARALATIN1(n, nome));
