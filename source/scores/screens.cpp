@@ -12,6 +12,7 @@
 #include "draw/text.h"
 #include "scores/top10.h"
 #include "settings/config.h"
+#include "settings/language.h"
 
 int64_t ENTERSTOP10() {
     const uint64_t s = static_cast<uint64_t>(static_cast<int64_t>(GBONECO.PONTOS));
@@ -22,7 +23,13 @@ int64_t ENTERSTOP10() {
     GBESTSCORE[p].PONTOS = s;
 
     LIMPATECLADO(0);
-    const std::string permitidos = " " + LETRAS;
+    // The letters the pack in use draws: with the wider font a Núñez or a
+    // Müller keeps the name (the comma and the double quote never, the file's
+    // field reader would split or cut the name).
+    std::string permitidos = " " + LETRAS;
+    if (GLETRASLARGAS)
+        for (const char c : LETRASLARGAS)
+            if (c != '"') permitidos += c;
     std::string k;
     // A close request also ends the entry: the score is saved, then the game ends.
     while (k != "\r" && !GPEDIUFECHAR) {
