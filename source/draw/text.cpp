@@ -56,6 +56,8 @@ int64_t avanco(const Desenho& d, int64_t bx) {
 
 }  // namespace
 
+void (*GOBSERVAESCRITA)(const std::string&, int64_t, int64_t, int64_t) = nullptr;
+
 int64_t GLIFO(unsigned char c) { return tabela()[c]; }
 int64_t GLIFOLARGO(unsigned char c) { return tabelalarga()[c]; }
 bool DESENHAVEL(unsigned char c) { return desenho(c).tira != nullptr; }
@@ -66,6 +68,7 @@ COMLETRASLARGAS::~COMLETRASLARGAS() { --FORCALARGAS; }
 void ESCREVE(const std::string& texto, int64_t x, int64_t y, int64_t bx, int64_t by) {
     bx = std::max<int64_t>(bx, 0);
     by = std::max<int64_t>(by, 0);
+    if (GOBSERVAESCRITA) GOBSERVAESCRITA(texto, x, y, LARGTEXTO(texto, bx));
     raster::Image& tela = TELA();
     int64_t px = x;
     for (const char ch : texto) {

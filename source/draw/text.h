@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+// When set, told of every line ESCREVE draws: the text, its left and top and
+// the width it covers (the fit check watches the screens with it).
+extern void (*GOBSERVAESCRITA)(const std::string& texto, int64_t x, int64_t y, int64_t largura);
+
 // The text with its top-left corner at (x, y); bx, by >= 0 extra copies to the
 // right and downwards make it heavier.
 void ESCREVE(const std::string& texto, int64_t x, int64_t y, int64_t bx, int64_t by);
