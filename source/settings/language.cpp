@@ -222,7 +222,7 @@ TCODIGOS CODIGOSDOSIDIOMAS() {
     for (const std::string& nome : listapacotes()) {
         fs::path arquivo;
         if (!arquivodoidioma(nome, arquivo)) continue;
-        const std::string declarado = AVISODOPACOTE(arquivo.string(), "language");
+        const std::string declarado = AVISODOPACOTE(arquivo.string(), "code");
         // Only a bare code: "de", not "de_DE" or a sentence.
         if (const std::string c = codigo(declarado); !c.empty() && c.size() == declarado.size())
             r.emplace_back(c, nome);

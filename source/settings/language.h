@@ -55,7 +55,7 @@ bool UTF8PARALATIN1(const std::string& s, std::string& saida);
 using TCODIGOS = std::vector<std::pair<std::string, std::string>>;
 // The six shipped packs' codes (Latin-1 names: "Español", "Français", ...).
 const TCODIGOS& CODIGOSPADRAO();
-// The codes the packs in lang/ declare (the "language" line of their notices
+// The codes the packs in lang/ declare (the "code" line of their notices
 // files), then CODIGOSPADRAO: a new pack is chosen by the locale without a
 // change to the code.
 TCODIGOS CODIGOSDOSIDIOMAS();

@@ -8,7 +8,7 @@
 // the reason line, the system's English reason ("No space left on device").
 // Unknown keys are ignored; a missing file or key gives the English text.
 // Two keys are no text: "font" ("latin-1": the pack draws with the wider font)
-// and "language" (the pack's language code, "de", for the first start's choice).
+// and "code" (the pack's language code, "de", for the first start's choice).
 #pragma once
 #include <string>
 

@@ -213,9 +213,9 @@ TEST(FirstLanguage, TheBrowsersFirstKnownLanguageChoosesThePack) {
 // locale then chooses it with no change to the game.
 TEST_F(Config, APacksOwnLanguageCodeLetTheLocaleChooseIt) {
     grava("lang/Nederlands.lng", "Nieuw spel\r\n");
-    grava("lang/Nederlands.notices", "\"language\", \"nl\"\r\n");
+    grava("lang/Nederlands.notices", "\"code\", \"nl\"\r\n");
     grava("lang/Vlaams.lng", "x\r\n");
-    grava("lang/Vlaams.notices", "\"language\", \"nl_BE\"\r\n");  // not a bare code: ignored
+    grava("lang/Vlaams.notices", "\"code\", \"nl_BE\"\r\n");  // not a bare code: ignored
     const TCODIGOS codigos = CODIGOSDOSIDIOMAS();
     EXPECT_EQ(IDIOMADOLOCAL(nullptr, nullptr, "nl_BE.UTF-8", codigos), "Nederlands");
     EXPECT_EQ(IDIOMADASLINGUAS("nl-BE,en", codigos), "Nederlands");

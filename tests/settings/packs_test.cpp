@@ -251,7 +251,7 @@ protected:
         const auto comeca = [](const std::string& k, const char* p) { return k.rfind(p, 0) == 0; };
         for (const std::string& k : chaves) {
             const std::string t = TEXTOAVISO(k);
-            if (t == k || k == "font" || k == "language" || k.find(' ') != std::string::npos ||
+            if (t == k || k == "font" || k == "code" || k.find(' ') != std::string::npos ||
                 k.find('/') != std::string::npos)
                 continue;  // no text of its own here, a setting, or a reason (checked above)
             const std::string onde = "own text " + k;
