@@ -275,10 +275,23 @@ protected:
                 std::string l = t;
                 if (const size_t i = l.find("{}"); i != std::string::npos) l.replace(i, 2, "999");
                 cabe(onde, l, largura_caixa(5, l, "", ""), 800);
-            } else cabe(onde, t, 20 + LARGTEXTO(t, 0), 780);  // across the screen
+            }
+            // The mines journal: a title, a row of column heads, a line for
+            // what cannot be done, the keys at the foot.
+            else if (k == "journal") cabe(onde, t, LARGTEXTO(t, 2), 700);
+            else if (k == "journal.name") cabe(onde, t, 90 + LARGTEXTO(t, 0), 430);
+            else if (k == "journal.done") cabe(onde, t, 440 + LARGTEXTO(t, 0), 510);
+            else if (k == "journal.best") cabe(onde, t, 520 + LARGTEXTO(t, 0), 590);
+            else if (k == "journal.time") cabe(onde, t, 600 + LARGTEXTO(t, 0), 680);
+            else if (k == "journal.par") cabe(onde, t, 690 + LARGTEXTO(t, 0), 765);
+            else if (k == "journal.locked" || k == "journal.norun" || k == "journal.notape")
+                cabe(onde, t, LARGTEXTO(t, 1), 740);
+            else if (k == "journal.mine" || k == "journal.custom") cabe(onde, t, LARGTEXTO(t + " 999", 0), 340);
+            else cabe(onde, t, 20 + LARGTEXTO(t, 0), 780);  // across the screen
         }
+        // Mine names: the journal's name column is 340 pixels wide.
         for (const auto& [n, nome] : pares(fs::path(pacote).replace_extension(".names")))
-            cabe("mine name " + n, nome, 20 + LARGTEXTO(nome, 1), 780);
+            cabe("mine name " + n, nome, LARGTEXTO(nome, 0), 340);
     }
 
     int verificados = 0, falhas = 0;
