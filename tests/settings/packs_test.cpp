@@ -276,6 +276,14 @@ protected:
                 if (const size_t i = l.find("{}"); i != std::string::npos) l.replace(i, 2, "999");
                 cabe(onde, l, largura_caixa(5, l, "", ""), 800);
             }
+            // Rewind's notice over play, the screenshot's name at the foot.
+            else if (k == "rewind1" || k == "rewind2")
+                cabe(onde, t, largura_caixa(8, TEXTOAVISO("rewind1"), TEXTOAVISO("rewind2"), ""), 800);
+            else if (k == "shot") {
+                const std::string l =
+                    t + ": " + NOMENOAVISO("grutalha_2027-01-05_04-49-04.png");  // the file name alone
+                cabe(onde, l, largura_caixa(0, l, "", ""), 800);
+            }
             // The mines journal: a title, a row of column heads, a line for
             // what cannot be done, the keys at the foot.
             else if (k == "journal") cabe(onde, t, LARGTEXTO(t, 2), 700);
