@@ -61,6 +61,28 @@ void BM_JogoComDesenho(benchmark::State& st) {
 }
 void BM_JogoLotada(benchmark::State& st) { joga(st, *LOTADA); }
 
+// The tape's step of a frame with a 10 MB tape (3.3 million waits): the tape is
+// lent to the demo's interpreter, so the step costs the same for any length.
+void BM_FitaLonga(benchmark::State& st) {
+    const Estado antes = [] {
+        Estado e;
+        e.guarda();
+        return e;
+    }();
+    std::string fita;
+    for (int i = 0; i < 3333333; ++i) fita += "W01";
+    GFITA = std::move(fita);
+    GFITAACABOU = false;
+    POSITDEMO = DEMOW1 = DEMOW2 = 0;
+    GBONECO.BROCANDO = GBONECO.PICARETANDO = 0;
+    for (auto _ : st) {
+        GANCHOFITA();
+        benchmark::DoNotOptimize(GKEY);
+        if (GFITAACABOU) GFITAACABOU = false, POSITDEMO = 0;
+    }
+    antes.volta();
+}
+
 // A 100 x 60 mine of stacks: every other column holds objects in one row of
 // three over two empty rows, all of them falling, a tenth of them being
 // pushed; the miner stands walled in at the top left, out of the way.
@@ -128,6 +150,7 @@ void no_inicio() {
     BENCHMARK(BM_JogoMinaCheia);
     BENCHMARK(BM_JogoLotada);
     BENCHMARK(BM_JogoComDesenho);
+    BENCHMARK(BM_FitaLonga);
     Relator rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
     std::printf("\nLogic without drawing (frames a second of CPU)      measured     goal\n");
@@ -140,6 +163,8 @@ void no_inicio() {
     if (const double ns = rel.ns["BM_JogoComDesenho/"]; ns > 0)
         MOSTRA("full-size mine with drawing, mid-tape", 1e9 * LOTE / ns, ">= 20000", 1e9 * LOTE / ns >= 20000,
                "%.0f");
+    if (const double ns = rel.ns["BM_FitaLonga/"]; ns > 0)
+        MOSTRA("tape step, 10 MB tape (ns)", ns, "<= 1000", ns <= 1000, "%.0f");
     GPEDIUFECHAR = true;  // the frame loop ends at once
 }
 

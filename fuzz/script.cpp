@@ -11,7 +11,14 @@ FUZZ_ENTRY {
         EXIGE(erro.rfind("line ", 0) == 0, "a refused script names its line");
         return 0;
     }
-    for (const auto& e : eventos) EXIGE(e.flip >= 0, "no event before the first flip");
+    EXIGE(eventos.size() <= headless::MAXEVENTS, "no more events than the limit");
+    size_t tecleado = 0;
+    for (const auto& e : eventos) {
+        EXIGE(e.flip >= 0, "no event before the first flip");
+        EXIGE(e.text.size() <= headless::MAXTYPELINE, "no type line past the limit");
+        tecleado += e.text.size();
+    }
+    EXIGE(tecleado <= headless::MAXTYPED, "no more text typed than the limit");
     headless::reset();
     headless::set_script(std::move(eventos));
     raster::Image pagina(1, 1, 0);

@@ -74,20 +74,25 @@ bool PREPARAPASTAS(const char* programa, const std::string& dados, const std::st
             }
         }
         // One game per player folder, before anything in it is touched: a second
-        // one would read the files the first is about to write over.
-        std::string motivo;
-        const int trava = pastas::trava(j.dados, motivo);
+        // one would read the files the first is about to write over. Both the
+        // settings and the saves: two players may share one and not the other.
+        std::string motivo, ocupada;
+        const int trava = pastas::trava_pastas({j.dados, j.config}, saida.travas, ocupada, motivo);
         if (trava == -2) {
             std::fprintf(stderr, "%s: Grutalha is already running with the player folder %s\n", programa,
-                         j.dados.c_str());
+                         ocupada.c_str());
             saida.ocupada = true;
-            saida.jogador = j.dados;
+            saida.jogador = ocupada;
             return false;
         }
-        if (trava < 0)
-            std::fprintf(stderr, "%s: cannot lock the player folder: %s; going on without the lock\n", programa,
+        // A lock that cannot be taken is no lock: the folder is not run on.
+        if (trava < 0) {
+            std::fprintf(stderr, "%s: cannot lock the player folder %s: %s\n", programa, ocupada.c_str(),
                          motivo.c_str());
-        saida.trava = trava;
+            saida.sem_trava = motivo;
+            saida.jogador = ocupada;
+            return false;
+        }
         // What a save killed half way left behind.
         for (const std::string& p : {j.config, j.dados, j.dados + "/minas", j.dados + "/screenshots"})
             LIMPATEMPORARIOS(p);

@@ -4,19 +4,22 @@
 // build left in the data folder).
 #pragma once
 #include <string>
+#include <vector>
 
 struct TPASTAS {
     std::string dados, config, jogador;  // config and jogador "" = the data folder
-    int trava = -1;         // the lock on the player folder, held until the program ends
-    bool ocupada = false;   // another game holds the player folder
+    std::vector<int> travas;  // the locks on the player folders, held until the program ends
+    bool ocupada = false;     // another game holds a player folder (`jogador` names it)
+    std::string sem_trava;    // why a player folder could not be locked ("" when it was)
 };
 
 // `dados` and `usuario` are the --data and --user-dir values ("" when not
 // given). With `xdg` (the game) the player's files go to the XDG folders unless
 // a user folder is given; without it (grutalha-sim) they stay in the data
 // folder unless --user-dir is given. A player folder is locked for the whole
-// run: when another game holds it, prints "Grutalha is already running with the
-// player folder DIR", sets `ocupada` and returns false. Stale temporary files of
+// run (the settings folder too): when another game holds one, prints "Grutalha is
+// already running with the player folder DIR", sets `ocupada` and returns false;
+// when a lock cannot be taken at all, prints why and returns false as well. Stale temporary files of
 // the safe writer are cleared from it. On failure prints one line, prefixed with
 // `programa`, naming what is missing and the folders searched, and returns false.
 bool PREPARAPASTAS(const char* programa, const std::string& dados, const std::string& usuario, bool xdg,

@@ -117,6 +117,9 @@ int JOGANAJANELA(int argc, char** argv) {
     sdlfront::inicia();
     if (!preparo.get()) {
         if (pastas.ocupada) sdlfront::avisa("Grutalha is already running with the player folder " + pastas.jogador);
+        else if (!pastas.sem_trava.empty())
+            sdlfront::avisa("Grutalha cannot lock the player folder " + pastas.jogador + ": " +
+                            pastas.sem_trava);
         return 1;
     }
     return GRUTALHA();

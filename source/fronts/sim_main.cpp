@@ -25,6 +25,7 @@
 #include "core/world.h"
 #include "play/tape.h"
 #include "play/play.h"
+#include "platform/arquivo.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
 
@@ -63,13 +64,21 @@ std::pair<int64_t, std::string> quadro_e_arquivo(const std::string& s, const std
     return {f, fs::absolute(s.substr(c + 1)).string()};
 }
 
-// The whole of a file the runner was given; a one-line error when it cannot be read.
-std::string le_texto(const std::string& caminho, const std::string& o_que) {
-    std::ifstream in(caminho, std::ios::binary);
-    if (!in) erro("cannot read " + o_que + " '" + caminho + "': " + std::strerror(errno));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+// The whole of a file the runner was given, a regular file of at most `limite`
+// bytes (a pipe, a device or a folder is refused at once); a one-line error when
+// it cannot be read.
+std::string le_texto(const std::string& caminho, const std::string& o_que, size_t limite) {
+    std::string bytes, motivo;
+    if (!LEARQUIVOLIMITADO(caminho, bytes, limite, motivo))
+        erro("cannot read " + o_que + " '" + caminho + "': " + motivo);
+    return bytes;
+}
+
+// A file the runner is to write: refused at once when what is there (after
+// links) is not a regular file.
+void gravavel(const std::string& caminho) {
+    std::string motivo;
+    if (!ALVOSUBSTITUIVEL(ALVOGRAVACAO(caminho), motivo)) erro("cannot write '" + caminho + "': " + motivo);
 }
 
 // --play-mine / --play-custom: the mine to start play at once start-up is done.
@@ -146,7 +155,7 @@ int main(int argc, char** argv) {
     }
     headless::reset();
     if (!entrada.empty()) {
-        const std::string texto = le_texto(entrada, "the input script");
+        const std::string texto = le_texto(entrada, "the input script", headless::MAXSCRIPTBYTES);
         std::vector<headless::Event> eventos;
         std::string msg;
         if (!headless::parse_script(texto, eventos, msg)) erro(entrada + ": " + msg);
@@ -158,7 +167,7 @@ int main(int argc, char** argv) {
     if (!arquivo_fita.empty()) {
         if (mina_inicial < 0) erro("--tape needs --play-mine N or --play-custom N");
         std::string msg;
-        if (!LEFITA(le_texto(arquivo_fita, "the tape"), GFITA, msg)) erro(arquivo_fita + ": " + msg);
+        if (!LEFITA(le_texto(arquivo_fita, "the tape", MAXFITA), GFITA, msg)) erro(arquivo_fita + ": " + msg);
         if (GFITA.empty()) erro(arquivo_fita + ": the tape is empty");
         GFITAACABOU = false;
     }
@@ -197,8 +206,11 @@ int main(int argc, char** argv) {
     };
 
     // --midi: one line per MIDI short message, "F HEX", F the flips done when it was sent.
+    for (const auto* pedidos : {&fotos, &despejos})
+        for (const auto& [f, arquivo] : *pedidos) gravavel(arquivo);
     std::ofstream midi_out;
     if (!arquivo_midi.empty()) {
+        gravavel(arquivo_midi);
         midi_out.open(arquivo_midi, std::ios::binary | std::ios::trunc);
         if (!midi_out) erro("cannot write '" + arquivo_midi + "': " + std::strerror(errno));
     }
@@ -240,9 +252,9 @@ int main(int argc, char** argv) {
                 std::printf("page %lld %016llx\n", static_cast<long long>(f), static_cast<unsigned long long>(x));
             }
         for (auto [it, fim] = despejos.equal_range(f); it != fim; ++it) {
-            std::ofstream out(it->second, std::ios::binary);
-            out << DUMPESTADO();
-            if (!out) erro("cannot write '" + it->second + "': " + std::strerror(errno));
+            std::string motivo;
+            if (!GRAVAARQUIVO(it->second, DUMPESTADO(), motivo))
+                erro("cannot write '" + it->second + "': " + motivo);
         }
         julga_fita(f);
         if (quadros >= 0 && f >= quadros) {

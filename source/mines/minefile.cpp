@@ -452,9 +452,12 @@ bool parse_source(const std::string& text, Mine& out, std::vector<std::string>& 
 
 // ---------------------------------------------------------------- files
 
-bool read_file(const std::string& path, std::vector<uint8_t>& out) {
-    std::string bytes;
-    if (!LEARQUIVO(path, bytes)) return false;
+bool read_file(const std::string& path, std::vector<uint8_t>& out, std::string* reason) {
+    std::string bytes, motivo;
+    if (!LEARQUIVOLIMITADO(path, bytes, MAXFILE, motivo)) {
+        if (reason) *reason = motivo;
+        return false;
+    }
     out.assign(bytes.begin(), bytes.end());
     return true;
 }

@@ -71,8 +71,11 @@ bool parse_source(const std::string& text, Mine& out, std::vector<std::string>& 
 std::string legend_code(unsigned kind);
 
 // ---------------------------------------------------------------- files
-// Reads a regular file whole; a pipe, a device or a folder is refused at once.
-bool read_file(const std::string& path, std::vector<uint8_t>& out);
+// The largest file the tool reads: a pack of about 3,500 mines of the largest size.
+constexpr size_t MAXFILE = 64u << 20;
+// Reads a regular file whole, up to MAXFILE bytes; a pipe, a device, a folder or
+// a larger file is refused at once, without being read (`reason` says which).
+bool read_file(const std::string& path, std::vector<uint8_t>& out, std::string* reason = nullptr);
 // Writes to a fresh temporary file in the same folder, then renames it over PATH;
 // on any failure the old file is left as it was, the temporary file is removed
 // and `reason` holds the system's reason.

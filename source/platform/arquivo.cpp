@@ -105,12 +105,38 @@ std::string ALVOGRAVACAO(const std::string& caminho) {
     return caminho;
 }
 
+bool ALVOSUBSTITUIVEL(const std::string& alvo, std::string& motivo) {
+    struct stat st;
+    if (::lstat(alvo.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        motivo = std::strerror(errno);
+        return false;
+    }
+    // A link left here goes round in circles: the rename replaces the link itself.
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return true;
+    motivo = "not a regular file";
+    return false;
+}
+
+void SINCRONIZAPASTA(const std::string& arquivo) {
+    const size_t barra = arquivo.rfind('/');
+    const std::string pasta = barra == std::string::npos ? "." : barra == 0 ? "/" : arquivo.substr(0, barra);
+    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Some filesystems cannot sync a folder (EINVAL): the file itself is on disk.
+    ::fsync(fd);
+    ::close(fd);
+}
+
 namespace {
 
 // The writer behind both: the content in a fresh temporary file beside `alvo`,
 // on disk, then renamed over `alvo` or, with `novo`, linked to it only when the
 // name is free.
 bool grava(const std::string& alvo, const std::string& conteudo, bool novo, std::string& motivo) {
+    // Only a regular file is ever replaced: a pipe, a device, a folder or a link
+    // that leads nowhere stays as it is, and nothing is written.
+    if (!ALVOSUBSTITUIVEL(alvo, motivo)) return false;
     // The file keeps its mode; a new one gets the usual 0666 less the umask.
     struct stat antigo;
     const bool tinha = !novo && ::stat(alvo.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode);
@@ -148,6 +174,8 @@ bool grava(const std::string& alvo, const std::string& conteudo, bool novo, std:
         motivo = std::strerror(erro);
         return false;
     }
+    // The new name on disk too: a power cut just after the save keeps the new file.
+    SINCRONIZAPASTA(alvo);
     motivo.clear();
     return true;
 }
@@ -239,6 +267,31 @@ bool TEMPORARIODOGRAVADOR(const std::string& nome) {
     return true;
 }
 
+namespace {
+
+// A copy's folder left half made: its regular files and links (never followed),
+// then the folder itself; a folder holding anything else stays.
+bool REMOVECOPIA(int dfd, const char* nome) {
+    const int fd = ::openat(dfd, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return false;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        struct stat st;
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            ::unlinkat(fd, e->d_name, 0);
+    }
+    ::closedir(d);
+    return ::unlinkat(dfd, nome, AT_REMOVEDIR) == 0;
+}
+
+}  // namespace
+
 int LIMPATEMPORARIOS(const std::string& pasta, int idade_minima) {
     DIR* d = ::opendir(pasta.c_str());
     if (!d) return 0;
@@ -249,10 +302,18 @@ int LIMPATEMPORARIOS(const std::string& pasta, int idade_minima) {
         if (!TEMPORARIODOGRAVADOR(e->d_name)) continue;
         struct stat st;
         // Regular files only, never through a link; one still being written by
-        // a save under way (younger than the minimum age) stays.
-        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        // a save under way (younger than the minimum age) stays. And the folder
+        // a first start's copy of the sample mines fills (minas.tmp-...), with
+        // the regular files in it.
+        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const bool copia = S_ISDIR(st.st_mode) && std::strncmp(e->d_name, "minas.tmp-", 10) == 0;
+        if (!S_ISREG(st.st_mode) && !copia) continue;
         if (agora - st.st_mtime < idade_minima) continue;
-        if (::unlinkat(dfd, e->d_name, 0) == 0) ++removidos;
+        if (copia) {
+            if (REMOVECOPIA(dfd, e->d_name)) ++removidos;
+        } else if (::unlinkat(dfd, e->d_name, 0) == 0) {
+            ++removidos;
+        }
     }
     ::closedir(d);
     return removidos;

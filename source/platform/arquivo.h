@@ -6,7 +6,9 @@
 //
 // Writing: the new content goes to a temporary file created afresh in the same
 // folder (never through a link, never an existing file or pipe), reaches the disk,
-// and is renamed over the old file. A failed write leaves the old file whole and
+// and is renamed over the old file (the folder synced after the rename). Only a
+// regular file is replaced: a target that is a pipe, a device or a folder, after
+// any links, is refused and left as it is. A failed write leaves the old file whole and
 // no temporary file behind. When the file is a symbolic link the save goes to
 // the link's target (the temporary file beside it) and the link stays; the file
 // keeps its mode. A hard link is broken: the name saved to gets a new file.
@@ -31,12 +33,22 @@ bool LEARQUIVOLIMITADO(const std::string& caminho, std::string& bytes, size_t li
 // symbolic link, else the path itself.
 std::string ALVOGRAVACAO(const std::string& caminho);
 
+// True when a save may put a file at `alvo` (a save's final target, after
+// ALVOGRAVACAO): nothing is there yet, a regular file, or a link going round in
+// circles (replaced itself). False for a pipe, a device or a folder, with the
+// reason ("not a regular file") in `motivo`.
+bool ALVOSUBSTITUIVEL(const std::string& alvo, std::string& motivo);
+// Syncs the folder holding `arquivo`, so that a rename into it is on disk.
+void SINCRONIZAPASTA(const std::string& arquivo);
+
 // True for a name the writer gives its temporary files: NAME.tmp- and 16
 // lower-case hex digits.
 bool TEMPORARIODOGRAVADOR(const std::string& nome);
 // Removes the writer's temporary files left in `pasta` by a save that never
 // finished (the game killed half way): regular files only, at least
-// `idade_minima` seconds old. Returns how many went.
+// `idade_minima` seconds old; and a first start's half-made copy of the sample
+// mines, the folder minas.tmp-<16 hex> (its files, never through a link).
+// Returns how many went.
 int LIMPATEMPORARIOS(const std::string& pasta, int idade_minima = 60);
 
 // Writes `conteudo` as the file `caminho`. False when it could not: `motivo`

@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,15 +64,19 @@ bool jogador(const std::string& opcao, const std::string& ambiente, const std::s
         saida = {um, um};
         return true;
     }
-    // An XDG variable that is not an absolute path is to be ignored.
+    // An XDG variable that is not an absolute path is to be ignored; so is a
+    // relative HOME (taken from the working folder, it would put the player's
+    // files in whatever folder the game was started in, the data folder even).
+    const bool casa = !home.empty() && home[0] == '/';
     auto base = [&](const std::string& xdg, const char* padrao) -> std::string {
         if (!xdg.empty() && xdg[0] == '/') return xdg;
-        if (home.empty()) return "";
+        if (!casa) return "";
         return (fs::path(home) / padrao).string();
     };
     const std::string c = base(xdg_config, ".config"), d = base(xdg_data, ".local/share");
     if (c.empty() || d.empty()) {
-        erro = "HOME is not set; give --user-dir DIR or set GRUTALHA_USER_DIR";
+        erro = (home.empty() ? "HOME is not set" : "HOME (" + home + ") is not an absolute path") +
+               std::string("; give --user-dir DIR or set GRUTALHA_USER_DIR");
         return false;
     }
     saida = {(fs::path(c) / "grutalha").string(), (fs::path(d) / "grutalha").string()};
@@ -147,11 +152,115 @@ bool copia_se_falta(const std::string& de, const std::string& para, const std::s
     return true;
 }
 
+namespace {
+
+// The start time of a process in clock ticks since boot (/proc/PID/stat, field
+// 22): a process id taken again by a later process has another. 0 when unknown.
+unsigned long long inicio_do_processo(long pid) {
+    std::string bytes;
+    if (!LEARQUIVO("/proc/" + std::to_string(pid) + "/stat", bytes, 4096)) return 0;
+    // The name in parentheses may hold blanks: the fields are counted after it.
+    const size_t fecha = bytes.rfind(')');
+    if (fecha == std::string::npos) return 0;
+    size_t p = fecha + 1;
+    for (int campo = 3; campo <= 22 && p < bytes.size(); ++campo) {
+        while (p < bytes.size() && bytes[p] == ' ') ++p;
+        if (campo == 22) return std::strtoull(bytes.c_str() + p, nullptr, 10);
+        while (p < bytes.size() && bytes[p] != ' ') ++p;
+    }
+    return 0;
+}
+
+// The owner files taken by this process, removed again when it ends normally.
+std::vector<std::string>& donos_tomados() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+void solta_donos() {
+    for (const auto& a : donos_tomados()) ::unlink(a.c_str());
+}
+
+// True while the process an owner file names is running.
+bool dono_vive(const std::string& conteudo) {
+    long pid = 0;
+    unsigned long long inicio = 0;
+    if (std::sscanf(conteudo.c_str(), "%ld %llu", &pid, &inicio) < 1 || pid <= 0) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    // The same id, a later process: the owner has gone.
+    const unsigned long long agora = inicio_do_processo(pid);
+    return inicio == 0 || agora == 0 || agora == inicio;
+}
+
+}  // namespace
+
+int trava_por_dono(const std::string& pasta, std::string& motivo) {
+    const std::string arquivo = (fs::path(pasta) / "grutalha.owner").string();
+    char linha[64];
+    std::snprintf(linha, sizeof linha, "%ld %llu\n", static_cast<long>(::getpid()),
+                  inicio_do_processo(static_cast<long>(::getpid())));
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        const int fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            const size_t n = std::strlen(linha);
+            if (::write(fd, linha, n) != static_cast<ssize_t>(n) || ::fsync(fd) != 0) {
+                motivo = arquivo + ": " + std::strerror(errno ? errno : EIO);
+                ::close(fd);
+                ::unlink(arquivo.c_str());
+                return -1;
+            }
+            if (donos_tomados().empty()) std::atexit(solta_donos);
+            donos_tomados().push_back(arquivo);
+            return fd;
+        }
+        if (errno != EEXIST) {
+            motivo = arquivo + ": " + std::strerror(errno);
+            return -1;
+        }
+        struct stat st;
+        std::string dono;
+        if (::lstat(arquivo.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !LEARQUIVO(arquivo, dono, 64)) {
+            motivo = arquivo + ": not a regular file";
+            return -1;
+        }
+        if (dono_vive(dono)) {
+            motivo = arquivo + ": held by process " + dono.substr(0, dono.find(' '));
+            return -2;
+        }
+        // Its owner is gone (killed, or the machine went down): taken over.
+        ::unlink(arquivo.c_str());
+    }
+    motivo = arquivo + ": " + std::strerror(EEXIST);
+    return -1;
+}
+
 int trava(const std::string& pasta, std::string& motivo) {
     const std::string arquivo = (fs::path(pasta) / "grutalha.lock").string();
-    const int fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // The lock file is a plain file of the game's own: a link or anything else
+    // by that name is not followed and the folder is not run on.
+    struct stat st;
+    if (::lstat(arquivo.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const char* o_que = S_ISLNK(st.st_mode)   ? "a symbolic link"
+                            : S_ISDIR(st.st_mode) ? "a folder"
+                                                  : "not a regular file";
+        motivo = arquivo + ": " + o_que + ", not a lock file";
+        return -1;
+    }
+    int fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // A lock file the player may only read still takes the lock (a read-only
+    // folder where a game ran before).
+    int erro_abrir = errno;
+    if (fd < 0 && (erro_abrir == EACCES || erro_abrir == EROFS) && ::lstat(arquivo.c_str(), &st) == 0) {
+        fd = ::open(arquivo.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        erro_abrir = errno;
+    }
     if (fd < 0) {
-        motivo = arquivo + ": " + std::strerror(errno);
+        motivo = arquivo + ": " + std::strerror(erro_abrir);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        motivo = arquivo + ": not a regular file, not a lock file";
         return -1;
     }
     int r;
@@ -159,8 +268,39 @@ int trava(const std::string& pasta, std::string& motivo) {
     if (r == 0) return fd;
     const int erro = errno;
     ::close(fd);
+    // A filesystem without flock (some network ones): the owner file instead.
+    if (erro == ENOLCK || erro == EOPNOTSUPP || erro == ENOSYS || erro == EINVAL) {
+        const int dono = trava_por_dono(pasta, motivo);
+        if (dono == -1) motivo += " (flock: " + std::string(std::strerror(erro)) + ")";
+        return dono;
+    }
     motivo = arquivo + ": " + std::strerror(erro);
     return erro == EWOULDBLOCK ? -2 : -1;
+}
+
+int trava_pastas(const std::vector<std::string>& pastas_, std::vector<int>& fds, std::string& ocupada,
+                 std::string& motivo) {
+    fds.clear();
+    std::vector<std::string> feitas;
+    for (const auto& p : pastas_) {
+        // One lock for one folder, however it is named.
+        bool repetida = false;
+        for (const auto& f : feitas) {
+            std::error_code ec;
+            if (fs::equivalent(f, p, ec)) repetida = true;
+        }
+        if (repetida) continue;
+        const int fd = trava(p, motivo);
+        if (fd < 0) {
+            for (int f : fds) ::close(f);
+            fds.clear();
+            ocupada = p;
+            return fd;
+        }
+        fds.push_back(fd);
+        feitas.push_back(p);
+    }
+    return 0;
 }
 
 }  // namespace pastas

@@ -45,7 +45,8 @@ struct Jogador {
 // one taken from the working folder). Otherwise
 // $XDG_CONFIG_HOME/grutalha and $XDG_DATA_HOME/grutalha, each falling back to
 // ~/.config/grutalha and ~/.local/share/grutalha when unset or not absolute.
-// False (erro says why) when there is no folder to use: no HOME and nothing set.
+// False (erro says why) when there is no folder to use: no HOME, or a relative
+// one, and nothing set.
 bool jogador(const std::string& opcao, const std::string& ambiente, const std::string& xdg_config,
              const std::string& xdg_data, const std::string& home, Jogador& saida, std::string& erro);
 
@@ -69,6 +70,22 @@ std::string absoluta(const std::string& pasta);
 // held while the descriptor returned stays open and let go by the kernel when
 // the program ends in any way. -2 when another program holds it, -1 when it
 // cannot be taken at all (`motivo` names the file and the reason).
+// A link, a folder or anything else by that name is refused (-1), as is a
+// lock file that cannot be made. Where the filesystem has no flock, the lock is
+// the owner file below instead.
 int trava(const std::string& pasta, std::string& motivo);
+
+// The lock where flock is not supported: `pasta`/grutalha.owner, made
+// exclusively and naming this process (its id and start time). Another
+// process's file is taken over only once that process has gone; ours is removed
+// when the program ends normally. The descriptor, -2 held (`motivo` names the
+// process), -1 when it cannot be made.
+int trava_por_dono(const std::string& pasta, std::string& motivo);
+
+// The locks of all a player's folders (settings and saves; one lock when they
+// are the same folder): 0 with every descriptor in `fds`, or -2 / -1 as trava
+// for the folder `ocupada`, none held then.
+int trava_pastas(const std::vector<std::string>& pastas, std::vector<int>& fds, std::string& ocupada,
+                 std::string& motivo);
 
 }  // namespace pastas

@@ -20,9 +20,19 @@ struct Event {
     int64_t buttons = -1, wheel = -1;  // Mouse: -1 keeps the current value
 };
 
+// What a script may hold, so that no script costs more than a few tens of MB:
+// its file, its events, one `type` line's text and all of them together, a
+// tap's length in flips and a mouse value.
+constexpr size_t MAXSCRIPTBYTES = 4u << 20;
+constexpr size_t MAXEVENTS = 1000000;
+constexpr size_t MAXTYPELINE = 4096;
+constexpr size_t MAXTYPED = 1u << 20;
+constexpr int64_t MAXTAPFLIPS = 1000000000;
+constexpr int64_t MAXMOUSE = 1000000000;
+
 // Parses an input script ("F VERB ARGS" per line, '#' starts a comment except
 // in the text of a `type` line).
-// Returns false with a one-line message in err on a bad line.
+// Returns false with a one-line message in err on a bad line (one past a limit above too).
 bool parse_script(const std::string& text, std::vector<Event>& out, std::string& err);
 
 // Back to a fresh state: no keys, empty queue, clock at 0, no flips, no script.

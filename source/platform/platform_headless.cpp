@@ -136,6 +136,7 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
     std::istringstream in(text);
     std::string line;
     int lineno = 0;
+    size_t typed = 0;
     auto fail = [&](const std::string& what) {
         err = "line " + std::to_string(lineno) + ": " + what;
         return false;
@@ -153,6 +154,7 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
         std::istringstream ls(line);
         std::string first;
         if (!(ls >> first)) continue;
+        if (out.size() >= MAXEVENTS) return fail("more than " + std::to_string(MAXEVENTS) + " events");
         Event e;
         char* end = nullptr;
         e.flip = std::strtoll(first.c_str(), &end, 10);
@@ -174,6 +176,7 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
             e.kind = Event::Press;
             if (!scancode(e.scancode) || !(ls >> n) || n < 0)
                 return fail("tap needs a scancode 0..127 and a frame count");
+            if (n > MAXTAPFLIPS) return fail("a tap of more than " + std::to_string(MAXTAPFLIPS) + " flips");
             if (n > std::numeric_limits<int64_t>::max() - e.flip) return fail("tap ends past the last flip");
             out.push_back(e);
             e.kind = Event::Release;
@@ -184,6 +187,10 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
             std::getline(ls, e.text);
             if (!e.text.empty() && e.text[0] == ' ') e.text.erase(0, 1);
             while (!e.text.empty() && (e.text.back() == '\r')) e.text.pop_back();
+            if (e.text.size() > MAXTYPELINE)
+                return fail("a type line of more than " + std::to_string(MAXTYPELINE) + " characters");
+            typed += e.text.size();
+            if (typed > MAXTYPED) return fail("more than " + std::to_string(MAXTYPED) + " characters typed");
             out.push_back(e);
         } else if (verb == "mouse") {
             e.kind = Event::Mouse;
@@ -193,6 +200,9 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
             } else {
                 e.buttons = -1;
             }
+            for (int64_t v : {e.x, e.y, e.buttons, e.wheel})
+                if (v > MAXMOUSE || v < -MAXMOUSE)
+                    return fail("mouse values are at most " + std::to_string(MAXMOUSE) + " either way");
             out.push_back(e);
         } else if (verb == "close") {
             e.kind = Event::Close;
@@ -264,7 +274,13 @@ void sleep_ms(int64_t ms) {
     if (s.keep_sleeps) s.sleeps.push_back(ms);
     s.clock_ms += ms;
     s.since_flip_total += ms;
-    if (s.flips > 0) {
+    // Before the first flip only a wait for a key the script holds (pressed at
+    // flip 0, let go later) can wait on the script: it gets its events too, or it
+    // would wait for ever for a flip that never comes.
+    bool segura = false;
+    if (s.flips == 0)
+        for (bool h : s.held) segura = segura || h;
+    if (s.flips > 0 || segura) {
         // A loop that waits inside one frame (for a key to go up, a click...)
         // gets the next script event every 50 ms, whatever its flip number.
         s.since_flip_ms += ms;

@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "platform/sdl_front.h"
+#include "platform/soundfont_check.h"
 #include "platform/window_layout.h"
 
 namespace {
@@ -497,13 +498,30 @@ void cache_de_composicao() {
     std::filesystem::permissions(pasta, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
     setenv("XCOMPOSECACHE", pasta.c_str(), 0);
 }
+
+// SDL reads the file SDL_GAMECONTROLLERCONFIG_FILE names itself, blocking on a
+// pipe and reading a device to its end: only a regular file of the size
+// gamecontrollerdb.txt is let through (the player's own file is read through
+// the game's reader anyway).
+void mapas_do_ambiente() {
+    const char* v = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE");
+    if (!v || !*v) return;
+    std::string bytes, motivo;
+    if (LEARQUIVOLIMITADO(v, bytes, 1u << 20, motivo)) return;
+    std::fprintf(stderr, "grutalha: SDL_GAMECONTROLLERCONFIG_FILE %s is not used: %s\n", v, motivo.c_str());
+    unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
+}
 }  // namespace
 
-void prepara_ambiente() { cache_de_composicao(); }
+void prepara_ambiente() {
+    cache_de_composicao();
+    mapas_do_ambiente();
+}
 
 void inicia() {
     Front& f = F();
     if (!f.sdl_ok) cache_de_composicao();
+    if (!f.sdl_ok) mapas_do_ambiente();
     if (!f.sdl_ok) f.sdl_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) == 0;
 }
 
@@ -732,6 +750,13 @@ struct Som {
     std::mutex cfg_mx;
     std::condition_variable cfg_cv;
     bool configurada = false, desistir = false;
+    // The game is ending: no further soundfont is tried. A soundfont FluidSynth
+    // is inside cannot be left half way, so the end waits for the thread a
+    // moment only (feita: the thread is done).
+    std::atomic<bool> desistir_carga{false};
+    std::mutex feita_mx;
+    std::condition_variable feita_cv;
+    bool feita = false;
     // Held while stderr is shut (opening the audio device) and while the thread
     // writes a line, so that none of its lines is lost.
     std::mutex stderr_mx;
@@ -745,7 +770,22 @@ struct Som {
             desistir = true;
         }
         cfg_cv.notify_all();
-        if (carga.joinable()) carga.join();
+        termina_carga();
+    }
+
+    // Joins the thread when it is done within a second; a thread still inside
+    // FluidSynth's loading after that (a huge or slow soundfont) is not waited
+    // for: the process ends here, as it was about to (a SIGTERM is honoured at once).
+    void termina_carga() {
+        desistir_carga.store(true, std::memory_order_relaxed);
+        if (!carga.joinable()) return;
+        std::unique_lock<std::mutex> t(feita_mx);
+        if (!feita_cv.wait_for(t, std::chrono::milliseconds(900), [&] { return feita; })) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+        t.unlock();
+        carga.join();
     }
 };
 
@@ -969,12 +1009,20 @@ void carrega() {
         // Memory and start-up then depend on these few instruments, not on how
         // big the soundfont is.
         const std::vector<uint8_t>& programas = a.programas;
-        for (const std::string& sf : lista)
-            if (!carregou && FS().fluid_synth_sfload(synth, sf.c_str(), programas.empty()) != FLUID_FAILED) {
+        for (const std::string& sf : lista) {
+            if (carregou || a.desistir_carga.load(std::memory_order_relaxed)) break;
+            // Sample data past the file's end or past a sane size would have the
+            // synthesiser hold all of it: refused as a damaged file is, the next one tried.
+            if (const std::string motivo = sf2::verifica_arquivo(sf); !motivo.empty()) {
+                diz("grutalha: the soundfont %s is refused: %s\n", sf.c_str(), motivo.c_str());
+                continue;
+            }
+            if (FS().fluid_synth_sfload(synth, sf.c_str(), programas.empty()) != FLUID_FAILED) {
                 carregou = true;
                 for (size_t i = 0; i < programas.size() && i < 16; ++i)
                     FS().fluid_synth_program_change(synth, 16 + static_cast<int>(i), programas[i]);
             }
+        }
         a.ms_soundfont = ms_desde(t1);
         if (!carregou)
             diz("grutalha: no soundfont could be read (%s); the game runs without sound\n",
@@ -1015,7 +1063,15 @@ static void comeca_carga(bool configurada) {
     }
     a.fila.clear();
     a.estado.store(Som::CARREGANDO, std::memory_order_release);
-    a.carga = std::thread(carrega);
+    a.desistir_carga.store(false, std::memory_order_relaxed);
+    a.feita = false;
+    a.carga = std::thread([] {
+        carrega();
+        Som& s = A();
+        std::lock_guard<std::mutex> t(s.feita_mx);
+        s.feita = true;
+        s.feita_cv.notify_all();
+    });
 }
 
 bool midi_open() {
@@ -1074,7 +1130,7 @@ void midi_close() {
         a.desistir = true;  // a thread still waiting for its soundfont ends
     }
     a.cfg_cv.notify_all();
-    if (a.carga.joinable()) a.carga.join();
+    a.termina_carga();
     // The callback must be gone before the synthesiser it renders.
     if (a.device) {
         SDL_CloseAudioDevice(a.device);

@@ -65,10 +65,12 @@ void GANCHOFITA() {
         if (GFITAACABOU) GKEY = "";
         return;
     }
-    // The demo's interpreter reads TECLASDEMO: lend it the tape for this call.
+    // The demo's interpreter reads TECLASDEMO: lend it the tape for this call
+    // (moved there and back, never copied: a long tape costs nothing a frame).
     std::string demo = std::move(TECLASDEMO);
-    TECLASDEMO = GFITA;
+    TECLASDEMO = std::move(GFITA);
     GKEY = PROXIMATECLADEMO();
+    GFITA = std::move(TECLASDEMO);
     TECLASDEMO = std::move(demo);
     if (GKEY == "ESC") {
         GKEY = "";

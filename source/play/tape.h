@@ -2,10 +2,14 @@
 // (R/L/U/D nn, W nn, I k s, M nn, ###), read by the demo's interpreter. Every
 // mine of the pack ships with one that completes it; the tests replay them.
 #pragma once
+#include <cstddef>
 #include <string>
 
 extern std::string GFITA;   // the tape being played, "" = none
 extern bool GFITAACABOU;    // the tape reached its end
+
+// The largest tape file read (the longest shipped tape is a few KB).
+constexpr size_t MAXFITA = 16u << 20;
 
 // Reads a tape file's text into the script: tokens of three characters, blanks
 // and line ends between tokens ignored, ';' starts a comment to the end of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -185,7 +186,34 @@ void CARREGAIDIOMAINICIAL() {
         return;
     }
     GCURRLANGNAME = "English";
-    LOADLANGUAGE(GCURRLANGNAME);
+    if (LOADLANGUAGE(GCURRLANGNAME)) return;
+    // Without English, any pack there is, in name order.
+    std::vector<std::string> outros;
+    std::error_code ec;
+    fs::directory_iterator it(PASTA, ec), fim;
+    const std::string motivo_pasta = ec ? ec.message() : "";
+    for (; !ec && it != fim; it.increment(ec)) {
+        const std::string arquivo = it->path().filename().string();
+        std::string nome;
+        if (arquivo.size() > 4 && arquivo.compare(arquivo.size() - 4, 4, EXTENSAO) == 0 &&
+            UTF8PARALATIN1(arquivo.substr(0, arquivo.size() - 4), nome))
+            outros.push_back(nome);
+    }
+    std::sort(outros.begin(), outros.end());
+    for (const auto& nome : outros)
+        if (LOADLANGUAGE(nome)) {
+            GCURRLANGNAME = nome;
+            return;
+        }
+    // No text at all: the menus would be blank. Said once, on stderr and on the screen.
+    for (auto& t : GTEXT) t.clear();
+    const std::string motivo = !motivo_pasta.empty() ? motivo_pasta
+                               : outros.empty()      ? "no language pack (.lng) in the folder"
+                                                     : "no language pack could be read";
+    static bool dito = false;
+    if (!dito) std::fprintf(stderr, "grutalha: no language pack could be read in lang/: %s\n", motivo.c_str());
+    dito = true;
+    ANOTAFALHA("language", "lang/", motivo);
 }
 
 const TCODIGOS& CODIGOSPADRAO() {

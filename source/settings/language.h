@@ -36,7 +36,9 @@ void LELINGUA(const std::string& bytes);
 void LOADLANGUAGENAMES();
 
 // Start-up's choice of pack: the stored name, else the name in lower case (which
-// then replaces GCURRLANGNAME), else "English" whatever its result.
+// then replaces GCURRLANGNAME), else "English", else the first pack in lang/ by
+// name; with none that can be read, one line on stderr and a notice of kind
+// "language" for the screen (the texts stay empty).
 void CARREGAIDIOMAINICIAL();
 
 // True for a name that may become part of the path lang/<name>.lng.

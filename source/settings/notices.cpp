@@ -17,6 +17,7 @@ const std::map<std::string, std::string>& INGLES() {
         {"screenshot", "The screenshot was not saved"},
         {"copy", "The sample mines were not copied"},
         {"save", "A file was not saved"},
+        {"language", "No language pack could be read"},
     };
     return t;
 }

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,6 +75,18 @@ private:
 // test program within `segundos` (the alarm's default action), so a reader that
 // hangs fails fast instead of at the suite's timeout.
 inline void CANO(const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0) << p; }
+// A Unix socket bound at `p`: a node that is neither a file nor a folder and
+// cannot be read, which stands for a device without touching a real one.
+inline void TOMADA(const std::filesystem::path& p) {
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un end{};
+    end.sun_family = AF_UNIX;
+    ASSERT_LT(p.native().size(), sizeof end.sun_path) << p;
+    std::strcpy(end.sun_path, p.c_str());
+    ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&end), sizeof end), 0) << p;
+    close(s);  // the node stays, with nobody listening
+}
 class ALARME {
 public:
     explicit ALARME(unsigned segundos) { alarm(segundos); }

@@ -1,5 +1,6 @@
 // The real game, headless, through grutalha-sim: start-up, the frame loop and
 // the runner's own options.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,34 @@ TEST_F(Sim, MissingOrDamagedPicturesStopTheRunWithOneLine) {
     }
 }
 
+// No language pack that can be read: another pack stands in for English, and
+// with none at all one line on stderr and the notice on the screen tell why.
+TEST_F(Sim, AnEmptyLanguageFolderIsToldOnceOnScreenAndStderr) {
+    const fs::path pronta(GRUTALHA_RUN_DIR);
+    const struct {
+        const char* nome;
+        const char* pacote;  // the one pack left in lang/, nullptr: none
+        const char* linha;   // on stderr, "" none
+        const char* tela;    // in the dump
+    } casos[] = {
+        {"empty", nullptr, "grutalha: no language pack could be read in lang/: no language pack (.lng) in the folder\n",
+         "FALHANATELA=language lang/: no language pack (.lng) in the folder"},
+        {"Portuguese only", "Portugu\xc3\xaas.lng", "", "GCURRLANGNAME=Portugu"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const fs::path d = dir / "dados";
+        fs::remove_all(d);
+        fs::create_directories(d / "lang");
+        fs::copy(pronta / "res", d / "res", fs::copy_options::recursive);
+        fs::copy(pronta / "minas.bin", d / "minas.bin");
+        if (c.pacote) fs::copy(pronta / "lang" / c.pacote, d / "lang" / c.pacote);
+        EXPECT_EQ(run("--data " + d.string() + " --frames 10 --dump 5:" + (dir / "dump").string()), 0);
+        EXPECT_EQ(read(dir / "out.txt"), c.linha);
+        EXPECT_NE(read(dir / "dump").find(c.tela), std::string::npos) << read(dir / "dump");
+    }
+}
+
 // With --user-dir the player's files live there: what an older build left in the
 // data folder is copied over once, with one line each, and the data folder is
 // never written.
@@ -190,6 +219,27 @@ TEST_F(Sim, AUserFolderTakesOverThePlayersFilesOnce) {
     EXPECT_EQ(campos(read(dir / "d.txt")).at("GJOGO.MAIORMINA"), "7");
     EXPECT_EQ(fs::last_write_time(d / "config.grt"), antes);
     EXPECT_FALSE(fs::exists(d / "config.grt.tmp"));
+}
+
+// A player's file that is a link to a pipe: the settings' save leaves pipe and
+// link as they are and says so, on stderr and on the screen, and the run goes on.
+TEST_F(Sim, ASaveToWhatIsNotAFileIsRefusedAndTold) {
+    const fs::path u = dir / "jogador";
+    fs::create_directories(u / "minas");
+    ASSERT_EQ(mkfifo((dir / "cano").c_str(), 0644), 0);
+    fs::create_symlink(dir / "cano", u / "config.grt");
+    // The language menu, its first pack chosen: the settings are written.
+    write(dir / "in.txt",
+          "10 tap 80 1\n12 tap 80 1\n14 tap 80 1\n16 tap 80 1\n18 tap 80 1\n22 tap 28 1\n30 tap 28 1\n");
+    EXPECT_EQ(run(run_dir() + " --user-dir " + u.string() + " --input " + (dir / "in.txt").string() +
+                  " --frames 60 --dump 40:" + (dir / "d.txt").string()),
+              0);
+    const std::string linha = "grutalha: cannot save " + (u / "config.grt").string() + ": not a regular file\n";
+    EXPECT_NE(read(dir / "out.txt").find(linha), std::string::npos) << read(dir / "out.txt");
+    EXPECT_EQ(campos(read(dir / "d.txt")).at("FALHANATELA"),
+              "settings " + (u / "config.grt").string() + ": not a regular file");
+    EXPECT_EQ(fs::symlink_status(dir / "cano").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(u / "config.grt"));
 }
 
 // With nothing to end the run (no --frames, --input or --tape) grutalha-sim
@@ -223,6 +273,43 @@ TEST_F(Sim, BadUseExitsWith2) {
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n') >= 1, true) << c;
         EXPECT_EQ(out.rfind("grutalha-sim: ", 0), 0u) << out;
     }
+}
+
+// A script or tape is a regular file of bounded size: a pipe, a folder or a
+// huge file is refused at once with its reason, and so is a file to write that
+// is anything but a regular file.
+TEST_F(Sim, WhatIsNotAFileOfBoundedSizeIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo((dir / "cano").c_str(), 0644), 0);
+    fs::create_directory(dir / "pasta");
+    { std::ofstream f(dir / "enorme", std::ios::binary); }
+    fs::resize_file(dir / "enorme", 1ull << 30);  // sparse
+    fs::create_symlink(dir / "cano", dir / "link.txt");
+    const std::string d = dir.string() + "/";
+    const struct {
+        std::string args, linha;
+    } casos[] = {
+        {"--input " + d + "cano", "cannot read the input script '" + d + "cano': not a regular file"},
+        {"--input " + d + "pasta", "cannot read the input script '" + d + "pasta': not a regular file"},
+        {"--input " + d + "enorme", "cannot read the input script '" + d + "enorme': larger than 4096 KiB"},
+        {"--play-mine 1 --tape " + d + "cano", "cannot read the tape '" + d + "cano': not a regular file"},
+        {"--play-mine 1 --tape " + d + "enorme", "cannot read the tape '" + d + "enorme': larger than 16384 KiB"},
+        {"--frames 3 --dump 2:" + d + "link.txt", "cannot write '" + d + "link.txt': not a regular file"},
+        {"--frames 3 --midi " + d + "pasta", "cannot write '" + d + "pasta': not a regular file"},
+        {"--frames 3 --shot 2:" + d + "cano", "cannot write '" + d + "cano': not a regular file"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(run(run_dir() + " " + c.args), 2) << c.args;
+        EXPECT_EQ(read(dir / "out.txt"), "grutalha-sim: " + c.linha + "\n") << c.args;
+    }
+    EXPECT_EQ(fs::symlink_status(dir / "cano").type(), fs::file_type::fifo);
+}
+
+// A key held at flip 0 and let go later: the menu's wait for it to go up gets
+// the script's release, and the run ends at its flip count.
+TEST_F(Sim, AKeyHeldAtTheFirstFlipDoesNotStopTheRun) {
+    write(dir / "in.txt", "0 tap 28 3\n");
+    EXPECT_EQ(run(run_dir() + " --input " + (dir / "in.txt").string() + " --frames 100"), 0)
+        << read(dir / "out.txt");
 }
 
 TEST_F(Sim, AKeyHeldForeverIsReportedNotAHang) {

@@ -69,8 +69,20 @@ run_all() {
   done
 }
 
-# A read-only folder, the game run as nobody.
+# A read-only folder, the game run as nobody. Without a lock file (no game ever
+# ran there) the lock cannot be made and the game does not run on the folder.
+mkdir -p "$work/ro0"
+chmod a+rX,a-w "$work/ro0"
+setpriv --reuid=nobody --regid=nogroup --clear-groups "$sim" --data "$work/data" --user-dir "$work/ro0" --frames 5 \
+  >/dev/null 2>"$work/err-ro0"
+rc=$?
+expected="grutalha-sim: cannot lock the player folder $work/ro0: $work/ro0/grutalha.lock: Permission denied"
+if [ $rc != 2 ] || [ "$(cat "$work/err-ro0")" != "$expected" ] || [ -n "$(ls -A "$work/ro0")" ]; then
+  echo "read-only folder without a lock file: exit $rc (expected 2), stderr:"; cat "$work/err-ro0"; ls -A "$work/ro0"; fail=1
+fi
+# With the lock file an earlier game made, the lock is taken and every save fails.
 old_files "$work/ro"
+: >"$work/ro/grutalha.lock"
 chmod -R a+rX,a-w "$work/ro"
 run_all "setpriv --reuid=nobody --regid=nogroup --clear-groups" "$work/ro" readonly "Permission denied"
 

@@ -1,5 +1,6 @@
 // grutalha-mines as a mine builder runs it, the shipped mines, and the pack that
 // the build puts in the runtime folder.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,15 @@ void grava(const fs::path& p, const std::vector<uint8_t>& b) {
 void grava(const fs::path& p, const std::string& s) { grava(p, std::vector<uint8_t>(s.begin(), s.end())); }
 
 const fs::path FONTE = GRUTALHA_SOURCE_DIR;
+
+// The names in a folder, sorted.
+std::string CONTEUDO(const fs::path& pasta) {
+    std::set<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(pasta)) nomes.insert(e.path().filename().string());
+    std::string r;
+    for (const auto& n : nomes) r += n + " ";
+    return r;
+}
 
 std::string fontes_da_pasta(const fs::path& d) {
     std::vector<std::string> v;
@@ -204,6 +214,72 @@ TEST_F(MineTool, PackRefusesSourcesThatCannotMakeAPlayablePack) {
     EXPECT_EQ(ajuda.codigo, 0);
     for (const char* c : {"pack OUT.bin", "unpack PACK.bin", "map SOURCE", "text IN.map", "check FILE"})
         EXPECT_NE(ajuda.texto.find(c), std::string::npos) << c;
+}
+
+// No command writes over its own input, a pack's name that looks like a
+// source is taken for a forgotten output, and solve checks its tape's file
+// before it searches.
+TEST_F(MineTool, TheToolNeverWritesOverItsInputs) {
+    const std::string um = (d / "1.mine").string(), dois = (d / "2.mine").string();
+    grava(um, std::string("mine 1\nsize 2 1\nobjects\n$1 @@\n"));
+    grava(dois, std::string("mine 2\nsize 2 1\nobjects\n$1 @@\n"));
+    fs::create_symlink(um, d / "link.mine");
+    grava(d / "in.map", minefile::encode_map(Mine{}));
+    ASSERT_EQ(mkfifo((d / "cano").c_str(), 0644), 0);
+    const auto antes = le(um);
+    const struct {
+        std::string args, linha;
+    } casos[] = {
+        {"pack '" + um + "' '" + dois + "'", um + ": a pack named like a mine source"},
+        {"pack '" + (d / "p.bin").string() + "' '" + um + "' '" + (d / "p.bin").string() + "'",
+         "p.bin: is also an input"},
+        {"map '" + um + "' '" + (d / "link.mine").string() + "'", "link.mine: is also an input (" + um + ")"},
+        {"text '" + (d / "in.map").string() + "' '" + (d / "in.map").string() + "'", "in.map: is also an input"},
+        {"solve '" + um + "' --out '" + um + "'", um + ": is also an input"},
+        {"solve '" + um + "' --out /nonexistent/t.tape", "/nonexistent/t.tape: cannot be written: No such file"},
+        {"solve '" + um + "' --out '" + (d / "cano").string() + "'", "cano: cannot be written: not a regular file"},
+    };
+    for (const auto& c : casos) {
+        const auto r = roda(c.args);
+        EXPECT_EQ(r.codigo, 2) << c.args << "\n" << r.texto;
+        EXPECT_NE(r.texto.find(c.linha), std::string::npos) << c.linha << "\n in:\n" << r.texto;
+        EXPECT_EQ(r.texto.find("solved="), std::string::npos) << "no search before the refusal: " << c.args;
+    }
+    EXPECT_EQ(le(um), antes);
+    EXPECT_FALSE(fs::exists(d / "p.bin"));
+    EXPECT_EQ(fs::symlink_status(d / "cano").type(), fs::file_type::fifo);
+    // Asked for, a pack may have any name.
+    const auto r = roda("pack --force '" + (d / "p.mine").string() + "' '" + um + "' '" + dois + "'");
+    EXPECT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_EQ(minefile::decode_pack(le(d / "p.mine")).records.size(), 2u);
+}
+
+// Inputs are read through the size-limited reader; a pack's repeated numbers
+// are named once and each file written once.
+TEST_F(MineTool, HugeOrRepeatedInputsAreToldOnce) {
+    { std::ofstream f(d / "big.bin", std::ios::binary); }
+    fs::resize_file(d / "big.bin", 4ull << 30);  // sparse: no space taken
+    auto r = roda("check '" + (d / "big.bin").string() + "'");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_NE(r.texto.find("big.bin: cannot be read: larger than 65536 KiB"), std::string::npos) << r.texto;
+
+    Mine m;
+    m.resize(2, 1);
+    m.kind(0, 0) = 40;
+    m.kind(1, 0) = 85;
+    std::vector<Mine> v(500, m);
+    for (auto& x : v) x.number = 1;
+    v[0].time = 7;  // the first, the one the game plays
+    grava(d / "dup.bin", minefile::encode_pack(1, v));
+    r = roda("unpack '" + (d / "dup.bin").string() + "' '" + (d / "src").string() + "'");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.texto, (d / "dup.bin").string() + ": 500 records numbered 1: only the first is written\n");
+    EXPECT_EQ(CONTEUDO(d / "src"), "001.mine ");
+    Mine lida;
+    std::vector<std::string> erros;
+    const auto texto = le(d / "src/001.mine");
+    ASSERT_TRUE(minefile::parse_source(std::string(texto.begin(), texto.end()), lida, erros));
+    EXPECT_EQ(lida.time, 7u);
 }
 
 TEST(MineSim, StartUpCountsThePlayableMinesOfTheShippedPack) {

@@ -19,11 +19,12 @@ TEST_F(Arquivo, ReadsOnlyRegularFilesAndNeverBlocks) {
     grava("comum", "abc");
     CANO("cano");
     fs::create_directory("pasta");
+    TOMADA("tomada");
     ALARME alarme(10);
     const struct {
         const char* caminho;
         bool lido;
-    } casos[] = {{"comum", true}, {"cano", false}, {"pasta", false}, {"/dev/zero", false}, {"falta", false}};
+    } casos[] = {{"comum", true}, {"cano", false}, {"pasta", false}, {"tomada", false}, {"falta", false}};
     for (const auto& c : casos) {
         std::string bytes = "old";
         EXPECT_EQ(LEARQUIVO(c.caminho, bytes), c.lido) << c.caminho;
@@ -116,6 +117,28 @@ TEST_F(Arquivo, ASaveThroughALinkReplacesTheTargetAndKeepsLinkAndMode) {
     EXPECT_FALSE(fs::is_symlink("jogo/roda"));
 }
 
+// A save replaces a regular file only: a pipe or a folder, named or reached
+// through a link, stays as it is and the save says why.
+TEST_F(Arquivo, ASaveReplacesOnlyARegularFile) {
+    fs::create_directories("jogo");
+    CANO("cano");
+    fs::create_directory("pasta");
+    fs::create_symlink(pasta / "cano", "jogo/top10.grt");
+    fs::create_symlink("../pasta", "jogo/config.grt");
+    fs::create_symlink("top10.grt", "jogo/meio");
+    ALARME alarme(10);
+    for (const char* nome : {"cano", "pasta", "jogo/top10.grt", "jogo/config.grt", "jogo/meio"}) {
+        std::string motivo;
+        EXPECT_FALSE(GRAVAARQUIVO(nome, "new", motivo)) << nome;
+        EXPECT_EQ(motivo, "not a regular file") << nome;
+    }
+    EXPECT_EQ(fs::symlink_status("cano").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory("pasta"));
+    EXPECT_TRUE(fs::is_empty("pasta"));
+    EXPECT_EQ(CONTEUDOPASTA("jogo"), "config.grt meio top10.grt ") << "links kept, no temporary file";
+    EXPECT_EQ(CONTEUDOPASTA("."), "cano jogo lang minas pasta ");
+}
+
 // Screenshots: a name already taken (by a file, a link, a shot a moment ago) is
 // never written over.
 TEST_F(Arquivo, ANewFileIsWrittenOnlyUnderAFreeName) {
@@ -157,7 +180,17 @@ TEST_F(Arquivo, StaleTemporaryFilesOfTheWriterGoAtStartUp) {
     // A folder and a link by such a name are not the writer's.
     fs::create_directory("jogo/a.tmp-1111111111111111");
     fs::create_symlink(pasta / "jogo/config.grt", "jogo/b.tmp-2222222222222222");
-    EXPECT_EQ(LIMPATEMPORARIOS("jogo"), 2);
+    // The copy of the sample mines killed half way: its folder goes, a link in
+    // it is removed and never followed; a young one (a copy under way) stays.
+    fs::create_directories("jogo/minas.tmp-3333333333333333");
+    grava("jogo/minas.tmp-3333333333333333/m001.map", "x");
+    fs::create_symlink(pasta / "jogo/config.grt", "jogo/minas.tmp-3333333333333333/m002.map");
+    fs::last_write_time("jogo/minas.tmp-3333333333333333", velho);
+    fs::create_directories("jogo/minas.tmp-4444444444444444");
+    EXPECT_EQ(LIMPATEMPORARIOS("jogo"), 3);
+    EXPECT_FALSE(fs::exists("jogo/minas.tmp-3333333333333333"));
+    EXPECT_TRUE(fs::is_directory("jogo/minas.tmp-4444444444444444"));
+    EXPECT_EQ(le("jogo/config.grt"), "x");
     for (const auto& c : casos) EXPECT_EQ(fs::exists(fs::path("jogo") / c.nome), !c.some) << c.nome;
     EXPECT_TRUE(fs::is_directory("jogo/a.tmp-1111111111111111"));
     EXPECT_TRUE(fs::is_symlink("jogo/b.tmp-2222222222222222"));

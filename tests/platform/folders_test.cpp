@@ -2,6 +2,7 @@
 #include "platform/folders.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -75,6 +76,10 @@ TEST(PastasDoJogador, OneFolderOrTheXdgFolders) {
         {"GRUTALHA_USER_DIR", "", "/e", "/c", "/d", "/h", "/e", "/e"},
         {"xdg without HOME", "", "", "/c", "/d", "", "/c/grutalha", "/d/grutalha"},
         {"nothing at all", "", "", "", "", "", nullptr, nullptr},
+        {"relative HOME", "", "", "", "", "rel", nullptr, nullptr},
+        {"HOME=.", "", "", "", "", ".", nullptr, nullptr},
+        {"relative HOME, xdg set", "", "", "/c", "/d", ".", "/c/grutalha", "/d/grutalha"},
+        {"relative HOME, --user-dir", "/u", "", "", "", ".", "/u", "/u"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -116,6 +121,85 @@ TEST_F(Pastas, OneProgramHoldsThePlayerFolderUntilItEnds) {
     close(outra);
     EXPECT_EQ(pastas::trava((pasta / "missing").string(), motivo), -1);
     EXPECT_NE(motivo.find("missing/grutalha.lock: "), std::string::npos) << motivo;
+}
+
+// A lock that cannot be taken is no lock: a link, a folder or anything else at
+// the lock's name refuses the folder, with the file and the reason.
+TEST_F(Pastas, ALockFileThatIsNotAPlainFileRefusesTheFolder) {
+    grava(pasta / "alheio", "someone else's");
+    const struct {
+        const char* pasta;
+        void (*faz)(const fs::path&);
+        const char* motivo;
+    } casos[] = {
+        {"link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "alheio", p / "grutalha.lock"); },
+         "grutalha.lock: a symbolic link, not a lock file"},
+        {"pasta", [](const fs::path& p) { fs::create_directory(p / "grutalha.lock"); },
+         "grutalha.lock: a folder, not a lock file"},
+        {"cano", [](const fs::path& p) { CANO((p / "grutalha.lock").string()); },
+         "grutalha.lock: not a regular file, not a lock file"},
+    };
+    ALARME alarme(10);
+    for (const auto& c : casos) {
+        const fs::path p = pasta / c.pasta;
+        fs::create_directory(p);
+        c.faz(p);
+        std::string motivo;
+        EXPECT_EQ(pastas::trava(p.string(), motivo), -1) << c.pasta;
+        EXPECT_EQ(motivo, (p / c.motivo).string()) << c.pasta;
+    }
+    EXPECT_EQ(le(pasta / "alheio"), "someone else's");
+}
+
+// The settings and the saves are each locked: a second game that shares only
+// one of them with the first does not run; one folder for both is one lock.
+TEST_F(Pastas, EveryPlayerFolderIsLocked) {
+    for (const char* p : {"conf", "dados1", "dados2"}) fs::create_directory(pasta / p);
+    std::vector<int> primeira, segunda;
+    std::string ocupada, motivo;
+    ASSERT_EQ(pastas::trava_pastas({(pasta / "dados1").string(), (pasta / "conf").string()}, primeira, ocupada,
+                                   motivo), 0) << motivo;
+    EXPECT_EQ(primeira.size(), 2u);
+    EXPECT_EQ(pastas::trava_pastas({(pasta / "dados2").string(), (pasta / "conf").string()}, segunda, ocupada,
+                                   motivo), -2);
+    EXPECT_EQ(ocupada, (pasta / "conf").string());
+    EXPECT_TRUE(segunda.empty()) << "the lock it did take is let go";
+    std::vector<int> so_dados2;
+    ASSERT_EQ(pastas::trava_pastas({(pasta / "dados2").string()}, so_dados2, ocupada, motivo), 0) << motivo;
+    for (int fd : primeira) close(fd);
+    for (int fd : so_dados2) close(fd);
+    std::vector<int> uma;
+    ASSERT_EQ(pastas::trava_pastas({(pasta / "conf").string(), (pasta / "conf/../conf").string()}, uma, ocupada,
+                                   motivo), 0) << motivo;
+    EXPECT_EQ(uma.size(), 1u);
+    for (int fd : uma) close(fd);
+}
+
+// Where flock is not supported: the owner file names this process, a second
+// take fails while it runs, and a file left by a process that has gone is taken over.
+TEST_F(Pastas, TheOwnerFileIsTakenOverOnlyWhenItsProcessHasGone) {
+    std::string motivo;
+    const int fd = pastas::trava_por_dono(pasta.string(), motivo);
+    ASSERT_GE(fd, 0) << motivo;
+    close(fd);
+    const std::string dono = le(pasta / "grutalha.owner");
+    EXPECT_EQ(dono.substr(0, dono.find(' ')), std::to_string(getpid()));
+    EXPECT_EQ(pastas::trava_por_dono(pasta.string(), motivo), -2);
+    EXPECT_EQ(motivo, (pasta / "grutalha.owner").string() + ": held by process " + std::to_string(getpid()));
+    // A process that has ended (its id is free) and one of the same id started later.
+    const pid_t filho = fork();
+    if (filho == 0) _exit(0);
+    ASSERT_GT(filho, 0);
+    ASSERT_EQ(waitpid(filho, nullptr, 0), filho);
+    for (const std::string& velho : {std::to_string(filho) + " 5\n", std::to_string(getpid()) + " 1\n"}) {
+        fs::remove(pasta / "grutalha.owner");
+        grava(pasta / "grutalha.owner", velho);
+        const int novo = pastas::trava_por_dono(pasta.string(), motivo);
+        EXPECT_GE(novo, 0) << velho << motivo;
+        if (novo >= 0) close(novo);
+        EXPECT_EQ(le(pasta / "grutalha.owner"), dono) << velho;
+    }
+    fs::remove(pasta / "grutalha.owner");
 }
 
 // Copying over what an older place holds: only what is missing, files and a

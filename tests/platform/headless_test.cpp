@@ -41,12 +41,38 @@ TEST(HeadlessScript, ParsesEveryVerb) {
 TEST(HeadlessScript, RejectsBadLines) {
     const char* bad[] = {"x press 1",     "-1 press 1",  "1 jump",  "1 press",   "1 press 128",
                          "1 tap 28",      "1 mouse 4",   "1 close now", "1 press 28 29",
-                         "9223372036854775807 tap 1 1"};  // the release would fall past the last flip
+                         "9223372036854775807 tap 1 1",  // the release would fall past the last flip
+                         "1 tap 1 1000000001",  "1 mouse 1 1000000001", "1 mouse 1 2 -1000000001"};
     for (const char* line : bad) {
         std::vector<headless::Event> ev;
         std::string err;
         EXPECT_FALSE(headless::parse_script(line, ev, err)) << line;
         EXPECT_NE(err.find("line 1"), std::string::npos) << err;
+    }
+}
+
+// Every count and text of a script is bounded: the line past a limit is named.
+TEST(HeadlessScript, LimitsAreLines) {
+    const std::string tipo(headless::MAXTYPELINE, 'a');
+    std::string muitos;
+    for (size_t i = 0; i < headless::MAXTYPED / headless::MAXTYPELINE + 1; ++i) muitos += "1 type " + tipo + "\n";
+    std::string eventos;
+    for (size_t i = 0; i < headless::MAXEVENTS; ++i) eventos += "1 close\n";
+    const struct {
+        std::string script, erro;
+        bool ok;
+    } casos[] = {
+        {"1 type " + tipo, "", true},
+        {"1 type " + tipo + "a", "line 1: a type line of more than 4096 characters", false},
+        {muitos, "line 257: more than 1048576 characters typed", false},
+        {eventos, "", true},
+        {eventos + "2 close\n", "line 1000001: more than 1000000 events", false},
+    };
+    for (const auto& c : casos) {
+        std::vector<headless::Event> ev;
+        std::string err;
+        EXPECT_EQ(headless::parse_script(c.script, ev, err), c.ok) << c.erro;
+        EXPECT_EQ(err, c.erro);
     }
 }
 

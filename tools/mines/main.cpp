@@ -1,7 +1,7 @@
 // grutalha-mines: builds the mine pack from readable mine sources, takes packs
 // and .map files apart into sources, and checks packs, .map files and sources.
 //
-//   grutalha-mines pack OUT.bin SOURCE...
+//   grutalha-mines pack [--force] OUT.bin SOURCE...
 //   grutalha-mines unpack PACK.bin DIR
 //   grutalha-mines map SOURCE OUT.map
 //   grutalha-mines text IN.map OUT
@@ -9,14 +9,22 @@
 //   grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]
 //
 // Exit 0 when everything is sound (or solved), 1 with one line per problem on
-// stderr (or no tape found), 2 for a wrong command line or a bad mine.
+// stderr (or no tape found), 2 for a wrong command line, a bad mine or a tape
+// that cannot be written. No command writes over one of its own inputs.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "mines/minefile.h"
+#include "platform/arquivo.h"
 #include "solver/solver.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +33,7 @@ using minefile::Mine;
 namespace {
 
 const char* const USO =
-    "usage: grutalha-mines pack OUT.bin SOURCE...\n"
+    "usage: grutalha-mines pack [--force] OUT.bin SOURCE...\n"
     "       grutalha-mines unpack PACK.bin DIR\n"
     "       grutalha-mines map SOURCE OUT.map\n"
     "       grutalha-mines text IN.map OUT\n"
@@ -35,7 +43,9 @@ const char* const USO =
 const char* const AJUDA =
     "grutalha-mines: builds, unpacks, converts and checks Grutalha's mine files.\n"
     "\n"
-    "  pack OUT.bin SOURCE...   pack readable mine sources (.mine) into a mine pack\n"
+    "  pack OUT.bin SOURCE...   pack readable mine sources (.mine) into a mine pack (an OUT\n"
+    "                           ending in .mine is refused, taken for a forgotten OUT, unless\n"
+    "                           --force comes first)\n"
     "  unpack PACK.bin DIR      write every record of a pack as a source NNN.mine into DIR\n"
     "  map SOURCE OUT.map       turn a source into a custom mine file\n"
     "  text IN.map OUT          turn a custom mine file into a readable source\n"
@@ -44,15 +54,16 @@ const char* const AJUDA =
     "                           (one summary line a mine; --seconds, --workers as for solve)\n"
     "  solve MINE               search for a tape that completes MINE (a .mine source, a .map\n"
     "                           file or PACK.bin:N), replayed through the play rules before it\n"
-    "                           is reported; exit 0 solved, 1 none found, 2 a bad mine\n"
+    "                           is reported; exit 0 solved, 1 none found, 2 a bad mine or\n"
+    "                           a TAPE that cannot be written (checked before the search)\n"
     "    --seconds S            the budget of wall time (default 60)\n"
     "    --out TAPE             write the tape to TAPE (default: standard output)\n"
     "    --progress             a live line on stderr: states a second, treasures, time\n"
     "    --workers N            worker processes (default: one per core)\n"
     "  -h, --help               print this help\n"
     "\n"
-    "The source format is described in docs/mines.md. Exit codes: 0 done, 1 a problem\n"
-    "found, 2 bad use.\n";
+    "No command writes over one of its own inputs. The source format is described in\n"
+    "docs/mines.md. Exit codes: 0 done, 1 a problem found, 2 bad use.\n";
 
 int problemas = 0;
 
@@ -65,10 +76,30 @@ bool termina_com(const std::string& s, const std::string& fim) {
     return s.size() >= fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0;
 }
 
+// An input file whole, up to the tool's limit; one line with the reason when not.
+bool le_arquivo(const std::string& arquivo, std::vector<uint8_t>& b) {
+    std::string motivo;
+    if (minefile::read_file(arquivo, b, &motivo)) return true;
+    problema(arquivo, "cannot be read: " + motivo);
+    return false;
+}
+
+// True (with a line) when writing `saida` would replace one of `entradas`: the
+// same file by any name, through links too.
+bool sobre_entrada(const std::string& saida, const std::vector<std::string>& entradas) {
+    for (const auto& e : entradas) {
+        std::error_code ec, e1, e2;
+        if (fs::equivalent(saida, e, ec) || fs::weakly_canonical(saida, e1) == fs::weakly_canonical(e, e2)) {
+            problema(saida, "is also an input (" + e + "): not written over");
+            return true;
+        }
+    }
+    return false;
+}
+
 bool le_fonte(const std::string& arquivo, Mine& m) {
     std::vector<uint8_t> b;
-    if (!minefile::read_file(arquivo, b)) {
-        problema(arquivo, "cannot be read");
+    if (!le_arquivo(arquivo, b)) {
         return false;
     }
     std::vector<std::string> erros;
@@ -81,8 +112,7 @@ bool le_fonte(const std::string& arquivo, Mine& m) {
 
 bool le_map(const std::string& arquivo, Mine& m, bool relatar_sobras) {
     std::vector<uint8_t> b;
-    if (!minefile::read_file(arquivo, b)) {
-        problema(arquivo, "cannot be read");
+    if (!le_arquivo(arquivo, b)) {
         return false;
     }
     std::vector<std::string> avisos;
@@ -93,9 +123,27 @@ bool le_map(const std::string& arquivo, Mine& m, bool relatar_sobras) {
 }
 
 bool grava(const std::string& arquivo, const std::vector<uint8_t>& b) {
-    if (minefile::write_file_replacing(arquivo, b)) return true;
-    problema(arquivo, "cannot be written");
+    std::string motivo;
+    if (minefile::write_file_replacing(arquivo, b, motivo)) return true;
+    problema(arquivo, "cannot be written: " + motivo);
     return false;
+}
+
+// Whether `arquivo` could be written now, before a long search is spent on it:
+// its folder takes a new file and nothing but a regular file is in the way.
+bool gravavel(const std::string& arquivo, std::string& motivo) {
+    const std::string alvo = ALVOGRAVACAO(arquivo);
+    if (!ALVOSUBSTITUIVEL(alvo, motivo)) return false;
+    const fs::path pasta = fs::path(alvo).parent_path();
+    std::string teste = ((pasta.empty() ? fs::path(".") : pasta) / ".grutalha-mines-XXXXXX").string();
+    const int fd = ::mkstemp(teste.data());
+    if (fd < 0) {
+        motivo = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(teste.c_str());
+    return true;
 }
 
 bool grava_texto(const std::string& arquivo, const std::string& s) {
@@ -112,7 +160,13 @@ bool sadia(const std::string& arquivo, const Mine& m) {
     return ok;
 }
 
-int pack(const std::string& saida, const std::vector<std::string>& fontes) {
+int pack(const std::string& saida, const std::vector<std::string>& fontes, bool forcar) {
+    // `pack mines/*.mine` with the output forgotten would pack over the first source.
+    if (termina_com(saida, ".mine") && !forcar) {
+        problema(saida, "a pack named like a mine source: give the pack's name first (or --force)");
+        return 2;
+    }
+    if (sobre_entrada(saida, fontes)) return 2;
     std::vector<Mine> minas;
     std::vector<std::string> origem;
     for (const auto& f : fontes) {
@@ -159,15 +213,22 @@ int pack(const std::string& saida, const std::vector<std::string>& fontes) {
 
 int unpack(const std::string& entrada, const std::string& pasta) {
     std::vector<uint8_t> b;
-    if (!minefile::read_file(entrada, b)) {
-        problema(entrada, "cannot be read");
-        return 1;
-    }
+    if (!le_arquivo(entrada, b)) return 1;
     const auto p = minefile::decode_pack(b);
     for (const auto& s : p.problems) problema(entrada, s);
     std::error_code ec;
     fs::create_directories(pasta, ec);
+    // A number given to several records: the game plays the first, and that is
+    // the one written; the others are named once.
+    std::map<int64_t, int> vezes;
+    for (const Mine& m : p.records) ++vezes[m.number];
+    for (const auto& [numero, n] : vezes)
+        if (n > 1)
+            problema(entrada, std::to_string(n) + " records numbered " + std::to_string(numero) +
+                                  ": only the first is written");
     for (const Mine& m : p.records) {
+        if (vezes[m.number] < 0) continue;
+        vezes[m.number] = -1;
         char nome[32];
         std::snprintf(nome, sizeof nome, "%03lld.mine", static_cast<long long>(m.number));
         grava_texto((fs::path(pasta) / nome).string(),
@@ -179,12 +240,14 @@ int unpack(const std::string& entrada, const std::string& pasta) {
 
 int map(const std::string& fonte, const std::string& saida) {
     Mine m;
+    if (sobre_entrada(saida, {fonte})) return 2;
     if (!le_fonte(fonte, m) || !sadia(fonte, m)) return 1;
     return grava(saida, minefile::encode_map(m)) ? 0 : 1;
 }
 
 int text(const std::string& entrada, const std::string& saida) {
     Mine m;
+    if (sobre_entrada(saida, {entrada})) return 2;
     if (!le_map(entrada, m, false)) return 1;
     return grava_texto(saida, minefile::write_source(m, "From " + fs::path(entrada).filename().string())) ? 0
                                                                                                           : 1;
@@ -194,8 +257,7 @@ void check(const std::string& arquivo) {
     std::vector<std::string> achados;
     if (termina_com(arquivo, ".bin")) {
         std::vector<uint8_t> b;
-        if (!minefile::read_file(arquivo, b)) {
-            problema(arquivo, "cannot be read");
+        if (!le_arquivo(arquivo, b)) {
             return;
         }
         achados = minefile::check_pack(minefile::decode_pack(b));
@@ -222,8 +284,7 @@ bool le_mina(const std::string& arg, Mine& m) {
             return false;
         }
         std::vector<uint8_t> b;
-        if (!minefile::read_file(arquivo, b)) {
-            problema(arquivo, "cannot be read");
+        if (!le_arquivo(arquivo, b)) {
             return false;
         }
         const auto p = minefile::decode_pack(b);
@@ -246,7 +307,7 @@ struct Busca {
 };
 
 // Searches and reports: the tape (to its file or standard output) and the
-// summary line. 0 solved, 1 not.
+// summary line. 0 solved, 1 not, 2 the tape could not be written.
 int resolve(const std::string& nome, const Mine& m, const Busca& b) {
     const auto r = solver::solve(m, b.opcoes);
     char resumo[200];
@@ -257,7 +318,7 @@ int resolve(const std::string& nome, const Mine& m, const Busca& b) {
                       "replayed, completes the mine in %lld frames",
                       r.seconds, static_cast<long long>(r.states), r.worker, static_cast<long long>(r.frames));
         const std::string texto = solver::tape_text(r.tape, como);
-        if (!b.saida.empty() && !grava_texto(b.saida, texto)) return 1;
+        if (!b.saida.empty() && !grava_texto(b.saida, texto)) return 2;
         if (b.saida.empty() && !b.so_resumo) std::fputs(texto.c_str(), stdout);
         std::snprintf(resumo, sizeof resumo, "solved=1 seconds=%.1f states=%lld frames=%lld tokens=%lld\n",
                       r.seconds, static_cast<long long>(r.states), static_cast<long long>(r.frames),
@@ -314,6 +375,18 @@ int solve(const std::vector<std::string>& a) {
         return 2;
     }
     Mine m;
+    if (!b.saida.empty()) {
+        // The tape's file is checked first: a search of minutes is not thrown away at its end.
+        std::string motivo;
+        const auto dois = mina.rfind(':');
+        const std::string arquivo_mina =
+            dois != std::string::npos && termina_com(mina.substr(0, dois), ".bin") ? mina.substr(0, dois) : mina;
+        if (sobre_entrada(b.saida, {arquivo_mina})) return 2;
+        if (!gravavel(b.saida, motivo)) {
+            problema(b.saida, "cannot be written: " + motivo);
+            return 2;
+        }
+    }
     if (!le_mina(mina, m) || !sadia(mina, m)) return 2;
     return resolve(mina, m, b);
 }
@@ -331,7 +404,8 @@ int main(int argc, char** argv) {
         std::fputs(AJUDA, stdout);
         return 0;
     }
-    if (cmd == "pack" && a.size() >= 3) return pack(a[1], {a.begin() + 2, a.end()});
+    if (cmd == "pack" && a.size() >= 4 && a[1] == "--force") return pack(a[2], {a.begin() + 3, a.end()}, true);
+    if (cmd == "pack" && a.size() >= 3 && a[1] != "--force") return pack(a[1], {a.begin() + 2, a.end()}, false);
     if (cmd == "unpack" && a.size() == 3) return unpack(a[1], a[2]);
     if (cmd == "map" && a.size() == 3) return map(a[1], a[2]);
     if (cmd == "text" && a.size() == 3) return text(a[1], a[2]);
