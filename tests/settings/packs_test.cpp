@@ -224,7 +224,7 @@ protected:
     // The notices about files, from the pack's own notices file: each there, and
     // the box with a long file name and reason inside the screen.
     void confere_avisos(bool traduzido) {
-        for (const char* k : {"top10", "settings", "mine", "screenshot", "copy", "save"}) {
+        for (const char* k : {"top10", "settings", "mine", "screenshot", "copy", "save", "language"}) {
             const std::string t = TEXTOAVISO(k);
             EXPECT_NE(t, k);
             const std::string nome = NOMENOAVISO("/home/" + std::string(300, 'W') + "/top10.grt");
