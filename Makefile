@@ -6,11 +6,11 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the game and the tests need.
 PACKAGES = cmake ninja-build g++ pkg-config \
-           libsdl2-dev libpng-dev \
+           libsdl2-dev libpng-dev zlib1g-dev libsodium-dev \
            libfluidsynth-dev timgm6mb-soundfont libcli11-dev libinih-dev \
            libgtest-dev libbenchmark-dev \
            xvfb xauth xdotool x11-utils openbox file \
-           desktop-file-utils appstream \
+           desktop-file-utils appstream shared-mime-info \
            clang libclang-rt-14-dev
 # `make deb` also needs these.
 DEB_PACKAGES = dpkg-dev file fakeroot lintian

@@ -6,6 +6,7 @@
 #                                     (share/grutalha, or share/games/grutalha)
 #   share/applications                the launcher
 #   share/metainfo                    the AppStream metainfo
+#   share/mime/packages               the type of the mine files (.map)
 #   share/icons/hicolor/*/apps        the icon, 16..256 px and scalable
 #   share/man/man6                    grutalha.6.gz, grutalha-mines.6.gz
 #   share/doc/grutalha                copyright (and the Debian changelog)
@@ -19,14 +20,22 @@ install(TARGETS grutalha grutalha-mines RUNTIME DESTINATION ${GRUTALHA_INSTALL_B
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/res DESTINATION ${GRUTALHA_INSTALL_DATADIR}
         FILES_MATCHING PATTERN "*.bmp" PATTERN "*.png")
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/lang DESTINATION ${GRUTALHA_INSTALL_DATADIR}
-        FILES_MATCHING PATTERN "*.lng" PATTERN "*.notices")
+# Every file of a language goes with its pack: the pack, its notices, the mines'
+# names and whatever else a translator puts beside it.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/lang DESTINATION ${GRUTALHA_INSTALL_DATADIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/minas DESTINATION ${GRUTALHA_INSTALL_DATADIR}
         FILES_MATCHING PATTERN "*.map")
 install(FILES ${GRUTALHA_RUN_DIR}/minas.bin DESTINATION ${GRUTALHA_INSTALL_DATADIR})
+# The mines journal's par and the author's runs.
+install(FILES ${CMAKE_SOURCE_DIR}/data/minas.par DESTINATION ${GRUTALHA_INSTALL_DATADIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/mines/ DESTINATION ${GRUTALHA_INSTALL_DATADIR}/fitas
+        FILES_MATCHING PATTERN "[0-9][0-9][0-9]-*.tape")
 
 install(FILES ${GRUTALHA_PACKAGING_DIR}/${GRUTALHA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The mine files' type, so that a double click on a .map opens it in the game.
+install(FILES ${GRUTALHA_PACKAGING_DIR}/${GRUTALHA_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${GRUTALHA_APP_ID}.xml)
 install(FILES ${GRUTALHA_PACKAGING_DIR}/${GRUTALHA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${GRUTALHA_PACKAGING_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -10,7 +10,7 @@ set(GRUTALHA_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH "The Ge
 # The game's data as it ships (never build-web/run, where runs leave settings
 # and scores): pictures, language packs, the mine pack and the sample mines.
 file(GLOB_RECURSE _data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/res/* ${CMAKE_SOURCE_DIR}/data/lang/*
-     ${CMAKE_SOURCE_DIR}/data/minas/*)
+     ${CMAKE_SOURCE_DIR}/data/minas/* ${CMAKE_SOURCE_DIR}/data/minas.par ${CMAKE_SOURCE_DIR}/data/mines/*.tape)
 add_custom_command(
   OUTPUT ${GRUTALHA_SITE_DATA}/minas.bin
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${GRUTALHA_SITE_DATA}
@@ -44,6 +44,13 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/GPL-2 ${GRUTALHA_SITE}/licences/GPL-2.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/GPL-3 ${GRUTALHA_SITE}/licences/GPL-3.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/licences.html ${GRUTALHA_SITE}/licences/index.html
+  # Sharing mines by link: the CRC-32 of a link and its QR code.
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GRUTALHA_SITE}/share
+  COMMAND ${CMAKE_COMMAND} -E copy ${GRUTALHA_NODE_MODULES}/crc-32/crc32.js ${GRUTALHA_NODE_MODULES}/qrcode-generator/dist/qrcode.js
+          ${GRUTALHA_SITE}/share
+  COMMAND ${CMAKE_COMMAND} -E copy ${GRUTALHA_NODE_MODULES}/crc-32/LICENSE ${GRUTALHA_SITE}/licences/crc-32.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/qrcode-generator.LICENSE.txt ${GRUTALHA_SITE}/licences/qrcode-generator.txt
   DEPENDS grutalha-web ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/licences.html
+          ${CMAKE_SOURCE_DIR}/web/qrcode-generator.LICENSE.txt
   COMMENT "Assembling the site in ${GRUTALHA_SITE}"
   VERBATIM)

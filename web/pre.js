@@ -19,6 +19,9 @@ const GRUTALHA_WORDS = {
     saves: 'Your settings, scores and mines are kept in this browser (its site data for this page). Clearing the site data removes them.',
     fullscreen: 'Fullscreen', screenshot: 'Screenshot', download: 'Download mine', downloadAll: 'Download all mines',
     upload: 'Upload mines', noMines: 'no custom mines', added: 'Added: ', licences: 'Licences',
+    keep: 'Keep', share: 'Share', kept: 'Kept as ', badLink: 'This link is damaged: ', copied: 'The link is copied.',
+    tooLongQr: 'The link is too long for a QR code.', chooseMine: 'Choose one of your mines first.',
+    runs: 'Proving the run ...', export: 'Export', import: 'Import',
   },
   Português: {
     loading: 'Carregando Grutalha…',
@@ -30,6 +33,10 @@ const GRUTALHA_WORDS = {
     saves: 'Suas opções, recordes e minas ficam guardados neste navegador (nos dados do site desta página). Apagar os dados do site os remove.',
     fullscreen: 'Tela cheia', screenshot: 'Foto da tela', download: 'Baixar mina', downloadAll: 'Baixar todas as minas',
     upload: 'Enviar minas', noMines: 'nenhuma mina própria', added: 'Acrescentada: ', licences: 'Licenças',
+    keep: 'Guardar', share: 'Compartilhar', kept: 'Guardada como ', badLink: 'Este link está danificado: ',
+    copied: 'O link foi copiado.', tooLongQr: 'O link é longo demais para um código QR.',
+    chooseMine: 'Escolha antes uma das suas minas.', runs: 'Provando a partida ...', export: 'Exportar',
+    import: 'Importar',
   },
   Español: {
     loading: 'Cargando Grutalha…',
@@ -41,6 +48,10 @@ const GRUTALHA_WORDS = {
     saves: 'Tus ajustes, récords y minas se guardan en este navegador (en los datos del sitio de esta página). Si borras los datos del sitio, se pierden.',
     fullscreen: 'Pantalla completa', screenshot: 'Captura', download: 'Descargar mina', downloadAll: 'Descargar todas las minas',
     upload: 'Subir minas', noMines: 'ninguna mina propia', added: 'Añadida: ', licences: 'Licencias',
+    keep: 'Guardar', share: 'Compartir', kept: 'Guardada como ', badLink: 'Este enlace está dañado: ',
+    copied: 'Enlace copiado.', tooLongQr: 'El enlace es demasiado largo para un código QR.',
+    chooseMine: 'Elige antes una de tus minas.', runs: 'Comprobando la partida ...', export: 'Exportar',
+    import: 'Importar',
   },
   Français: {
     loading: 'Chargement de Grutalha…',
@@ -52,6 +63,10 @@ const GRUTALHA_WORDS = {
     saves: 'Vos réglages, scores et mines sont gardés dans ce navigateur (les données de site de cette page). Effacer les données du site les supprime.',
     fullscreen: 'Plein écran', screenshot: 'Capture d’écran', download: 'Télécharger la mine', downloadAll: 'Télécharger toutes les mines',
     upload: 'Importer des mines', noMines: 'aucune mine perso', added: 'Ajoutée : ', licences: 'Licences',
+    keep: 'Garder', share: 'Partager', kept: 'Gardée sous ', badLink: 'Ce lien est abîmé : ',
+    copied: 'Le lien est copié.', tooLongQr: 'Le lien est trop long pour un code QR.',
+    chooseMine: 'Choisissez d’abord une de vos mines.', runs: 'Vérification de la partie ...', export: 'Exporter',
+    import: 'Importer',
   },
   Deutsch: {
     loading: 'Grutalha wird geladen…',
@@ -63,6 +78,10 @@ const GRUTALHA_WORDS = {
     saves: 'Deine Einstellungen, Bestenliste und Minen bleiben in diesem Browser (in den Websitedaten dieser Seite). Wer die Websitedaten löscht, löscht auch sie.',
     fullscreen: 'Vollbild', screenshot: 'Bildschirmfoto', download: 'Mine herunterladen', downloadAll: 'Alle Minen herunterladen',
     upload: 'Minen hochladen', noMines: 'keine eigenen Minen', added: 'Hinzugefügt: ', licences: 'Lizenzen',
+    keep: 'Behalten', share: 'Teilen', kept: 'Gespeichert als ', badLink: 'Dieser Link ist beschädigt: ',
+    copied: 'Der Link ist kopiert.', tooLongQr: 'Der Link ist zu lang für einen QR-Code.',
+    chooseMine: 'Wähle zuerst eine deiner Minen.', runs: 'Der Lauf wird geprüft ...', export: 'Exportieren',
+    import: 'Importieren',
   },
   Italiano: {
     loading: 'Caricamento di Grutalha…',
@@ -74,6 +93,10 @@ const GRUTALHA_WORDS = {
     saves: 'Le tue impostazioni, i punteggi e le miniere restano in questo browser (nei dati del sito di questa pagina). Cancellando i dati del sito si perdono.',
     fullscreen: 'Schermo intero', screenshot: 'Istantanea', download: 'Scarica la miniera', downloadAll: 'Scarica tutte le miniere',
     upload: 'Carica miniere', noMines: 'nessuna miniera personale', added: 'Aggiunta: ', licences: 'Licenze',
+    keep: 'Tieni', share: 'Condividi', kept: 'Salvata come ', badLink: 'Questo link è danneggiato: ',
+    copied: 'Link copiato.', tooLongQr: 'Il link è troppo lungo per un codice QR.',
+    chooseMine: 'Scegli prima una delle tue miniere.', runs: 'Verifica della partita ...', export: 'Esporta',
+    import: 'Importa',
   },
 };
 // Each pack's language code, for the page's lang attribute and the browser's list.
@@ -393,6 +416,20 @@ Module.preRun.push(() => {
       return r;
     };
   }
+  // A link to a mine: #m=PAYLOAD, unpacked before the game starts.
+  if (location.hash.startsWith('#m=')) {
+    addRunDependency('grutalha-link');
+    gwReadLink(location.hash.slice(3)).then((c) => {
+      FS.mkdirTree('/tmp');
+      FS.writeFile('/tmp/link.map', c.map);
+      FS.writeFile('/tmp/link.txt', c.text);
+      Module.grutalhaLinkKind = c.kind;
+      gwLinkMine = c.map;
+    }).catch((err) => {
+      gwLinkSay(gw('badLink') + err.message);
+      window.grutalhaProofResult = 'damaged';
+    }).finally(() => removeRunDependency('grutalha-link'));
+  }
   // A test page hands a solution tape: ?tape=URL&mine=N.
   if (grutalhaParams.has('tape')) {
     addRunDependency('grutalha-tape');
@@ -486,4 +523,163 @@ function gwUpload(files) {
   on('uploadFile', 'change', (e) => { gwUpload(e.target.files); e.target.value = ''; });
   for (const id of ['fullscreen', 'shot', 'download', 'downloadAll', 'upload', 'mines'])
     on(id, 'mouseup', () => Module.canvas.focus());
+})();
+
+// ---------------------------------------------------------------- links to mines
+// A link carries a mine: #m= and the base64url (no padding) of the zlib bytes of
+// "GRL" 1, the .map's length (4 bytes, little-endian), the .map, what follows
+// (0 nothing, 1 a tape, 2 a recorded run) and its text, then the CRC-32 of those
+// zlib bytes (4 bytes, little-endian). grutalha-mines link and open, and the
+// desktop game, read and write the same.
+let gwLinkMine = null;  // the .map bytes of the link opened, for Keep
+function gwLinkSay(text) {
+  const el = gwEl('proof');
+  if (el) el.textContent = text;
+  window.grutalhaProofLine = text;
+}
+function gwB64Decode(s) {
+  if (!/^[A-Za-z0-9_-]*$/.test(s) || s.length % 4 === 1) throw new Error('not a link\'s characters');
+  const bin = atob(s.replace(/-/g, '+').replace(/_/g, '/') + '==='.slice((s.length + 3) % 4));
+  const b = Uint8Array.from(bin, (ch) => ch.charCodeAt(0));
+  if (gwB64Encode(b) !== s) throw new Error('not a link\'s characters');  // one spelling only
+  return b;
+}
+function gwB64Encode(b) {
+  let bin = '';
+  for (let i = 0; i < b.length; i += 0x8000) bin += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));
+  return btoa(bin).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+}
+async function gwStream(bytes, stream) {
+  const out = await new Response(new Blob([bytes]).stream().pipeThrough(stream)).arrayBuffer();
+  return new Uint8Array(out);
+}
+async function gwReadLink(payload) {
+  const all = gwB64Decode(payload);
+  if (all.length < 5) throw new Error('cut short');
+  const z = all.subarray(0, all.length - 4);
+  const crc = new DataView(all.buffer, all.byteOffset + all.length - 4, 4).getUint32(0, true);
+  if ((CRC32.buf(z) >>> 0) !== crc) throw new Error('its check does not match');
+  let raw;
+  try { raw = await gwStream(z, new DecompressionStream('deflate')); } catch (e) { throw new Error('its mine does not unpack'); }
+  if (raw.length < 9 || raw[0] !== 71 || raw[1] !== 82 || raw[2] !== 76) throw new Error('not a link of this game');
+  if (raw[3] !== 1) throw new Error('a link of a newer version of the game');
+  const n = new DataView(raw.buffer, raw.byteOffset + 4, 4).getUint32(0, true);
+  if (8 + n + 1 > raw.length) throw new Error('its mine is cut short');
+  const kind = raw[8 + n];
+  if (kind > 2) throw new Error('unknown attachment');
+  return { map: raw.slice(8, 8 + n), kind, text: raw.slice(9 + n) };
+}
+async function gwMakeLink(map, kind, text) {
+  const t = new TextEncoder().encode(text || '');
+  const raw = new Uint8Array(9 + map.length + (kind ? t.length : 0));
+  raw.set([71, 82, 76, 1]);
+  new DataView(raw.buffer).setUint32(4, map.length, true);
+  raw.set(map, 8);
+  raw[8 + map.length] = kind;
+  if (kind) raw.set(t, 9 + map.length);
+  const z = await gwStream(raw, new CompressionStream('deflate'));
+  const all = new Uint8Array(z.length + 4);
+  all.set(z);
+  new DataView(all.buffer).setUint32(z.length, CRC32.buf(z) >>> 0, true);
+  return location.origin + location.pathname + '#m=' + gwB64Encode(all);
+}
+// The game's proof line, beside the game; a link it could not open.
+// window.grutalhaProofResult: 'proven', 'failed', 'none' (no run came), 'damaged'.
+Module.grutalhaProof = function (line, result) {
+  gwLinkSay(line);
+  window.grutalhaProofResult = result;
+  const k = gwEl('keep');
+  if (k) k.hidden = false;
+};
+Module.grutalhaLinkFailed = function (why) { gwLinkSay(gw('badLink') + why); window.grutalhaProofResult = 'damaged'; };
+
+// Keep: the opened mine becomes the first free custom mine, through the game's check.
+function gwKeep() {
+  if (!gwLinkMine) return;
+  const p = _malloc(Math.max(1, gwLinkMine.length));
+  HEAPU8.set(gwLinkMine, p);
+  const ok = _web_mine_ok(p, gwLinkMine.length);
+  _free(p);
+  const have = new Set(gwCustomMines());
+  let name = '';
+  for (let i = 0; i < 1000 && !name; ++i) {
+    const n = 'm' + String(i).padStart(3, '0') + '.map';
+    if (!have.has(n)) name = n;
+  }
+  const m = gwEl('message');
+  if (!ok || !name) { if (m) m.textContent = UTF8ToString(_web_game_text(50)); return; }
+  FS.mkdirTree('/save/minas');
+  FS.writeFile('/save/minas/' + name + '.tmp', gwLinkMine);
+  FS.rename('/save/minas/' + name + '.tmp', '/save/minas/' + name);
+  if (m) m.textContent = gw('kept') + name;
+  window.grutalhaKept = name;
+  gwEl('keep').hidden = true;
+  gwFillMineList();
+}
+
+// Share: the chosen custom mine, with the player's best run of it when one is
+// kept, as a link copied for pasting and shown as a QR code.
+async function gwShare() {
+  gwFillMineList();
+  const name = gwEl('mines').value;
+  const box = gwEl('sharebox');
+  if (!name) { gwEl('message').textContent = gw('chooseMine'); return; }
+  const map = FS.readFile('/save/minas/' + name);
+  const p = _malloc(Math.max(1, map.length));
+  HEAPU8.set(map, p);
+  const run = UTF8ToString(_web_best_run(p, map.length));
+  _free(p);
+  const link = await gwMakeLink(map, run ? 2 : 0, run);
+  window.grutalhaShared = link;
+  gwEl('sharelink').value = link;
+  const img = gwEl('shareqr');
+  try {
+    const q = qrcode(0, 'L');
+    q.addData(link);
+    q.make();
+    img.src = q.createDataURL(3, 12);
+    img.hidden = false;
+    gwEl('sharenote').textContent = '';
+  } catch (e) {
+    img.hidden = true;
+    gwEl('sharenote').textContent = gw('tooLongQr');
+  }
+  box.hidden = false;
+  try { await navigator.clipboard.writeText(link); gwEl('sharenote').textContent += ' ' + gw('copied'); } catch (e) { /* no clipboard here: the link is in the box */ }
+}
+// Export: every player file as one file (grutalha --import takes it on the
+// desktop). Import: such a file through the game's own checks, then the page
+// starts again on what was taken.
+function gwExport() {
+  const p = _web_export();
+  const bytes = HEAPU8.slice(p, p + _web_export_size());
+  gwDownload(new Blob([bytes], { type: 'application/octet-stream' }), 'grutalha-player.grp');
+}
+function gwImport(files) {
+  if (!files.length) return;
+  files[0].arrayBuffer().then((buf) => {
+    FS.mkdirTree('/tmp');
+    FS.writeFile('/tmp/import.grp', new Uint8Array(buf));
+    Module.grutalhaImportPending = true;
+  });
+}
+Module.grutalhaImportDone = function (said) {
+  window.grutalhaImported = said;
+  gwEl('message').textContent = said.slice(4);
+  if (!said.startsWith('ok: ')) return;
+  const n = window.grutalhaSaved || 0;
+  gwSaveNow();
+  const again = () => ((window.grutalhaSaved || 0) > n ? location.reload() : setTimeout(again, 50));
+  again();
+};
+(function gwWireLinks() {
+  const on = (id, ev, f) => { const el = gwEl(id); if (el) el.addEventListener(ev, f); };
+  on('keep', 'click', gwKeep);
+  on('share', 'click', gwShare);
+  on('shareclose', 'click', () => { gwEl('sharebox').hidden = true; Module.canvas.focus(); });
+  on('export', 'click', gwExport);
+  on('import', 'click', () => gwEl('importFile').click());
+  on('importFile', 'change', (e) => { gwImport(e.target.files); e.target.value = ''; });
+  for (const id of ['keep', 'share', 'export', 'import']) on(id, 'mouseup', () => Module.canvas.focus());
+  if (location.hash.startsWith('#m=')) gwLinkSay(gw('runs'));
 })();

@@ -226,8 +226,93 @@ try {
   } catch (e) { /* reported below */ }
   check(/^ready, [1-9]/.test(som), 'sound starts on the first click and plays the game\'s MIDI', som);
 
-  // 9. A new player whose browser prefers German starts in the German pack.
-  step = '9. A new player whose browser prefers German starts in the German pack';
+  // 9. Links to mines: a link whose tape completes its mine is proven beside the
+  // game and Keep adds the mine; one whose tape does not complete it says so; a
+  // damaged one is refused and nothing is written; Share makes the link and its QR code.
+  step = '9. Links to mines: proof, Keep, a failing run, a damaged link, Share';
+  const linkOf = (tapeName) => execFileSync(path.join(native, 'grutalha-mines'), ['link',
+    path.join(repo, 'data/mines/001-first-steps.mine'), '--tape', path.join(repo, 'data/mines', tapeName), '--site', base],
+  { encoding: 'utf8' }).trim();
+  const openLink = async (link, n) => {
+    await page.goto(`${base}?nosound&link=${n}${link.slice(link.indexOf('#'))}`);
+    await page.waitForFunction(() => window.grutalhaProofResult !== undefined, null, { timeout: 30000 });
+    return page.evaluate(() => window.grutalhaProofResult + ': ' + window.grutalhaProofLine);
+  };
+  const good = linkOf(tape);
+  const proven = await openLink(good, 1);
+  // (The page speaks the language the step before chose.)
+  check(/^proven: (Proven: the author's run completes this mine|Provado: a partida do autor completa esta mina) \(2\.7 s\)$/.test(proven),
+    'a link with a good run is proven beside the game', proven);
+  await page.waitForFunction(() => window.grutalhaShown > 5, null, { timeout: 30000 });
+  await page.screenshot({ path: path.join(shots, '6-link-proven.png') });
+  const before = await page.evaluate(() => FS.readdir('/save/minas').filter((n) => /^m\d{3}\.map$/.test(n)).length);
+  await page.click('#keep');
+  await page.waitForFunction(() => window.grutalhaKept !== undefined, null, { timeout: 10000 });
+  const kept = await page.evaluate(() => [window.grutalhaKept, FS.readdir('/save/minas').filter((n) => /^m\d{3}\.map$/.test(n)).length]);
+  check(/^m\d{3}\.map$/.test(kept[0]) && kept[1] === before + 1, 'Keep adds the link\'s mine to the player\'s mines', kept.join(' '));
+  // Share the kept mine: a link of this page, shown as a QR code.
+  await page.selectOption('#mines', kept[0]);
+  await page.click('#share');
+  await page.waitForFunction(() => window.grutalhaShared !== undefined, null, { timeout: 10000 });
+  const shared = await page.evaluate(() => [window.grutalhaShared, !document.getElementById('shareqr').hidden,
+    document.getElementById('shareqr').naturalWidth]);
+  check(shared[0].startsWith(base + '#m=') && shared[1] && shared[2] > 50, 'Share makes a link and its QR code', shared.join(' '));
+  await page.locator('#sharebox').screenshot({ path: path.join(shots, '7-share.png') });
+  // The shared link opens the same mine bytes.
+  const sharedMap = await page.evaluate((k) => Array.from(FS.readFile('/save/minas/' + k)).join(','), kept[0]);
+  await page.goto(`${base}?nosound&link=4${shared[0].slice(shared[0].indexOf('#'))}`);
+  await page.waitForFunction(() => window.grutalhaProofResult !== undefined, null, { timeout: 30000 });
+  const reopened = await page.evaluate(() => { try { return Array.from(FS.readFile('/tmp/link.map')).join(','); } catch (e) { return 'none'; } });
+  check(reopened === sharedMap, 'the shared link carries the mine byte for byte');
+  const failing = await openLink(linkOf('002-ladders.tape'), 2);
+  check(/^failed: (This link's run does not complete the mine|A partida deste link não completa a mina)$/.test(failing),
+    'a link whose run fails says so', failing);
+  const i = good.length - 6;
+  const damaged = good.slice(0, i) + (good[i] === 'A' ? 'B' : 'A') + good.slice(i + 1);
+  const refused = await openLink(damaged, 3);
+  const wrote = await page.evaluate(() => FS.analyzePath('/tmp/link.map').exists);
+  check(/^damaged: /.test(refused) && !wrote, 'a damaged link is refused and nothing is written', refused);
+
+  // 10. Export, then Import in a fresh profile: the settings, the top-10, the records and the mines come back.
+  step = '10. Export, then Import in a fresh profile';
+  const files = () => page.evaluate(() => {
+    const out = {};
+    const read = (p) => { try { out[p] = Array.from(FS.readFile('/save/' + p)).join(','); } catch (e) { /* not there */ } };
+    ['config.grt', 'top10.grt', 'records.txt'].forEach(read);
+    FS.readdir('/save/minas').filter((n) => /^m\d{3}\.map$/.test(n)).forEach((n) => read('minas/' + n));
+    return out;
+  });
+  // A top-10 as the game writes it (no game has ended in this profile).
+  await page.evaluate(() => FS.writeFile('/save/top10.grt',
+    Array.from({ length: 10 }, (_, i) => (i ? 'Grutalha' : 'Ana Mineira') + ', ' + (1000 - 90 * i) + '\r\n').join('')));
+  const mine = await files();
+  const [dl] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+  const exported = path.join(shots, 'grutalha-player.grp');
+  await dl.saveAs(exported);
+  const fresh = await browser.newContext({ viewport: { width: 1000, height: 720 } });
+  const p2 = await fresh.newPage();
+  await p2.goto(base + '?nosound');
+  await p2.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+  const reload = p2.waitForEvent('load');
+  await p2.setInputFiles('#importFile', exported);
+  await reload;
+  await p2.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
+  const theirs = await p2.evaluate(() => {
+    const out = {};
+    const read = (p) => { try { out[p] = Array.from(FS.readFile('/save/' + p)).join(','); } catch (e) { /* not there */ } };
+    ['config.grt', 'top10.grt', 'records.txt'].forEach(read);
+    FS.readdir('/save/minas').filter((n) => /^m\d{3}\.map$/.test(n)).forEach((n) => read('minas/' + n));
+    return out;
+  });
+  await fresh.close();
+  const same = Object.keys(mine).filter((k) => mine[k] === theirs[k]);
+  check(same.length === Object.keys(mine).length && ['config.grt', 'top10.grt'].every((k) => k in mine),
+    'Export then Import in a fresh profile brings back the settings, top-10 and mines',
+    same.join(' ') + ' | differ: ' + Object.keys(mine).filter((k) => mine[k] !== theirs[k])
+      .map((k) => `${k} ${String.fromCharCode(...(mine[k] || '').split(',').map(Number)).slice(0, 80)} / ${String.fromCharCode(...(theirs[k] || '').split(',').map(Number)).slice(0, 80)}`).join('; '));
+
+  // 11. A new player whose browser prefers German starts in the German pack.
+  step = '11. A new player whose browser prefers German starts in the German pack';
   const alemao = await browser.newContext({ viewport: { width: 1000, height: 720 }, locale: 'de-DE' });
   const de = await alemao.newPage();
   await de.goto(base + '?nosound');
@@ -262,6 +347,21 @@ async function measure() {
   }
   times.sort((a, b) => a - b);
   console.log(`bench: first menu frame ${Math.round(times[0])} ms best, ${Math.round(times[2])} ms median (goal <= 1500)`);
+
+  // The proof of a link carrying the longest pack tape (mine 50's), the best of three.
+  const tape50 = fs.readdirSync(path.join(repo, 'data/mines')).find((n) => /^050-.*\.tape$/.test(n));
+  const link50 = execFileSync(path.join(native, 'grutalha-mines'), ['link', path.join(repo, 'data/mines', tape50.replace('.tape', '.mine')),
+    '--tape', path.join(repo, 'data/mines', tape50), '--site', base], { encoding: 'utf8' }).trim();
+  const proofs = [];
+  for (let i = 0; i < 3; ++i) {
+    const p = await context.newPage();
+    await p.goto(`${base}?nosound&proof=${i}${link50.slice(link50.indexOf('#'))}`);
+    await p.waitForFunction(() => window.grutalhaProofMs !== undefined, null, { timeout: 60000 });
+    proofs.push(await p.evaluate(() => window.grutalhaProofMs));
+    await p.close();
+  }
+  console.log(`bench: proof of mine 50's tape in the page ${Math.round(Math.min(...proofs))} ms best (goal <= 2000); ` +
+    `its link ${link50.length} characters (goal <= 4000)`);
 
   // The idle menu: CPU seconds of the process tree over 6 s (the menu starts
   // its demo after 8 s without input), starting 1 s after the first frame.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/journal.h"
 #include "draw/boxes.h"
 #include "draw/text.h"
 #include "mines/custom.h"
@@ -14,6 +15,8 @@
 #include "core/images.h"
 #include "core/screen.h"
 #include "core/world.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
 
 // "Só há o idioma português instalado." in Latin-1, the bytes the font draws.
 const char* const AVISOUMIDIOMA = "S\xF3 h\xE1 o idioma portugu\xEAs instalado.";
@@ -132,6 +135,18 @@ void TELAMENU() {
         MOSTRAAVISO();
         if ((!GKEY.empty() && NOVA()) || GMBDOWN == 1) GAVISOMENU = 0;
         if (CLOCK() > GDEMOTIMER + 8.0) INICIADEMO();
+        return;
+    }
+    // A .map dropped on the window is offered for keeping.
+    OFERECESOLTO();
+    // F3, new in this frame: the mines journal.
+    static bool f3antes = false;
+    constexpr int TECLAF3 = 61;  // its set-1 scancode
+    const bool f3 = plat::key_held(TECLAF3);
+    const bool f3novo = f3 && !f3antes;
+    f3antes = f3;
+    if (f3novo) {
+        MUDASTATUS(STATUSDIARIO);
         return;
     }
     if (sobre >= 0 && GMBDOWN == 1) {

@@ -2,6 +2,7 @@
 // screen: a new screen gets its status number in core/world.h and its line here.
 #include "app/app.h"
 
+#include "app/journal.h"
 #include "app/menu.h"
 #include "app/selection.h"
 #include "core/editorstate.h"
@@ -14,6 +15,8 @@
 #include "play/demo.h"
 #include "play/ending.h"
 #include "play/play.h"
+#include "play/records.h"
+#include "play/run.h"
 #include "play/screens.h"
 #include "scores/screens.h"
 #include "sound/sound.h"
@@ -35,8 +38,11 @@ void REGISTRASTATUS() {
     GSTATUS[STATUSTOP10] =         {TELATOPDEZ,         ENTRATOPDEZ};
     GSTATUS[STATUSIDIOMA] =        {TELAIDIOMA,         nullptr};
     GSTATUS[STATUSEDITOR] =        {TELAEDITOR,         ENTRAEDITOR,         FECHAEDITOR};
+    GSTATUS[STATUSDIARIO] =        {TELADIARIO,         ENTRADIARIO};
     GINICIOQUADRO = SILENCIA;
     GFIMQUADRO = MOSTRAFALHAS;
+    GFIMCORRIDA = [](const TCORRIDA& c) { GUARDACORRIDA(c); };
+    GQUADROASSISTIR = QUADROASSISTIR;
 }
 
 void JOGA() {

@@ -13,6 +13,7 @@
 #include "core/images.h"
 #include "core/screen.h"
 #include "fronts/folders.h"
+#include "fronts/open_mine.h"
 #include "platform/arquivo.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -65,11 +66,35 @@ int JOGANAJANELA(int argc, char** argv) {
     fc->excludes(fj);
     app.add_option("--soundfont", soundfont, "Play the music with this General MIDI soundfont (also GRUTALHA_SOUNDFONT)")
         ->type_name("FILE");
+    std::string mina, importar;
+    app.add_option("--import", importar,
+                   "Take the player's files from FILE (a browser's Export) into the player's folders first")
+        ->type_name("FILE");
+    app.add_option("MINE", mina, "Open this mine for play: a link of the game's (…#m=…) or a .map file")
+        ->type_name("LINK|FILE.map");
     app.footer([&] { return "\n" + DESCREVEPASTAS(dados, usuario, true); });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
+    }
+    if (!importar.empty()) {
+        std::string erro;
+        if (!PREPARAIMPORTACAO(importar, erro)) {
+            std::fprintf(stderr, "grutalha: %s\n", erro.c_str());
+            return 1;
+        }
+    }
+    if (!mina.empty()) {
+        std::string erro;
+        if (!EMINAPARAABRIR(mina)) {
+            std::fprintf(stderr, "grutalha: '%s' is neither a link of the game's nor a .map file\n", mina.c_str());
+            return 2;
+        }
+        if (!PREPARAABERTURA(mina, erro)) {
+            std::fprintf(stderr, "grutalha: %s\n", erro.c_str());
+            return 1;
+        }
     }
     if (sem_tela()) {
         std::fprintf(stderr, "grutalha: no graphical desktop (DISPLAY and WAYLAND_DISPLAY are unset); the game needs "

@@ -12,12 +12,16 @@
 #include <sstream>
 #include <string>
 
+#include "app/bundle.h"
+#include "app/journal.h"
 #include "app/startup.h"
 #include "core/world.h"
 #include "fronts/folders.h"
 #include "mines/custom.h"
 #include "platform/web_front.h"
 #include "play/play.h"
+#include "play/records.h"
+#include "play/run.h"
 #include "play/tape.h"
 #include "settings/config.h"
 #include "settings/language.h"
@@ -80,7 +84,44 @@ EMSCRIPTEN_KEEPALIVE const char* web_game_text(int i) {
     return s.c_str();
 }
 
+// The player's best run of a mine whose .map bytes the page holds ("" when none
+// is kept): a link shared from the page carries it.
+EMSCRIPTEN_KEEPALIVE const char* web_best_run(const uint8_t* dados, int n) {
+    static std::string texto;
+    texto.clear();
+    TCORRIDA c;
+    if (n > 0 && CORRIDAGUARDADA(CHAVEMAPA(std::string(reinterpret_cast<const char*>(dados), static_cast<size_t>(n))), c))
+        texto = ESCREVECORRIDA(c);
+    return texto.c_str();
+}
+
+// Export: every player file as one file (its bytes at the pointer, its length
+// from web_export_size). Import: such a file taken through the game's checks;
+// the page puts the file at /tmp/import.grp and sets Module.grutalhaImportPending;
+// the game takes it after its next page (its saves may wait, which a call from
+// the page could not) and answers Module.grutalhaImportDone with the report, or
+// the reason nothing was taken, prefixed "ok: " or "no: ".
+EMSCRIPTEN_KEEPALIVE const char* web_export() {
+    static std::string s;
+    s = EXPORTAJOGADOR();
+    return s.data();
+}
+EMSCRIPTEN_KEEPALIVE int web_export_size() { return static_cast<int>(EXPORTAJOGADOR().size()); }
 }  // extern "C"
+
+namespace {
+
+// A link the page opened (web/pre.js unpacked it into /tmp/link.map and
+// /tmp/link.txt, Module.grutalhaLinkKind saying what came with the mine).
+std::string ledoarquivo(const char* caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+int anexo_do_link = -1;
+
+}  // namespace
 
 int main() {
     TPASTAS pastas;
@@ -114,6 +155,23 @@ int main() {
         }
     }
 
+    anexo_do_link = EM_ASM_INT({ return Module.grutalhaLinkKind === undefined ? -1 : Module.grutalhaLinkKind; });
+    if (anexo_do_link >= 0 && mina_da_fita <= 0) {
+        GAPOSINICIO = [] {
+            std::string erro;
+            const double t0 = emscripten_get_now();
+            const bool aberta = ABREMINA(ledoarquivo("/tmp/link.map"), anexo_do_link, ledoarquivo("/tmp/link.txt"), erro);
+            // How long the proof took (bench-web reports it for the longest tape).
+            EM_ASM({ window.grutalhaProofMs = $0; }, emscripten_get_now() - t0);
+            if (!aberta) {
+                EM_ASM({ Module.grutalhaLinkFailed(UTF8ToString($0)); }, erro.c_str());
+                return;
+            }
+            const char* resultado = anexo_do_link == 0 ? "none" : PROVAOK() ? "proven" : "failed";
+            EM_ASM({ Module.grutalhaProof(UTF8ToString($0), UTF8ToString($1)); }, utf8(LINHAPROVA()).c_str(), resultado);
+        };
+    }
+
     // After every flip: the tape's judgement, and the page's words follow the
     // game's language.
     webfront::on_flip([](int64_t f) {
@@ -124,6 +182,13 @@ int main() {
         }
         if (f == 1) EM_ASM({ Module.grutalhaFirstFrame(); });
         julga_fita(f);
+        if (EM_ASM_INT({ return Module.grutalhaImportPending ? 1 : 0; })) {
+            EM_ASM({ Module.grutalhaImportPending = false; });
+            std::string r;
+            const bool ok = IMPORTAJOGADOR(ledoarquivo("/tmp/import.grp"), r);
+            std::remove("/tmp/import.grp");
+            EM_ASM({ Module.grutalhaImportDone(UTF8ToString($0)); }, ((ok ? "ok: " : "no: ") + r).c_str());
+        }
     });
     const int codigo = GRUTALHA();
     EM_ASM({ Module.grutalhaEnded($0); }, codigo);

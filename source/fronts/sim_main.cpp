@@ -25,6 +25,12 @@
 #include "core/world.h"
 #include "play/tape.h"
 #include "play/play.h"
+#include "play/run.h"
+#include "mines/custom.h"
+#if GRUTALHA_LINKS
+#include "fronts/open_mine.h"
+#include "mines/link.h"
+#endif
 #include "platform/arquivo.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
@@ -36,12 +42,18 @@ namespace {
 const char* const USO =
     "usage: grutalha-sim [--data DIR] [--user-dir DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
     "[--dump F:FILE]... [--hash F]... [--no-midi] [--midi FILE]\n"
-    "       [--play-mine N | --play-custom N] [--tape FILE]";
+    "       [--play-mine N | --play-custom N] [--tape FILE] [--run FILE] [--play-link LINK]";
 const char* const NOTAS =
     "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up\n"
     "  --play-mine N / --play-custom N start a game at pack mine N / custom mine N instead of the menu\n"
     "  --tape FILE (with --play-mine or --play-custom) plays the mine from a solution tape and prints\n"
-    "    mine=N completed=0|1 deaths=D score=S frames=F; exit 0 when completed without a death, 3 otherwise";
+    "    mine=N completed=0|1 deaths=D score=S frames=F; exit 0 when completed without a death, 3 otherwise\n"
+    "  --run FILE replays a recorded run (a kept one: runs/*.run in the player's folder) on its mine and\n"
+    "    prints the same line, frames counting the run's own frames; exit 0 when it matches the run's result\n"
+    "  --play-link LINK plays the mine a link carries with the tape or run it carries and prints the line\n"
+    "    (mine=link); a link without one, or a damaged link, is bad use\n"
+    "  --open LINK|FILE.map opens the mine for play as the game does for grutalha LINK (the proof first)\n"
+    "  --import FILE takes the player's files (the browser's Export) into the player's folder, as grutalha --import";
 
 [[noreturn]] void erro(const std::string& msg) {
     std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
@@ -106,6 +118,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> pedidos_foto, pedidos_despejo;
     std::vector<int64_t> pedidos_hash;
     std::string numero_quadros, mina_pack, mina_pers;
+    std::string arquivo_corrida, texto_link, abrir, importar;
 
     CLI::App app("grutalha-sim: the real game, headless, driven by an input script.", "grutalha-sim");
     app.set_help_flag("-h,--help");
@@ -127,6 +140,15 @@ int main(int argc, char** argv) {
     app.add_option("--midi", arquivo_midi, "Log every MIDI message to FILE as F HEX")->type_name("FILE");
     app.add_option("--tape", arquivo_fita, "Play the mine from a solution tape (with --play-mine or --play-custom)")
         ->type_name("FILE");
+    app.add_option("--run", arquivo_corrida, "Replay a recorded run and check its result line")->type_name("FILE");
+#if GRUTALHA_LINKS
+    app.add_option("--import", importar, "Take the player's files from FILE into the player's folder first")
+        ->type_name("FILE");
+    app.add_option("--open", abrir, "Open a link's mine or a .map file for play, as the game does")
+        ->type_name("LINK|FILE.map");
+    app.add_option("--play-link", texto_link, "Play a link's mine with its tape or run and print the result line")
+        ->type_name("LINK");
+#endif
     auto* pm = app.add_option("--play-mine", mina_pack, "Start a game at pack mine N")->type_name("N");
     auto* pc = app.add_option("--play-custom", mina_pers, "Start a game at custom mine N")->type_name("N");
     pm->excludes(pc);
@@ -142,7 +164,7 @@ int main(int argc, char** argv) {
     }
     // Without an end in sight (no flip count, no script, no tape, and a MIDI
     // output that works) a run would go on for ever: say how to use it instead.
-    if (!app.count("--frames") && !app.count("--input") && !app.count("--tape") && !sem_midi)
+    if (!app.count("--frames") && !app.count("--input") && !app.count("--tape") && !app.count("--run") && !app.count("--play-link") && !sem_midi)
         erro(std::string("give --frames, --input or --tape\n") + USO);
     if (app.count("--frames")) quadros = numero(numero_quadros, "--frames");
     for (const auto& v : pedidos_foto) fotos.insert(quadro_e_arquivo(v, "--shot"));
@@ -153,6 +175,8 @@ int main(int argc, char** argv) {
         mina_inicial = numero(mina_pers, "--play-custom");
         mina_personalizada = 1;
     }
+    if (!abrir.empty() && abrir.find("#m=") == std::string::npos) abrir = fs::absolute(abrir).string();
+    if (!importar.empty()) importar = fs::absolute(importar).string();
     headless::reset();
     if (!entrada.empty()) {
         const std::string texto = le_texto(entrada, "the input script", headless::MAXSCRIPTBYTES);
@@ -171,6 +195,39 @@ int main(int argc, char** argv) {
         if (GFITA.empty()) erro(arquivo_fita + ": the tape is empty");
         GFITAACABOU = false;
     }
+    // --run: the run names its mine; a custom one is found by its bytes.
+    TCORRIDA corrida;
+    bool replay = !arquivo_corrida.empty();
+    if (replay) {
+        if (mina_inicial >= 0 || !arquivo_fita.empty()) erro("--run names its own mine: no --play-mine, --play-custom or --tape");
+        std::string msg;
+        if (!LECORRIDA(le_texto(arquivo_corrida, "the run", 16u << 20), corrida, msg)) erro(arquivo_corrida + ": " + msg);
+    }
+    // --play-link: the mine held in memory as the opened mine, its tape or run played on it.
+    const bool pelo_link = !texto_link.empty();
+#if GRUTALHA_LINKS
+    if (pelo_link) {
+        if (mina_inicial >= 0 || replay || !arquivo_fita.empty())
+            erro("--play-link carries its own mine: no --play-mine, --play-custom, --tape or --run");
+        enlace::Conteudo c;
+        std::string msg;
+        if (!enlace::decodifica(texto_link, c, msg)) erro("the link: " + msg);
+        if (!MINAPERSVALIDA(reinterpret_cast<const uint8_t*>(c.mapa.data()), c.mapa.size()))
+            erro("the link: its mine is not a sound mine");
+        GMINAABERTA = c.mapa;
+        if (c.anexo == enlace::FITA) {
+            if (!LEFITA(c.texto, GFITA, msg) || GFITA.empty()) erro("the link's tape: " + (msg.empty() ? "empty" : msg));
+            GFITAACABOU = false;
+        } else if (c.anexo == enlace::CORRIDA) {
+            if (!LECORRIDA(c.texto, corrida, msg)) erro("the link's run: " + msg);
+            replay = true;
+        } else {
+            erro("the link carries no tape or run to play");
+        }
+        mina_inicial = MINAABERTA;
+        mina_personalizada = 1;
+    }
+#endif
     // Shots and dumps asked for flips the run never reached are named on stderr,
     // so that an old file of that name is not taken for this run's.
     auto avisa_nao_escritos = [&](int64_t f) {
@@ -180,18 +237,31 @@ int main(int argc, char** argv) {
                              static_cast<long long>(f), it->second.c_str(), static_cast<long long>(it->first));
     };
     int64_t mortes = 0, fim_da_fita = -1;
+    const bool julgar = !GFITA.empty() || replay;
     auto resultado = [&](int64_t f, bool completa) {
-        std::printf("mine=%lld completed=%d deaths=%lld score=%d frames=%lld\n",
-                    static_cast<long long>(mina_inicial), completa ? 1 : 0, static_cast<long long>(mortes),
-                    static_cast<int>(GBONECO.PONTOS), static_cast<long long>(f));
+        if (replay) f = GREPRODUZQUADRO;
+        char linha[160];
+        std::snprintf(linha, sizeof linha, "completed=%d deaths=%lld score=%d frames=%lld", completa ? 1 : 0,
+                      static_cast<long long>(mortes), static_cast<int>(GBONECO.PONTOS), static_cast<long long>(f));
+        if (pelo_link) std::printf("mine=link %s\n", linha);
+        else std::printf("mine=%lld %s\n", static_cast<long long>(mina_inicial), linha);
         std::fflush(stdout);
         avisa_nao_escritos(f);
+        if (replay && !pelo_link) {
+            const bool igual = RESULTADOCORRIDA(corrida) == linha;
+            if (!igual)
+                std::fprintf(stderr, "grutalha-sim: the replay does not give the run's result (%s)\n",
+                             RESULTADOCORRIDA(corrida).c_str());
+            std::exit(igual ? 0 : 3);
+        }
         std::exit(completa && mortes == 0 ? 0 : 3);
     };
     // Judged after every flip: a death, the mine completed, play left, or the
     // tape over with nothing more happening.
     auto julga_fita = [&](int64_t f) {
-        if (GFITA.empty()) return;
+        // Only a tape or run the runner was given is judged (not one the game
+        // plays itself, as the mines journal does).
+        if (!julgar) return;
         if (GBONECO.MORTE != 0) {
             ++mortes;
             resultado(f, false);
@@ -199,6 +269,7 @@ int main(int argc, char** argv) {
         if (GJOGO.STATUS == STATUSMINACONCLUIDA) resultado(f, true);
         if (GJOGO.STATUS != STATUSJOGO && GJOGO.STATUS != STATUSTESTE) resultado(f, false);
         if (GFITAACABOU && fim_da_fita < 0) fim_da_fita = f;
+        if (replay && GREPRODUZQUADRO >= corrida.quadrostotal() && fim_da_fita < 0) fim_da_fita = f;
         if (fim_da_fita >= 0 && f - fim_da_fita >= 480) resultado(f, false);
         if (quadros >= 0 && f >= quadros) resultado(f, false);
         // A tape stuck on a move that never comes true fails in seconds, not at a timeout.
@@ -270,7 +341,56 @@ int main(int argc, char** argv) {
     if (!dados.empty() && !fs::is_directory(dados, ec)) erro("cannot enter the data folder '" + dados + "'");
     TPASTAS pastas;
     if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return pastas.ocupada ? 1 : 2;
-    if (mina_inicial >= 0) GAPOSINICIO = [] { COMECAMINA(mina_inicial, mina_personalizada); };
+#if GRUTALHA_LINKS
+    if (!importar.empty()) {
+        std::string msg;
+        if (!PREPARAIMPORTACAO(importar, msg)) {
+            std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
+            return 1;
+        }
+    }
+    if (!abrir.empty()) {
+        if (mina_inicial >= 0 || replay || pelo_link || !arquivo_fita.empty())
+            erro("--open plays its own mine: no --play-mine, --play-custom, --tape, --run or --play-link");
+        std::string msg;
+        if (!EMINAPARAABRIR(abrir)) erro("--open needs a link or a .map file, got '" + abrir + "'");
+        if (!PREPARAABERTURA(abrir, msg)) {
+            std::fprintf(stderr, "grutalha-sim: %s\n", msg.c_str());
+            return 1;
+        }
+    }
+#endif
+    if (mina_inicial >= 0 || pelo_link) GAPOSINICIO = [] { COMECAMINA(mina_inicial, mina_personalizada); };
+    if (replay && pelo_link) {
+        static TCORRIDA a_reproduzir;
+        a_reproduzir = corrida;
+        GAPOSINICIO = [] {
+            COMECAMINA(MINAABERTA, 1);
+            INICIAREPRODUCAO(a_reproduzir);
+        };
+    } else if (replay) {
+        static TCORRIDA a_reproduzir;
+        static std::string nome_corrida;
+        a_reproduzir = corrida;
+        nome_corrida = arquivo_corrida;
+        GAPOSINICIO = [] {
+            if (a_reproduzir.mina.rfind("pack:", 0) == 0) {
+                mina_inicial = std::stoll(a_reproduzir.mina.substr(5));
+                mina_personalizada = 0;
+            } else {
+                // The custom mine whose bytes have the run's key.
+                for (int n = 0; n < 1000 && mina_inicial < 0; ++n) {
+                    std::string bytes;
+                    if (LEARQUIVO(ARQUIVOMINA(n), bytes, 7 + 3 * 255 * 255) && CHAVEMAPA(bytes) == a_reproduzir.mina)
+                        mina_inicial = n;
+                }
+                if (mina_inicial < 0) erro(nome_corrida + ": no custom mine in the player's folder is " + a_reproduzir.mina);
+                mina_personalizada = 1;
+            }
+            COMECAMINA(mina_inicial, mina_personalizada);
+            INICIAREPRODUCAO(a_reproduzir);
+        };
+    }
     const int codigo = GRUTALHA();
     escreve_midi(headless::flips());
     avisa_nao_escritos(headless::flips());

@@ -18,6 +18,8 @@
 
 int64_t MINAPERS[1000];
 int64_t QUANTPERS = 0;
+std::string GMINAABERTA;
+std::string GMAPACARREGADO;
 
 namespace {
 
@@ -30,6 +32,7 @@ bool inicio(int64_t x, int64_t y) { return x == GBONECO.X && y == GBONECO.Y; }
 }  // namespace
 
 std::string ARQUIVOMINA(int64_t numero) {
+    if (numero == MINAABERTA) return "(link)";
     if (numero == -1) return ARQUIVOJOGADOR("minas/teste.map");
     const std::string digitos = "000" + std::to_string(numero);
     return ARQUIVOJOGADOR("minas/m" + digitos.substr(digitos.size() - 3) + ".map");
@@ -44,7 +47,9 @@ void LOADCUSTOMMINE(int64_t numero, int64_t semmoldura) {
     // Only a regular file; no more than the largest record a header can declare.
     std::string bytes;
     bool colocada = false;
-    if (LEARQUIVO(ARQUIVOMINA(numero), bytes, 7 + 3 * 255 * 255)) {
+    if (numero == MINAABERTA ? !(bytes = GMINAABERTA).empty()
+                             : LEARQUIVO(ARQUIVOMINA(numero), bytes, 7 + 3 * 255 * 255)) {
+        GMAPACARREGADO = bytes;
         if (numero >= 0) GMINA.NUMERO = numero;
         colocada = LEMINAPERS(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), semmoldura);
     }

@@ -10,6 +10,13 @@
 extern int64_t MINAPERS[1000];
 extern int64_t QUANTPERS;
 
+// The mine opened from a link or a file given to the game: custom mine number
+// -2, played from these .map bytes and never written anywhere (until kept).
+constexpr int64_t MINAABERTA = -2;
+extern std::string GMINAABERTA;
+// The .map bytes of the custom mine loaded last (the key of its records).
+extern std::string GMAPACARREGADO;
+
 // "minas/m007.map" for 7; -1 names the test copy "minas/teste.map".
 std::string ARQUIVOMINA(int64_t numero);
 

@@ -16,6 +16,7 @@
 #include "settings/config.h"
 
 int64_t GFALHAMINA = 0;
+uint64_t GCARGAMINA = 0;
 std::string GFALHAMINAARQUIVO;
 
 bool VALIDMINESIZE() {
@@ -65,6 +66,7 @@ bool LEMINADET(const uint8_t* bloco, size_t n, int64_t semmoldura) {
     GJOGO.ULTEXPLOSAO = 0;
     GJOGO.FASE = 0;
     INICIADO = 0;
+    ++GCARGAMINA;
     return true;
 }
 

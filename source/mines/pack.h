@@ -15,6 +15,9 @@ extern int64_t GFALHAMINA;
 // The custom mine file that could not be loaded ("" for the pack), named under
 // the message.
 extern std::string GFALHAMINAARQUIVO;
+// Counts the mines placed in the layers: a new value is a fresh load (the
+// recorder of runs starts a new attempt on it).
+extern uint64_t GCARGAMINA;
 // Places the first record numbered at least `numero`; with `somentecontagem`
 // non-zero only reads the pack's mine count into GJOGO.QUANTMINAS. A failure shows
 // its message and goes back to the main menu with the layers cleared.

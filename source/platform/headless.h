@@ -12,10 +12,10 @@
 namespace headless {
 
 struct Event {
-    enum Kind { Press, Release, Type, Mouse, Close, Blur } kind = Press;
+    enum Kind { Press, Release, Type, Mouse, Close, Blur, Drop } kind = Press;
     int64_t flip = 0;     // applies before the first input read after this many flips
     int scancode = 0;     // Press, Release
-    std::string text;     // Type: Latin-1 characters to queue
+    std::string text;     // Type: Latin-1 characters to queue; Drop: the path dropped
     int64_t x = 0, y = 0;  // Mouse
     int64_t buttons = -1, wheel = -1;  // Mouse: -1 keeps the current value
 };

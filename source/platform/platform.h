@@ -39,6 +39,10 @@ Mouse mouse();
 // real window reports it only when the player's options want play paused then).
 bool focus_lost();
 
+// The path of a file dropped on the window since the last call, "" for none
+// (one a call, oldest first; the browser's page has its own upload instead).
+std::string dropped_file();
+
 // Seconds since an arbitrary origin, millisecond resolution or better.
 double timer();
 // Blocks for that many milliseconds (the headless front only advances its clock).

@@ -34,6 +34,7 @@ struct State {
     int midi_volume = 127;
     raster::Image shown;
     bool keep_shown = true;
+    std::deque<std::string> drops;  // `drop PATH` lines of the script
     bool focus_lost = false;
 };
 
@@ -66,6 +67,7 @@ void apply(const headless::Event& e) {
             break;
         case headless::Event::Close: s.queue.push_back(sc::CLOSE_REQUEST); break;
         case headless::Event::Blur: s.focus_lost = true; break;
+        case headless::Event::Drop: s.drops.push_back(e.text); break;
     }
 }
 
@@ -207,6 +209,12 @@ bool parse_script(const std::string& text, std::vector<Event>& out, std::string&
         } else if (verb == "close") {
             e.kind = Event::Close;
             out.push_back(e);
+        } else if (verb == "drop") {
+            e.kind = Event::Drop;  // a file dropped on the window
+            std::getline(ls, e.text);
+            if (!e.text.empty() && e.text[0] == ' ') e.text.erase(0, 1);
+            if (e.text.empty()) return fail("drop needs a path");
+            out.push_back(e);
         } else if (verb == "blur") {
             e.kind = Event::Blur;  // the window loses the focus
             out.push_back(e);
@@ -256,6 +264,15 @@ std::string next_key() {
 Mouse mouse() {
     apply_due();
     return S().mouse;
+}
+
+std::string dropped_file() {
+    apply_due();
+    State& s = S();
+    if (s.drops.empty()) return "";
+    std::string p = s.drops.front();
+    s.drops.pop_front();
+    return p;
 }
 
 bool focus_lost() {

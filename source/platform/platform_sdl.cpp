@@ -54,6 +54,7 @@ struct Front {
     teclas::Dobra dobra_teclas;  // held by the keyboard, a tap shorter than a frame kept for one
     bool pad_held[128] = {};   // by the game controllers
     std::deque<std::string> queue;
+    std::deque<std::string> drops;  // files dropped on the window
     plat::Mouse mouse;
     rato::Dobra dobra;
     Uint64 t0 = 0;
@@ -331,6 +332,12 @@ void pump() {
                 break;
             }
             case SDL_TEXTINPUT: queue_utf8(e.text.text); break;
+            case SDL_DROPFILE:
+                if (e.drop.file) {
+                    if (f.drops.size() < 16) f.drops.emplace_back(e.drop.file);
+                    SDL_free(e.drop.file);
+                }
+                break;
             case SDL_MOUSEMOTION: posiciona(e.motion.x, e.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -635,6 +642,15 @@ void present(const raster::Image& page, bool) {
 bool key_held(int scancode) {
     pump_if_due();
     return F().dobra_teclas.le(scancode) || (scancode >= 0 && scancode < 128 && F().pad_held[scancode]);
+}
+
+std::string dropped_file() {
+    pump();
+    Front& f = F();
+    if (f.drops.empty()) return "";
+    std::string p = f.drops.front();
+    f.drops.pop_front();
+    return p;
 }
 
 std::string next_key() {

@@ -181,6 +181,8 @@ Mouse mouse() {
     return f.mouse;
 }
 
+std::string dropped_file() { return ""; }
+
 bool focus_lost() {
     const bool perdeu = F().focus_lost;
     F().focus_lost = false;

@@ -14,6 +14,7 @@
 #include "settings/config.h"
 #include "sound/sound.h"
 #include "play/lives.h"
+#include "play/run.h"
 #include "play/testplay.h"
 
 namespace {
@@ -62,6 +63,11 @@ void TELAMINACONCLUIDA() {
     std::string l1, l2, l3;
     LINHASMINACONCLUIDA(l1, l2, l3);
     MENSAGEM(2, 6, l1, l2, l3, 400, 300, 0);
+    if (GASSISTINDO) {
+        // A watched run ends here: the journal takes the next key.
+        if (GQUADROASSISTIR) GQUADROASSISTIR();
+        return;
+    }
     if (!teclanova()) return;
 
     TBONECO& b = GBONECO;

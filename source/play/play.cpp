@@ -20,6 +20,7 @@
 #include "play/lives.h"
 #include "play/pickup.h"
 #include "play/push.h"
+#include "play/run.h"
 #include "play/tape.h"
 #include "play/testplay.h"
 #include "play/tools.h"
@@ -266,6 +267,7 @@ void DESENHAJOGO() {
 bool REGRASJOGO() {
     if (GJOGO.STATUS == STATUSDEMO) GANCHODEMO();
     else if (!GFITA.empty()) GANCHOFITA();
+    else if (GREPRODUZINDO) GANCHOREPRODUCAO();
     RELOGIOJOGO();
     if (GJOGO.STATUS == STATUSJOGO || GJOGO.STATUS == STATUSTESTE) TECLASCOMANDO();
     if (GJOGO.STATUS != GJOGO.STATUSINICIO || GJOGO.SAIR == 1) {
@@ -282,7 +284,13 @@ bool REGRASJOGO() {
 }
 
 void QUADROJOGO() {
-    if (REGRASJOGO()) DESENHAJOGO();
+    // The player's own attempts are recorded; tapes and replays are not.
+    const bool grava = GJOGO.STATUS == STATUSJOGO && GFITA.empty() && !GREPRODUZINDO;
+    if (grava) GRAVAANTES();
+    const bool regras = REGRASJOGO();
+    if (grava) GRAVADEPOIS(regras);
+    if (regras) DESENHAJOGO();
+    if (GQUADROASSISTIR) GQUADROASSISTIR();
 }
 
 void COMECAMINA(int64_t numero, int64_t personalizada) {

@@ -18,6 +18,27 @@ const std::map<std::string, std::string>& INGLES() {
         {"copy", "The sample mines were not copied"},
         {"save", "A file was not saved"},
         {"language", "No language pack could be read"},
+        // The mines journal.
+        {"journal", "Mines journal"},
+        {"journal.name", "Mine"},
+        {"journal.best", "Best"},
+        {"journal.time", "Time"},
+        {"journal.par", "Par"},
+        {"journal.keys", "Enter: play   V: your best run   A: the author's run   Esc: back"},
+        {"journal.locked", "Not reached yet: play the mines before it first"},
+        {"journal.norun", "No run of yours is kept for this mine yet"},
+        {"journal.notape", "This mine has no author's run"},
+        {"journal.watchbest", "Your best run  -  Esc stops, Shift fast-forwards"},
+        {"journal.watchauthor", "The author's run  -  Esc stops, Shift fast-forwards"},
+        {"journal.done", "Done"},
+        {"journal.custom", "Custom mine"},
+        {"journal.mine", "Mine"},
+        // A mine opened from a link or a file, with its proof.
+        {"proof.yes", "Proven: the author's run completes this mine (N s)"},
+        {"proof.no", "This link's run does not complete the mine"},
+        // A .map file dropped on the window.
+        {"drop.keep", "Keep this mine as your custom mine mNNN?"},
+        {"drop.kept", "Kept as custom mine mNNN"},
     };
     return t;
 }
@@ -52,7 +73,16 @@ std::map<std::string, std::string> doarquivo(const std::string& pacote) {
 
 void LEAVISOS(const std::string& bytes) { GAVISOS = pares(bytes); }
 
-void CARREGAAVISOS(const std::string& pacote) { GAVISOS = doarquivo(pacote); }
+namespace {
+std::string PACOTE;  // the language pack the notices came with
+}  // namespace
+
+const std::string& PACOTEDOSAVISOS() { return PACOTE; }
+
+void CARREGAAVISOS(const std::string& pacote) {
+    PACOTE = pacote;
+    GAVISOS = doarquivo(pacote);
+}
 
 std::string AVISODOPACOTE(const std::string& pacote, const std::string& chave) {
     const auto t = doarquivo(pacote);

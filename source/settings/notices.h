@@ -16,6 +16,9 @@
 // in place of the texts before; without the file, the English texts.
 // LOADLANGUAGE calls it for every pack it loads.
 void CARREGAAVISOS(const std::string& pacote);
+// The pack file last given to CARREGAAVISOS ("" before): other files of our own
+// beside it (lang/X.names) are found from it.
+const std::string& PACOTEDOSAVISOS();
 // The reading of a notices file's bytes.
 void LEAVISOS(const std::string& bytes);
 // One key of the notices beside the pack file `pacote`, "" when it is not

@@ -35,9 +35,11 @@ if [ "$mode" = tree ]; then
         echo "$bindir/grutalha"
         echo "$bindir/grutalha-mines"
         echo "$datadir/minas.bin"
-        (cd "$src/data" && ls res/*.bmp res/*.png lang/*.lng lang/*.notices minas/*.map) | sed "s|^|$datadir/|"
+        (cd "$src/data" && ls res/*.bmp res/*.png lang/* minas/*.map minas.par) | sed "s|^|$datadir/|"
+        (cd "$src/data/mines" && ls [0-9][0-9][0-9]-*.tape) | sed "s|^|$datadir/fitas/|"
         echo "share/applications/$appid.desktop"
         echo "share/metainfo/$appid.metainfo.xml"
+        echo "share/mime/packages/$appid.xml"
         for n in 16 32 48 64 128 256; do echo "share/icons/hicolor/${n}x$n/apps/$appid.png"; done
         echo "share/icons/hicolor/scalable/apps/$appid.svg"
         echo "share/man/man6/grutalha.6.gz"
@@ -57,7 +59,7 @@ if [ "$mode" = tree ]; then
     # The data is the sources' own, and the pack the one the build made.
     while read -r f; do
         [ -f "$root/$datadir/$f" ] && ! cmp -s "$src/data/$f" "$root/$datadir/$f" && fail "$datadir/$f differs from data/$f"
-    done < <(cd "$src/data" && ls res/*.bmp res/*.png lang/*.lng lang/*.notices minas/*.map)
+    done < <(cd "$src/data" && ls res/*.bmp res/*.png lang/* minas/*.map)
     cmp -s "$build/run/minas.bin" "$root/$datadir/minas.bin" || fail "$datadir/minas.bin is not the built pack"
 
     # Each PNG icon is the size its folder says (width and height at bytes 16..23).

@@ -300,3 +300,163 @@ TEST(MineSim, StartUpCountsThePlayableMinesOfTheShippedPack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pack mine goes through a link with its tape and comes back byte for byte,
+// through `open`, as `map` writes it.
+TEST_F(MineTool, LinkThenOpenGivesBackEveryPackMineAndTape) {
+    size_t mais_longo = 0;
+    for (const auto& e : fs::directory_iterator(FONTE / "data/mines")) {
+        if (e.path().extension() != ".mine" || e.path().filename().string().rfind("000-", 0) == 0) continue;
+        fs::path fita = e.path();
+        fita.replace_extension(".tape");
+        const Saida l = roda("link '" + e.path().string() + "' --tape '" + fita.string() + "'");
+        ASSERT_EQ(l.codigo, 0) << e.path() << l.texto;
+        const std::string link = l.texto.substr(0, l.texto.find('\n'));
+        EXPECT_EQ(link.rfind("http://127.0.0.1:8086/#m=", 0), 0u) << link;
+        mais_longo = std::max(mais_longo, link.size());
+        const fs::path saida = d / e.path().stem();
+        ASSERT_EQ(roda("open '" + link + "' '" + saida.string() + "'").codigo, 0) << e.path();
+        ASSERT_EQ(roda("map '" + e.path().string() + "' '" + (d / "ref.map").string() + "'").codigo, 0);
+        EXPECT_EQ(le(saida / "mine.map"), le(d / "ref.map")) << e.path();
+        EXPECT_EQ(le(saida / "mine.tape"), le(fita)) << e.path();
+        EXPECT_FALSE(fs::exists(saida / "mine.run"));
+    }
+    // The largest mine (100 x 60) with its tape.
+    EXPECT_LE(mais_longo, 4000u);
+}
+
+TEST_F(MineTool, ALinkWithAnyCharacterChangedIsRefusedAndWritesNothing) {
+    const fs::path mina = FONTE / "data/mines/002-ladders.mine";
+    const Saida l = roda("link '" + mina.string() + "' --tape '" + (FONTE / "data/mines/002-ladders.tape").string() +
+                         "' --site https://example.org/g/");
+    ASSERT_EQ(l.codigo, 0) << l.texto;
+    const std::string link = l.texto.substr(0, l.texto.find('\n'));
+    ASSERT_EQ(link.rfind("https://example.org/g/#m=", 0), 0u);
+    const size_t inicio = link.find("#m=") + 3;
+    // Every character of the payload, each changed to two others (the last one
+    // too, whose low bits base64 leaves over).
+    for (size_t i = inicio; i < link.size(); ++i)
+        for (char troca : {'A', '_'}) {
+            std::string mau = link;
+            mau[i] = mau[i] == troca ? 'B' : troca;
+            const Saida o = roda("open '" + mau + "' '" + (d / "out").string() + "'");
+            ASSERT_EQ(o.codigo, 1) << "position " << i << ": " << o.texto;
+            EXPECT_NE(o.texto.find("link: "), std::string::npos) << o.texto;
+            ASSERT_FALSE(fs::exists(d / "out")) << "position " << i;
+        }
+    for (const std::string& mau : {link.substr(0, link.size() - 1), link + "A", std::string("#m="), std::string("no link")}) {
+        EXPECT_EQ(roda("open '" + mau + "' '" + (d / "out").string() + "'").codigo, 1) << mau;
+        EXPECT_FALSE(fs::exists(d / "out"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A link given to the game (grutalha LINK, here through grutalha-sim --open, the
+// same start) opens its mine for play after the proof; a damaged one is refused.
+TEST_F(MineTool, TheGameOpensALinkAfterItsProofAndRefusesADamagedOne) {
+    const fs::path um = FONTE / "data/mines/001-first-steps.mine";
+    auto link = [&](const fs::path& fita) {
+        const Saida l = roda("link '" + um.string() + "' --tape '" + fita.string() + "'");
+        EXPECT_EQ(l.codigo, 0) << l.texto;
+        return l.texto.substr(0, l.texto.find('\n'));
+    };
+    const std::string bom = link(FONTE / "data/mines/001-first-steps.tape");
+    const std::string mau = link(FONTE / "data/mines/002-ladders.tape");  // walks into a wall
+    std::string estragado = bom;
+    estragado[estragado.size() - 5] = estragado[estragado.size() - 5] == 'x' ? 'y' : 'x';
+    ASSERT_EQ(roda("map '" + um.string() + "' '" + (d / "um.map").string() + "'").codigo, 0);
+    const auto inteiro = le(d / "um.map");
+    grava(d / "curto.map", std::vector<uint8_t>(inteiro.begin(), inteiro.begin() + 20));
+    const struct {
+        std::string abre;
+        int codigo;
+        const char* diz;
+    } casos[] = {
+        {bom, 0, "Proven: the author's run completes this mine (2.7 s)"},
+        {mau, 0, "This link's run does not complete the mine"},
+        {(d / "um.map").string(), 0, ""},
+        {estragado, 1, "the link cannot be opened: the link is damaged"},
+        {(d / "curto.map").string(), 1, "holds no sound mine"},
+        {(d / "nada.map").string(), 1, "cannot read the mine"},
+    };
+    for (const auto& c : casos) {
+        const fs::path u = d / "user";
+        fs::remove_all(u);
+        fs::create_directories(u);
+        const int codigo = RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + u.string() +
+                                       "' --open '" + c.abre + "' --frames 3 --dump 3:'" + (d / "dump").string() + "'",
+                                   d / "out.txt");
+        std::ifstream in(d / "out.txt");
+        const std::string saida((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(codigo, c.codigo) << c.abre << "\n" << saida;
+        EXPECT_NE(saida.find(c.diz), std::string::npos) << saida;
+        if (c.codigo != 0) continue;
+        std::ifstream dd(d / "dump");
+        const std::string dump((std::istreambuf_iterator<char>(dd)), std::istreambuf_iterator<char>());
+        EXPECT_NE(dump.find("GJOGO.STATUS=2\n"), std::string::npos);
+        EXPECT_NE(dump.find("\nGBONECO.MINA=-2\n"), std::string::npos);
+        // Nothing of the opened mine is written until the player keeps it.
+        EXPECT_FALSE(fs::exists(u / "minas/m002.map"));
+    }
+    // The runner's own check of a link's tape.
+    const struct {
+        std::string link;
+        int codigo;
+        const char* linha;
+    } linhas[] = {
+        {bom, 0, "mine=link completed=1 deaths=0 score=6 frames=162\n"},
+        {mau, 3, "mine=link completed=0"},
+        {estragado, 2, "the link: the link is damaged"},
+    };
+    for (const auto& c : linhas) {
+        EXPECT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + d.string() + "' --play-link '" +
+                              c.link + "'",
+                          d / "out.txt"),
+                  c.codigo);
+        std::ifstream in(d / "out.txt");
+        const std::string saida((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(saida.find(c.linha), std::string::npos) << saida;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A mine opened from a link is played and its run kept like any other; back in
+// the main menu it is offered for keeping, and kept, it is the custom mine whose
+// record that run is.
+TEST_F(MineTool, AnOpenedMineIsPlayedRecordedAndOfferedForKeeping) {
+    const fs::path um = FONTE / "data/mines/001-first-steps.mine";
+    const Saida l = roda("link '" + um.string() + "'");
+    ASSERT_EQ(l.codigo, 0) << l.texto;
+    const std::string link = l.texto.substr(0, l.texto.find('\n'));
+    grava(d / "in.txt", std::string("10 press 77\n89 release 77\n90 press 80\n115 release 80\n116 press 75\n"
+                                    "200 release 75\n210 tap 57 2\n230 tap 28 2\n"));
+    const fs::path u = d / "user";
+    fs::create_directories(u);
+    ASSERT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + u.string() + "' --open '" + link +
+                          "' --input '" + (d / "in.txt").string() + "' --frames 260",
+                      d / "out.txt"),
+              0);
+    ASSERT_EQ(roda("map '" + um.string() + "' '" + (d / "um.map").string() + "'").codigo, 0);
+    EXPECT_EQ(le(u / "minas/m002.map"), le(d / "um.map"));
+    std::ifstream in(u / "records.txt");
+    const std::string recordes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(recordes.find("map:"), std::string::npos) << recordes;
+    EXPECT_NE(recordes.find(" score=6 frames=181 "), std::string::npos) << recordes;
+    // The kept run replays on the kept mine, found by its bytes.
+    fs::path run;
+    for (const auto& e : fs::directory_iterator(u / "runs")) run = e.path();
+    EXPECT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + u.string() + "' --run '" +
+                          run.string() + "'",
+                      d / "out.txt"),
+              0);
+}
+
+}  // namespace

@@ -295,6 +295,10 @@ protected:
             else if (k == "journal.locked" || k == "journal.norun" || k == "journal.notape")
                 cabe(onde, t, LARGTEXTO(t, 1), 740);
             else if (k == "journal.mine" || k == "journal.custom") cabe(onde, t, LARGTEXTO(t + " 999", 0), 340);
+            else if (k == "drop.kept") cabe(onde, t, LARGTEXTO(t, 1), 740);
+            // A mine opened from a link: the proof's line over play ("N" the seconds).
+            else if (k == "proof.yes" || k == "proof.no") cabe(onde, t, LARGTEXTO(t, 1) + 24, 780);
+            else if (k == "drop.keep") cabe(onde, t, largura_caixa(5, t, "", ""), 800);
             else cabe(onde, t, 20 + LARGTEXTO(t, 0), 780);  // across the screen
         }
         // Mine names: the journal's name column is 340 pixels wide.

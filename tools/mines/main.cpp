@@ -7,6 +7,8 @@
 //   grutalha-mines text IN.map OUT
 //   grutalha-mines check [--solve] FILE...
 //   grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]
+//   grutalha-mines link MINE [--tape TAPE] [--site URL]
+//   grutalha-mines open LINK OUTDIR
 //
 // Exit 0 when everything is sound (or solved), 1 with one line per problem on
 // stderr (or no tape found), 2 for a wrong command line, a bad mine or a tape
@@ -23,8 +25,13 @@
 #include <string>
 #include <vector>
 
+#if GRUTALHA_LINKS
+#include "mines/link.h"
+#endif
 #include "mines/minefile.h"
 #include "platform/arquivo.h"
+#include "play/run.h"
+#include "play/tape.h"
 #include "solver/solver.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +45,9 @@ const char* const USO =
     "       grutalha-mines map SOURCE OUT.map\n"
     "       grutalha-mines text IN.map OUT\n"
     "       grutalha-mines check [--solve] FILE...\n"
-    "       grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]\n";
+    "       grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]\n"
+    "       grutalha-mines link MINE [--tape TAPE] [--site URL]\n"
+    "       grutalha-mines open LINK OUTDIR\n";
 
 const char* const AJUDA =
     "grutalha-mines: builds, unpacks, converts and checks Grutalha's mine files.\n"
@@ -60,6 +69,12 @@ const char* const AJUDA =
     "    --out TAPE             write the tape to TAPE (default: standard output)\n"
     "    --progress             a live line on stderr: states a second, treasures, time\n"
     "    --workers N            worker processes (default: one per core)\n"
+    "  link MINE                print a link that carries MINE (a source, a .map file or\n"
+    "                           PACK.bin:N), to be opened by the game or its page\n"
+    "    --tape TAPE            carry a tape or a recorded run (.run) that completes it\n"
+    "    --site URL             the page the link opens (default: the build's site)\n"
+    "  open LINK OUTDIR         write the link's mine as OUTDIR/mine.map (and its tape as\n"
+    "                           OUTDIR/mine.tape, or its run as OUTDIR/mine.run)\n"
     "  -h, --help               print this help\n"
     "\n"
     "No command writes over one of its own inputs. The source format is described in\n"
@@ -391,6 +406,77 @@ int solve(const std::vector<std::string>& a) {
     return resolve(mina, m, b);
 }
 
+#if GRUTALHA_LINKS
+int link(const std::vector<std::string>& a) {
+    std::string mina, fita, site = enlace::site_padrao();
+    for (size_t i = 1; i < a.size(); ++i) {
+        if (a[i] == "--tape" && i + 1 < a.size()) fita = a[++i];
+        else if (a[i] == "--site" && i + 1 < a.size()) site = a[++i];
+        else if (mina.empty() && a[i].rfind("--", 0) != 0) mina = a[i];
+        else {
+            std::fputs(USO, stderr);
+            return 2;
+        }
+    }
+    if (mina.empty()) {
+        std::fputs(USO, stderr);
+        return 2;
+    }
+    Mine m;
+    if (!le_mina(mina, m) || !sadia(mina, m)) return 2;
+    enlace::Conteudo c;
+    const auto bytes = minefile::encode_map(m);
+    c.mapa.assign(bytes.begin(), bytes.end());
+    if (!fita.empty()) {
+        std::vector<uint8_t> b;
+        if (!minefile::read_file(fita, b)) {
+            problema(fita, "cannot be read");
+            return 2;
+        }
+        c.texto.assign(b.begin(), b.end());
+        std::string roteiro, erro;
+        TCORRIDA corrida;
+        if (c.texto.rfind("grutalha run", 0) == 0) {
+            if (!LECORRIDA(c.texto, corrida, erro)) {
+                problema(fita, erro);
+                return 2;
+            }
+            c.anexo = enlace::CORRIDA;
+        } else {
+            if (!LEFITA(c.texto, roteiro, erro)) {
+                problema(fita, erro);
+                return 2;
+            }
+            c.anexo = enlace::FITA;
+        }
+    }
+    std::printf("%s\n", enlace::link(site, c).c_str());
+    return 0;
+}
+
+int abre(const std::string& texto, const std::string& pasta) {
+    enlace::Conteudo c;
+    std::string erro;
+    if (!enlace::decodifica(texto, c, erro)) {
+        problema("link", erro);
+        return 1;
+    }
+    Mine m;
+    std::vector<std::string> avisos;
+    const std::vector<uint8_t> bytes(c.mapa.begin(), c.mapa.end());
+    if (!minefile::decode_map(bytes, m, avisos) || !avisos.empty() || !minefile::check_mine(m).empty()) {
+        problema("link", "the link's mine is not a sound mine");
+        return 1;
+    }
+    std::error_code ec;
+    fs::create_directories(pasta, ec);
+    if (!grava((fs::path(pasta) / "mine.map").string(), bytes)) return 1;
+    if (c.anexo == enlace::FITA && !grava_texto((fs::path(pasta) / "mine.tape").string(), c.texto)) return 1;
+    if (c.anexo == enlace::CORRIDA && !grava_texto((fs::path(pasta) / "mine.run").string(), c.texto)) return 1;
+    return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -437,6 +523,10 @@ int main(int argc, char** argv) {
         return problemas || falhas ? 1 : 0;
     }
     if (cmd == "solve") return solve(a);
+#if GRUTALHA_LINKS
+    if (cmd == "link") return link(a);
+    if (cmd == "open" && a.size() == 3) return abre(a[1], a[2]);
+#endif
     std::fputs(USO, stderr);
     return 2;
 }
