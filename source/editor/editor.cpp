@@ -282,8 +282,13 @@ void EDITA() {
 }
 
 void TELAEDITOR() {
+    VESOLUCAO();
+    if (GJOGO.STATUS != STATUSEDITOR) return;  // F6 went to test play
     EDITA();
-    if (GJOGO.STATUS == STATUSEDITOR) DESENHA();
+    if (GJOGO.STATUS == STATUSEDITOR) {
+        DESENHA();
+        DESENHASOLUCAO();
+    }
 }
 
 void ENTRAEDITOR() {
@@ -294,11 +299,17 @@ void ENTRAEDITOR() {
 }
 
 bool FECHAEDITOR() {
-    if (GMINA.ALTERADA == 0) return true;
+    if (GMINA.ALTERADA == 0) {
+        ENCERRASOLUCAO();
+        return true;
+    }
     // The editor's own question about leaving with unsaved changes; a second
     // close request while it is open quits too.
     GPEDIUFECHAR = false;
-    if (PERGUNTAEDITOR(EDSAIRMENU) || GPEDIUFECHAR) return true;
+    if (PERGUNTAEDITOR(EDSAIRMENU) || GPEDIUFECHAR) {
+        ENCERRASOLUCAO();
+        return true;
+    }
     GJOGO.EDMODO = EDEDITANDO;
     return false;
 }

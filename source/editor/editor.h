@@ -2,6 +2,7 @@
 // the mouse and keys, the undo ring, saving, leaving and test play.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/editorstate.h"
 
@@ -37,6 +38,24 @@ int64_t CLOSEUNSAVEDMINECONFIRMATION();
 bool SALVAMINA(int64_t test);
 // Mode 8: asks, writes the test copy and starts test play (status 4).
 void COMECATESTE();
+
+// ---------------------------------------------------------------- F5: can it be done?
+// The solver (grutalha-mines, beside the game unless GSOLVERPROGRAMA names it)
+// searches the mine as it stands in a child process, from its own copy of the
+// test copy, while the builder edits on. One search at a time; the browser
+// build says it is a desktop feature.
+extern std::string GSOLVERPROGRAMA;
+void PEDESOLUCAO();
+// Every editor frame: F5 and F6 (new presses), and the child's end.
+void VESOLUCAO();
+// The line over the editor: "searching...", then the result; none before F5.
+void DESENHASOLUCAO();
+bool SOLUCAOBUSCANDO();
+const std::string& SOLUCAOTEXTO();
+// F6: the mine saved as its test copy and played in test play by the run found.
+void JOGASOLUCAO();
+// A search still running is stopped (leaving the game).
+void ENCERRASOLUCAO();
 
 // Entering status 13: editing mode, the panel shown, the grid off.
 void ENTRAEDITOR();

@@ -105,9 +105,45 @@ void COLUNA(int64_t x, int64_t A) {
     }
 }
 
-}  // namespace
+// The cells the pass acts on (something moving or something that falls), a
+// column a word, bit y - MAPYMIN for row y. A set bit may be stale (the cell has
+// emptied since); a cell the pass acts on always has its bit.
+uint64_t ATIVAS[MAPW];
+GravidadeModo MODO = GravidadeModo::Inteira;
+int64_t DIFERENCAS = 0;
 
-void GRAVIDADE() {
+bool ATIVA(uint64_t v) { return (v & EMMOVIMENTO) != 0 || (FLAGSOBJETO[v & 0xFF] & F_CAI); }
+
+// The same column, visiting only the cells whose bits are set, in the same
+// order. The pass writes only the cell it visits and the one below it (visited
+// already: rows go bottom up), and a blast only empties cells, so the bits of
+// the cells still to visit stay a true cover while the column runs.
+template <TOBJECT& (*CELULA)(int64_t, int64_t)>
+void COLUNAATIVA(int64_t x, int64_t A) {
+    uint64_t& bits = ATIVAS[x - MAPXMIN];
+    uint64_t resto = bits & ((2ull << (A - MAPYMIN)) - 1) & ~((1ull << (0 - MAPYMIN)) - 1);
+    while (resto != 0) {
+        const int k = 63 - __builtin_clzll(resto);
+        resto &= ~(1ull << k);
+        const int64_t y = k + MAPYMIN;
+        TOBJECT& c = CELULA(x, y);
+        uint64_t v;
+        std::memcpy(&v, &c, sizeof v);
+        if ((v & EMMOVIMENTO) == 0 && !(FLAGSOBJETO[v & 0xFF] & F_CAI)) {
+            bits &= ~(1ull << k);  // stale
+            continue;
+        }
+        if (c.CONTADOR > 0 || c.EMPURRAO > 0) {
+            CELULAOCUPADA(x, y);
+            if (y + 1 <= MAPYMAX) bits |= 1ull << (k + 1);  // it may have dropped into the cell below
+        } else {
+            CELULAQUIETA<CELULA>(c, x, y);
+        }
+    }
+}
+
+template <bool ATIVO>
+void PASSE() {
     const int64_t L = GMINA.LARGURA, A = GMINA.ALTURA;
     const TBONECO& b = GBONECO;
     const bool daDireita = b.MOVIMENTO == 1 || (b.MOVIMENTO == 0 && b.DIRECAO == 1);
@@ -116,7 +152,85 @@ void GRAVIDADE() {
     const bool dentro = L + 1 <= MAPXMAX && A + 1 <= MAPYMAX;
     for (int64_t i = 0; i <= L; ++i) {
         const int64_t x = daDireita ? L - i : i;
-        if (dentro) COLUNA<GOBJECTDENTRO>(x, A);
-        else COLUNA<GOBJECT>(x, A);
+        if constexpr (ATIVO) {
+            if (dentro) COLUNAATIVA<GOBJECTDENTRO>(x, A);
+            else COLUNAATIVA<GOBJECT>(x, A);
+        } else {
+            if (dentro) COLUNA<GOBJECTDENTRO>(x, A);
+            else COLUNA<GOBJECT>(x, A);
+        }
     }
+}
+
+// Both passes from the same state; the whole pass's result stands, and a
+// difference is counted.
+void CONFERE() {
+    static TOBJECT antes[MAPH][MAPW], ativo[MAPH][MAPW];
+    std::memcpy(antes, GOBJECTS, sizeof antes);
+    const TBONECO boneco = GBONECO;
+    const TJOGO jogo = GJOGO;
+    TEXPLOSAO explosao[11];
+    std::memcpy(explosao, EXPLOSAO, sizeof explosao);
+    uint8_t toca[sizeof TOCA];
+    std::memcpy(toca, TOCA, sizeof toca);
+
+    PASSE<true>();
+    std::memcpy(ativo, GOBJECTS, sizeof ativo);
+    const TBONECO boneco_ativo = GBONECO;
+    const int64_t ult_ativo = GJOGO.ULTEXPLOSAO;
+    TEXPLOSAO explosao_ativo[11];
+    std::memcpy(explosao_ativo, EXPLOSAO, sizeof explosao_ativo);
+    uint8_t toca_ativo[sizeof TOCA];
+    std::memcpy(toca_ativo, TOCA, sizeof toca_ativo);
+
+    std::memcpy(GOBJECTS, antes, sizeof antes);
+    GBONECO = boneco;
+    GJOGO = jogo;
+    std::memcpy(EXPLOSAO, explosao, sizeof explosao);
+    std::memcpy(TOCA, toca, sizeof toca);
+    PASSE<false>();
+    const bool igual = std::memcmp(ativo, GOBJECTS, sizeof ativo) == 0 && boneco_ativo.MORTE == GBONECO.MORTE &&
+                       ult_ativo == GJOGO.ULTEXPLOSAO &&
+                       std::memcmp(explosao_ativo, EXPLOSAO, sizeof explosao_ativo) == 0 &&
+                       std::memcmp(toca_ativo, TOCA, sizeof toca_ativo) == 0;
+    if (!igual) {
+        ++DIFERENCAS;
+        GRAVIDADEREFAZ();
+    }
+}
+
+}  // namespace
+
+void GRAVIDADE() {
+    switch (MODO) {
+        case GravidadeModo::Inteira: PASSE<false>(); break;
+        case GravidadeModo::Ativa: PASSE<true>(); break;
+        case GravidadeModo::Confere: CONFERE(); break;
+    }
+}
+
+void GRAVIDADEMODO(GravidadeModo modo) {
+    MODO = modo;
+    DIFERENCAS = 0;
+    GRAVIDADEREFAZ();
+}
+
+int64_t GRAVIDADEDIFERENCAS() { return DIFERENCAS; }
+
+void GRAVIDADEREFAZ() {
+    for (int i = 0; i < MAPW; ++i) {
+        uint64_t bits = 0;
+        for (int j = 0; j < MAPH; ++j) {
+            uint64_t v;
+            std::memcpy(&v, &GOBJECTS[j][i], sizeof v);
+            if (ATIVA(v)) bits |= 1ull << j;
+        }
+        ATIVAS[i] = bits;
+    }
+}
+
+uint64_t* GRAVIDADEATIVAS() { return ATIVAS; }
+
+void GRAVIDADEMARCA(int64_t x, int64_t y) {
+    if (NOMAPA(x, y)) ATIVAS[x - MAPXMIN] |= 1ull << (y - MAPYMIN);
 }

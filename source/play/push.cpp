@@ -3,6 +3,7 @@
 #include "play/push.h"
 
 #include "core/world.h"
+#include "play/gravity.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int64_t EMPURRAOBJ(int64_t x, int64_t y, int64_t direcao, int64_t peso, int64_t 
     if (r <= 2) {
         GOBJECT(x, y).EMPURRAO = static_cast<uint8_t>(direcao);
         GOBJECT(x, y).CONTADOR = 0;
+        GRAVIDADEMARCA(x, y);
     }
     return r;
 }
@@ -58,6 +60,7 @@ void PASSOEMPURRAO() {
             TOBJECT movido{};
             movido.OBJETO = c.OBJETO;
             GOBJECT(x + 3 - 2 * c.EMPURRAO, y) = movido;
+            GRAVIDADEMARCA(x + 3 - 2 * c.EMPURRAO, y);
             ESVAZIACELULA(x, y);
         }
     }

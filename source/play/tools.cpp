@@ -2,6 +2,7 @@
 
 #include "core/frameloop.h"
 #include "core/world.h"
+#include "play/gravity.h"
 #include "sound/sound.h"
 
 namespace {
@@ -21,6 +22,7 @@ bool ACENDE(int64_t& estoque, uint8_t kind) {
     estoque -= 1;
     GOBJECT(b.X, b.Y).OBJETO = kind;
     GOBJECT(b.X, b.Y).CONTADOR = 1;
+    GRAVIDADEMARCA(b.X, b.Y);
     return true;
 }
 
@@ -29,6 +31,7 @@ bool USA(const std::string& tecla) {
     if (tecla == "Z") {
         if (b.BLOCOS <= 0 || COMPORTCELULA(b.X, b.Y).SOLIDO != 0) return false;
         GOBJECT(b.X, b.Y).OBJETO = KINDBLOCO;
+        GRAVIDADEMARCA(b.X, b.Y);
         b.BLOCOS -= 1;
         return true;
     }

@@ -39,6 +39,23 @@ const std::map<std::string, std::string>& INGLES() {
         // A .map file dropped on the window.
         {"drop.keep", "Keep this mine as your custom mine mNNN?"},
         {"drop.kept", "Kept as custom mine mNNN"},
+        {"solver.searching", "searching..."},
+        {"solver.found", "can be completed"},
+        {"solver.par", "par {} frames (F6 plays it)"},
+        {"solver.none", "no way found"},
+        {"solver.blown", "a treasure was blown up"},
+        {"solver.walled", "a treasure is walled in for good"},
+        {"solver.tools", "too few pickaxes and drills"},
+        {"solver.loads", "too few loads for the pits"},
+        {"solver.breath", "too little breath for the water"},
+        {"solver.time", "too little time"},
+        {"solver.frames", "the way is too long for a tape"},
+        {"solver.moves", "every move kills or leads nowhere"},
+        {"solver.budget", "none within 30 s"},
+        {"solver.failed", "the search could not run"},
+        {"solver.missing", "grutalha-mines was not found beside the game"},
+        {"solver.nomine", "the mine needs a treasure and a test copy"},
+        {"solver.desktop", "the search for a way is a desktop feature"},
     };
     return t;
 }

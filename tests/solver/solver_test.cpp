@@ -3,8 +3,12 @@
 // to its treasure given up on; and kept states that play on exactly as the
 // live state would have.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,7 +18,11 @@
 #include "common/comando.h"
 #include "common/pasta_temp.h"
 #include "common/sim.h"
+#include "core/frameloop.h"
+#include "core/world.h"
 #include "mines/minefile.h"
+#include "play/gravity.h"
+#include "play/tape.h"
 #include "solver/solver.h"
 
 namespace {
@@ -81,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Minas, Resolve, ::testing::Values("push", "pickaxe", "c
 struct SemSaida {
     const char* nome;
     std::string mina;
+    const char* porque;  // the reason the search gives, and the words check --solve prints
+    const char* palavras;
 };
 
 void PrintTo(const SemSaida& s, std::ostream* os) { *os << s.nome; }
@@ -98,19 +108,32 @@ TEST_P(Impossivel, IsExhaustedAtOnce) {
     EXPECT_EQ(r.reason, "exhausted");
     EXPECT_LT(r.states, 50);
     EXPECT_TRUE(r.tape.empty());
+    ASSERT_FALSE(r.because.empty());
+    EXPECT_EQ(r.because[0], GetParam().porque);
+
+    const Saida s = roda(std::string("'") + GRUTALHA_MINES + "' check --solve --workers 1 '" + GetParam().mina + "'");
+    EXPECT_EQ(s.codigo, 1) << s.texto;
+    EXPECT_NE(s.texto.find(std::string("reason=exhausted because: ") + GetParam().porque), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find(std::string("no way found: ") + GetParam().palavras), std::string::npos) << s.texto;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Minas, Impossivel,
     ::testing::Values(
         // an unbreakable wall between
-        SemSaida{"walled", MINAS + "walled.mine"},
+        SemSaida{"walled", MINAS + "walled.mine", "walled", "a treasure is walled in"},
         // breakable rock between, and nothing left anywhere to break it
-        SemSaida{"no_tools", MINAS + "no-tools.mine"},
+        SemSaida{"no_tools", MINAS + "no-tools.mine", "walled", "a treasure is walled in, with nothing left"},
         // two treasures walled in apart, and one drill
-        SemSaida{"one_drill", MINAS + "one-drill.mine"},
+        SemSaida{"one_drill", MINAS + "one-drill.mine", "tools", "too few pickaxes and drills"},
         // too many columns away for the time limit
-        SemSaida{"timed", MINAS + "timed.mine"}),
+        SemSaida{"timed", MINAS + "timed.mine", "time", "too little time"},
+        // too many rows down for the time limit, in the miner's own column
+        SemSaida{"timed_deep", MINAS + "timed-deep.mine", "time", "too little time"},
+        // two pits to bridge and one load
+        SemSaida{"loads", MINAS + "loads.mine", "loads", "too few loads left to bridge the pits"},
+        // a flooded tunnel longer than a breath, and no bottle
+        SemSaida{"breath", MINAS + "breath.mine", "breath", "too little breath and oxygen"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // The demo mine, read from the pack as the game reads it: its last two
@@ -136,6 +159,8 @@ TEST(Solver, BadUseAndBadMinesExitTwo) {
     const std::string mines = std::string("'") + GRUTALHA_MINES + "' ";
     EXPECT_EQ(roda(mines + "solve").codigo, 2);
     EXPECT_EQ(roda(mines + "solve '" + MINAS + "push.mine' --seconds -3").codigo, 2);
+    EXPECT_EQ(roda(mines + "solve '" + MINAS + "push.mine' --memory 8").codigo, 2);  // below 16 MB
+    EXPECT_EQ(roda(mines + "solve '" + MINAS + "push.mine' --memory lots").codigo, 2);
     EXPECT_EQ(roda(mines + "solve /nonexistent.mine").codigo, 2);
     EXPECT_EQ(roda(mines + "solve '" + std::string(GRUTALHA_RUN_DIR) + "/minas.bin:999'").codigo, 2);
 }
@@ -191,10 +216,13 @@ TEST_P(IdaEVolta, RestoredStatePlaysTheSame) {
     const uint64_t hb = joga(b);
     EXPECT_EQ(ha, hb);
     EXPECT_EQ(a.bytes, b.bytes);
-    EXPECT_EQ(a.miner.X, b.miner.X);
-    EXPECT_EQ(a.miner.Y, b.miner.Y);
-    EXPECT_EQ(a.miner.TEMPO, b.miner.TEMPO);
-    EXPECT_EQ(a.miner.AR, b.miner.AR);
+    solver::restore(a);
+    const TBONECO ma = GBONECO;
+    solver::restore(b);
+    EXPECT_EQ(ma.X, GBONECO.X);
+    EXPECT_EQ(ma.Y, GBONECO.Y);
+    EXPECT_EQ(ma.TEMPO, GBONECO.TEMPO);
+    EXPECT_EQ(ma.AR, GBONECO.AR);
     EXPECT_EQ(ha != h0, v.muda);
 }
 
@@ -210,3 +238,149 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+// The search's frame (no input read, the active gravity pass) against the
+// game's: every pack tape played through the whole frame with both gravity
+// passes run from the same state in every frame gives the same layers, miner
+// and sounds; then through the search's frame it ends in the same frame.
+TEST(SearchFrame, EveryPackTapePlaysAsInTheGame) {
+    solver::prepare_rules();
+    int tapes = 0;
+    for (const auto& e : fs::directory_iterator(std::string(GRUTALHA_SOURCE_DIR) + "/data/mines")) {
+        if (e.path().extension() != ".tape") continue;
+        const fs::path fonte = fs::path(e.path()).replace_extension(".mine");
+        const Mine m = le_mina(fonte.string());
+        std::ifstream in(e.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string fita, erro;
+        ASSERT_TRUE(LEFITA(ss.str(), fita, erro)) << e.path() << ": " << erro;
+        SCOPED_TRACE(e.path().filename().string());
+
+        GRAVIDADEMODO(GravidadeModo::Confere);
+        ASSERT_TRUE(solver::start_mine(m, erro)) << erro;
+        GFITA = fita;
+        int64_t quadros = 0;
+        while (GBONECO.MORTE == 0 && GJOGO.STATUS == STATUSJOGO && quadros < 60000) {
+            QUADRO();
+            ++quadros;
+        }
+        EXPECT_EQ(GJOGO.STATUS, STATUSMINACONCLUIDA);
+        EXPECT_EQ(GRAVIDADEDIFERENCAS(), 0);
+
+        GRAVIDADEMODO(GravidadeModo::Ativa);
+        ASSERT_TRUE(solver::start_mine(m, erro)) << erro;
+        int64_t busca = 0;
+        EXPECT_EQ(solver::play_tokens(fita, 60000, busca), solver::Outcome::Completed);
+        EXPECT_EQ(busca, quadros);
+        ++tapes;
+    }
+    GRAVIDADEMODO(GravidadeModo::Inteira);
+    EXPECT_GT(tapes, 0);
+}
+
+// The search itself with both gravity passes compared in every frame it plays,
+// from states restored as the search restores them: the test mines and pack
+// mines of loads, charges and rockfalls.
+TEST(SearchFrame, TheActivePassMatchesTheWholeOneInTheSearch) {
+    for (const std::string& mina : {MINAS + "push.mine", MINAS + "charge.mine", MINAS + "pickaxe.mine",
+                                   std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/005-loads.mine",
+                                   std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/014-chain-reaction.mine",
+                                   std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/017-rockfall.mine"}) {
+        SCOPED_TRACE(mina);
+        solver::Options o;
+        o.workers = 1;
+        o.seconds = 600;
+        o.check_gravity = true;
+        const auto r = solver::solve(le_mina(mina), o);
+        EXPECT_TRUE(r.solved);
+        EXPECT_EQ(r.gravity_differences, 0);
+    }
+}
+
+// The memory cap: a search that can only grow stops at it with reason=memory,
+// and no worker's resident memory passes its share by more than a little (the
+// largest process below a child of our own, from the kernel's count).
+TEST(Solver, StopsAtItsMemoryCap) {
+    PastaTempDir tmp;
+    tmp.entra();
+    const std::string cmd = std::string("'") + GRUTALHA_MINES + "' solve '" + MINAS +
+                            "big-field.mine' --workers 2 --memory 32 --seconds 600 --out t.tape > s.txt 2>&1";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int st = std::system(cmd.c_str());
+        rusage u{};
+        ::getrusage(RUSAGE_CHILDREN, &u);
+        std::ofstream("rss.txt") << u.ru_maxrss << "\n";  // kilobytes
+        ::_exit(WIFEXITED(st) ? WEXITSTATUS(st) : 99);
+    }
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1);
+    std::ifstream s("s.txt");
+    std::stringstream ss;
+    ss << s.rdbuf();
+    EXPECT_NE(ss.str().find("reason=memory"), std::string::npos) << ss.str();
+    EXPECT_NE(ss.str().find("memory cap of 32 MB"), std::string::npos) << ss.str();
+    int64_t kb = 0;
+    std::ifstream("rss.txt") >> kb;
+    EXPECT_GT(kb, 0);
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's own memory is resident too
+    EXPECT_LT(kb, (16 + 8) * 1024) << "a worker's share is 16 MB";
+#endif
+    tmp.sai();
+}
+
+// Par: --shortest gives a tape no longer than the first one found, and the
+// runner plays it to the end in the frames the summary gives.
+TEST_F(DemoMine, ShortestGivesParNoLongerThanTheFirstTape) {
+    const Saida s = roda(std::string("'") + GRUTALHA_MINES + "' solve '" + GRUTALHA_SOURCE_DIR +
+                         "/data/mines/004-falling-rocks.mine' --workers 2 --seconds 30 --shortest --out t.tape");
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    auto numero = [&](const std::string& chave) {
+        const auto p = s.texto.find(" " + chave + "=");
+        return p == std::string::npos ? -1 : std::stoll(s.texto.substr(p + chave.size() + 2));
+    };
+    const int64_t par = numero("par"), primeira = numero("first");
+    ASSERT_GT(par, 0) << s.texto;
+    EXPECT_LE(par, primeira) << s.texto;
+    const Saida r = replay(tmp, "--play-mine 4");
+    EXPECT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_NE(r.texto.find("completed=1 deaths=0"), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("frames=" + std::to_string(par)), std::string::npos) << r.texto;
+}
+
+// A search from a snapshot taken in play: part of the way through the stones
+// (mine 3) by its own tape, the search goes on from there, and its tape
+// completes the mine played on from the same snapshot.
+TEST(Solver, StartsFromASnapshotTakenInPlay) {
+    const Mine m = le_mina(std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/003-stones.mine");
+    std::ifstream in(std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/003-stones.tape");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string fita, erro;
+    ASSERT_TRUE(LEFITA(ss.str(), fita, erro)) << erro;
+    solver::prepare_rules();
+    ASSERT_TRUE(solver::start_mine(m, erro)) << erro;
+    const int64_t tesouros = GMINA.TESOUROS;
+    GFITA = fita;
+    for (int f = 0; f < 2000 && GMINA.TESOUROS == tesouros; ++f) QUADRO();  // the first treasure taken
+    ASSERT_EQ(GJOGO.STATUS, STATUSJOGO);
+    ASSERT_LT(GMINA.TESOUROS, tesouros);
+    ESTADOJOGO foto;
+    foto.guarda();
+
+    solver::Options o;
+    o.workers = 1;
+    o.seconds = 600;
+    o.start = &foto;
+    const auto r = solver::solve(m, o);
+    ASSERT_TRUE(r.solved) << r.reason;
+    const auto v = solver::replay(m, r.tape, &foto);
+    EXPECT_TRUE(v.completed);
+    EXPECT_EQ(v.deaths, 0);
+    EXPECT_EQ(v.frames, r.frames);
+    // From the start of the mine the same tape does not complete it: it
+    // begins where the snapshot stands.
+    EXPECT_FALSE(solver::replay(m, r.tape).completed);
+}

@@ -6,7 +6,8 @@
 //   grutalha-mines map SOURCE OUT.map
 //   grutalha-mines text IN.map OUT
 //   grutalha-mines check [--solve] FILE...
-//   grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]
+//   grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N] [--memory MB]
+//                        [--shortest]
 //   grutalha-mines link MINE [--tape TAPE] [--site URL]
 //   grutalha-mines open LINK OUTDIR
 //
@@ -45,7 +46,8 @@ const char* const USO =
     "       grutalha-mines map SOURCE OUT.map\n"
     "       grutalha-mines text IN.map OUT\n"
     "       grutalha-mines check [--solve] FILE...\n"
-    "       grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N]\n"
+    "       grutalha-mines solve MINE [--seconds S] [--out TAPE] [--progress] [--workers N] [--memory MB]\n"
+    "                            [--shortest]\n"
     "       grutalha-mines link MINE [--tape TAPE] [--site URL]\n"
     "       grutalha-mines open LINK OUTDIR\n";
 
@@ -60,7 +62,8 @@ const char* const AJUDA =
     "  text IN.map OUT          turn a custom mine file into a readable source\n"
     "  check FILE...            check packs, custom mines and sources; exit 1 on any problem\n"
     "  check --solve FILE...    check each mine, then search for a tape that completes it\n"
-    "                           (one summary line a mine; --seconds, --workers as for solve)\n"
+    "                           (one summary line a mine; --seconds, --workers, --memory as for\n"
+    "                           solve)\n"
     "  solve MINE               search for a tape that completes MINE (a .mine source, a .map\n"
     "                           file or PACK.bin:N), replayed through the play rules before it\n"
     "                           is reported; exit 0 solved, 1 none found, 2 a bad mine or\n"
@@ -69,6 +72,10 @@ const char* const AJUDA =
     "    --out TAPE             write the tape to TAPE (default: standard output)\n"
     "    --progress             a live line on stderr: states a second, treasures, time\n"
     "    --workers N            worker processes (default: one per core)\n"
+    "    --shortest             once a tape is found, spend the rest of the budget on shorter\n"
+    "                           ones; the summary gives par= (the fewest frames) and first=\n"
+    "    --memory MB            the memory all workers' states may take together (default: a\n"
+    "                           quarter of the machine's, at most 2048 MB); reason=memory at it\n"
     "  link MINE                print a link that carries MINE (a source, a .map file or\n"
     "                           PACK.bin:N), to be opened by the game or its page\n"
     "    --tape TAPE            carry a tape or a recorded run (.run) that completes it\n"
@@ -325,26 +332,47 @@ struct Busca {
 // summary line. 0 solved, 1 not, 2 the tape could not be written.
 int resolve(const std::string& nome, const Mine& m, const Busca& b) {
     const auto r = solver::solve(m, b.opcoes);
-    char resumo[200];
+    char resumo[400];
     if (r.solved) {
         char como[200];
         std::snprintf(como, sizeof como,
                       "found by grutalha-mines solve in %.1f s: best-first search, %lld states, worker %d; "
-                      "replayed, completes the mine in %lld frames",
-                      r.seconds, static_cast<long long>(r.states), r.worker, static_cast<long long>(r.frames));
+                      "replayed, completes the mine in %lld frames%s",
+                      r.seconds, static_cast<long long>(r.states), r.worker, static_cast<long long>(r.frames),
+                      b.opcoes.shortest ? " (par: the shortest found)" : "");
         const std::string texto = solver::tape_text(r.tape, como);
         if (!b.saida.empty() && !grava_texto(b.saida, texto)) return 2;
         if (b.saida.empty() && !b.so_resumo) std::fputs(texto.c_str(), stdout);
-        std::snprintf(resumo, sizeof resumo, "solved=1 seconds=%.1f states=%lld frames=%lld tokens=%lld\n",
+        char par[80] = "";
+        if (b.opcoes.shortest)
+            std::snprintf(par, sizeof par, " par=%lld first=%lld%s", static_cast<long long>(r.frames),
+                          static_cast<long long>(r.first_frames), r.par_proven ? " par_proven=1" : "");
+        std::snprintf(resumo, sizeof resumo,
+                      "solved=1 seconds=%.1f states=%lld frames=%lld tokens=%lld peak_mb=%lld bytes_per_state=%lld%s\n",
                       r.seconds, static_cast<long long>(r.states), static_cast<long long>(r.frames),
-                      static_cast<long long>(r.tokens));
+                      static_cast<long long>(r.tokens), static_cast<long long>(r.peak_rss_mb),
+                      static_cast<long long>(r.bytes_per_state), par);
     } else {
-        std::snprintf(resumo, sizeof resumo, "solved=0 seconds=%.1f states=%lld reason=%s\n", r.seconds,
-                      static_cast<long long>(r.states), r.reason.c_str());
+        // The reason last, with what dropped the last states when none is left.
+        std::string porque;
+        for (const auto& p : r.because) porque += (porque.empty() ? " because: " : ", ") + p;
+        std::snprintf(resumo, sizeof resumo, "solved=0 seconds=%.1f states=%lld peak_mb=%lld bytes_per_state=%lld reason=%s%s\n",
+                      r.seconds, static_cast<long long>(r.states), static_cast<long long>(r.peak_rss_mb),
+                      static_cast<long long>(r.bytes_per_state), r.reason.c_str(), porque.c_str());
+        if (r.reason == "memory")
+            std::fprintf(stderr, "%s: the search reached its memory cap of %lld MB (--memory MB)\n", nome.c_str(),
+                         static_cast<long long>(r.memory_mb));
     }
     if (!b.saida.empty() || !r.solved || b.so_resumo) std::fputs(resumo, stdout);
     else std::fprintf(stdout, "; %s", resumo);
-    (void)nome;
+    // check --solve: the reasons in words too.
+    if (b.so_resumo && !r.solved) {
+        std::string palavras;
+        if (r.reason == "budget") palavras = "none within the budget (--seconds)";
+        else if (r.reason == "memory") palavras = "none within the memory cap (--memory)";
+        for (const auto& p : r.because) palavras += (palavras.empty() ? "" : "; ") + solver::reason_words(p);
+        std::printf("%s: no way found: %s\n", nome.c_str(), palavras.c_str());
+    }
     return r.solved ? 0 : 1;
 }
 
@@ -364,6 +392,11 @@ bool opcoes_busca(const std::vector<std::string>& a, size_t& i, Busca& b, bool& 
     } else if (o == "--workers" && i + 1 < a.size() && numero_positivo(a[i + 1], v) && v <= 16) {
         b.opcoes.workers = static_cast<int>(v);
         ++i;
+    } else if (o == "--memory" && i + 1 < a.size() && numero_positivo(a[i + 1], v) && v >= 16) {
+        b.opcoes.memory_mb = static_cast<int64_t>(v);
+        ++i;
+    } else if (o == "--shortest") {
+        b.opcoes.shortest = true;
     } else if (o == "--progress") {
         b.opcoes.progress = progresso_visto = true;
     } else {
