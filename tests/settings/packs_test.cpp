@@ -299,6 +299,17 @@ protected:
             // A mine opened from a link: the proof's line over play ("N" the seconds).
             else if (k == "proof.yes" || k == "proof.no") cabe(onde, t, LARGTEXTO(t, 1) + 24, 780);
             else if (k == "drop.keep") cabe(onde, t, largura_caixa(5, t, "", ""), 800);
+            // The editor's search for a way (F5): one line over the editor at
+            // x = 4, "found: 99.9 s, par {} ..." or "none: reason".
+            else if (k == "solver.found" || k == "solver.par") {
+                std::string par = TEXTOAVISO("solver.par");
+                if (const size_t i = par.find("{}"); i != std::string::npos) par.replace(i, 2, "99999");
+                const std::string l = TEXTOAVISO("solver.found") + ": 99.9 s, " + par;
+                cabe(onde, l, 4 + LARGTEXTO(l, 1), 796);
+            } else if (comeca(k, "solver.")) {
+                const std::string l = TEXTOAVISO("solver.none") + ": " + t;
+                cabe(onde, l, 4 + LARGTEXTO(l, 1), 796);
+            }
             else cabe(onde, t, 20 + LARGTEXTO(t, 0), 780);  // across the screen
         }
         // Mine names: the journal's name column is 340 pixels wide.
