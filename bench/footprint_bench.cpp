@@ -119,7 +119,7 @@ struct Medida {
 // A program in the X display: after `aquece` seconds, CPU share over `janela`
 // seconds and the peak resident memory at its end; then it is ended.
 Medida mede_janela(const std::vector<std::string>& args, const std::string& display, double aquece, double janela,
-                   const std::string& soundfont = "", bool tela_cheia = false) {
+                   const std::string& soundfont = "", bool tela_cheia = false, const std::string& intervalos = "") {
     const std::string casa = "/tmp/grutalha-bench-home-" + std::to_string(getpid());
     mkdir(casa.c_str(), 0700);
     if (tela_cheia)
@@ -129,6 +129,10 @@ Medida mede_janela(const std::vector<std::string>& args, const std::string& disp
         }
     std::vector<std::string> env = {"DISPLAY=" + display, "GRUTALHA_USER_DIR=" + casa, "SDL_AUDIODRIVER=dummy"};
     if (!soundfont.empty()) env.push_back("GRUTALHA_SOUNDFONT=" + soundfont);
+    if (!intervalos.empty()) {
+        env.push_back("PROBE_INTERVALS=" + intervalos);
+        env.push_back("PROBE_SINCE_MS=" + std::to_string(static_cast<int>(aquece * 1000)));
+    }
     const pid_t p = inicia(args, env);
     dorme_ms(aquece * 1000);
     const double c0 = cpu_s(p), t0 = agora_ms();
@@ -140,6 +144,30 @@ Medida mede_janela(const std::vector<std::string>& args, const std::string& disp
     std::error_code ec;
     std::filesystem::remove_all(casa, ec);
     return m;
+}
+
+// The probe's intervals between the window's updates (see startup_probe.cpp):
+// printed as a histogram; the goal is none under 10 ms.
+void histograma(const std::string& arquivo, const char* titulo) {
+    std::istringstream in(le(arquivo));
+    unlink(arquivo.c_str());
+    double de = 0, ate = 0;
+    long n = 0, total = 0, curtos = 0;
+    std::string linhas;
+    char linha[96];
+    while (in >> de >> ate >> n) {
+        total += n;
+        if (ate <= 10) curtos += n;
+        if (n == 0) continue;
+        if (ate > 1e8) std::snprintf(linha, sizeof linha, "        %3.0f ms and over  %6ld\n", de, n);
+        else std::snprintf(linha, sizeof linha, "        %3.0f to %3.0f ms   %6ld\n", de, ate, n);
+        linhas += linha;
+    }
+    char nome[96];
+    std::snprintf(nome, sizeof nome, "%s: intervals under 10 ms", titulo);
+    MOSTRA(nome, static_cast<double>(curtos), "0", total > 0 && curtos == 0, "%.0f");
+    std::printf("      (of %ld intervals between the window's updates; load average %.2f)\n%s", total, carga(),
+                linhas.c_str());
 }
 
 struct Partida {
@@ -220,7 +248,7 @@ int main(int argc, char** argv) {
     std::printf("\nThe whole game                                           measured     goal\n");
     char nome[80];
     std::snprintf(nome, sizeof nome, "all %zu tapes, CPU s%s", fitas.size(), falhas ? " (SOME FAILED)" : "");
-    MOSTRA(nome, cpu_todas, "<= 5", cpu_todas <= 5 && falhas == 0 && fitas.size() == 50);
+    MOSTRA(nome, cpu_todas, "<= 0.8", cpu_todas <= 0.8 && falhas == 0 && fitas.size() == 50);
 
     std::printf("      (load average %.2f)\n", carga());
 
@@ -259,15 +287,24 @@ int main(int argc, char** argv) {
                     "synthesiser %.0f ms, the soundfont %.0f ms\n",
                     s.sleeps, s.renderer, s.synth, s.soundfont);
         if (!s.detalhe.empty()) std::printf("      %s", s.detalhe.c_str());
+        const std::string intervalos = "/tmp/grutalha-bench-intervals-" + std::to_string(getpid());
+        const bool primeira = &sf == &fontes.front();
         const Medida jogo = mede_janela({BUILD + "/bench/startup_probe_sdl", "--tape", "50",
                                          FONTE + "/data/mines/050-grutalha.tape"},
-                                        display, 3, 10, sf);
+                                        display, 3, 10, sf, false, primeira ? intervalos : "");
         MOSTRA("  playing a tape: peak resident MB", jogo.pico, "<= 45", jogo.pico <= 45, "%.1f");
         MOSTRA("  playing a tape: CPU % of a core", jogo.cpu, "", true, "%.1f");
+        if (primeira) histograma(intervalos, "  playing a tape");
+    }
+    // How evenly the idle menu's pages reach the window.
+    {
+        const std::string intervalos = "/tmp/grutalha-bench-intervals-" + std::to_string(getpid());
+        mede_janela({BUILD + "/bench/startup_probe_sdl", "--menu"}, display, 2.5, 6, "", false, intervalos);
+        histograma(intervalos, "main menu idle, 800 x 600");
     }
     const Medida menu = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, display, 2.5, 6);
     MOSTRA("main menu idle, 800 x 600: peak resident MB", menu.pico, "< 60", menu.pico < 60, "%.1f");
-    MOSTRA("main menu idle, 800 x 600: CPU % of a core", menu.cpu, "<= 3", menu.cpu <= 3, "%.1f");
+    MOSTRA("main menu idle, 800 x 600: CPU % of a core", menu.cpu, "<= 1", menu.cpu <= 1, "%.1f");
     std::printf("      (load average %.2f)\n", menu.carga);
     kill(xvfb, SIGTERM);
     espera(xvfb);
@@ -281,7 +318,7 @@ int main(int argc, char** argv) {
     dorme_ms(1000);
     const Medida cheia = mede_janela({BUILD + "/grutalha", "--data", BUILD + "/run"}, grande, 2.5, 6, "", true);
     MOSTRA("main menu idle, fullscreen 1920 x 1080: RSS MB", cheia.pico, "<= 50", cheia.pico <= 50, "%.1f");
-    MOSTRA("main menu idle, fullscreen 1920 x 1080: CPU %", cheia.cpu, "<= 8", cheia.cpu <= 8, "%.1f");
+    MOSTRA("main menu idle, fullscreen 1920 x 1080: CPU %", cheia.cpu, "<= 2", cheia.cpu <= 2, "%.1f");
     std::printf("      (load average %.2f)\n", cheia.carga);
     // The same memory with each Debian soundfont, whichever is the default.
     for (const std::string& sf : fontes) {

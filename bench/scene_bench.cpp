@@ -123,8 +123,12 @@ struct SDLReplay {
     }
 };
 
+// The whole frame as play draws it, its logic too, the miner stepping on so the
+// view scrolls; cache 1: still cells from their composed pictures (the game's
+// way), 0: every cell in layers.
 void BM_Desenha(benchmark::State& st) {
     const bool escura = st.range(0) != 0;
+    CACHECELULAS(st.range(1) != 0);
     PREPARAARTE();
     int64_t passo = 1;
     for (auto _ : st) {
@@ -133,6 +137,7 @@ void BM_Desenha(benchmark::State& st) {
         passo = passo % 8 + 1;
         benchmark::DoNotOptimize(TELA().px.data());
     }
+    CACHECELULAS(true);
 }
 
 void BM_Nosso(benchmark::State& st) {
@@ -211,7 +216,7 @@ void BM_EscalaMenu(benchmark::State& st) {
 
 BENCHMARK(BM_Escala)->ArgNames({"w", "h"})->Args({800, 600})->Args({1200, 900})->Args({1920, 1080});
 BENCHMARK(BM_EscalaMenu)->ArgNames({"w", "h"})->Args({800, 600})->Args({1920, 1080});
-BENCHMARK(BM_Desenha)->ArgName("dark")->Arg(0)->Arg(1);
+BENCHMARK(BM_Desenha)->ArgNames({"dark", "cache"})->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0});
 BENCHMARK(BM_Nosso)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_SDL)->ArgName("dark")->Arg(0)->Arg(1);
 BENCHMARK(BM_MemcpyPagina);
@@ -235,6 +240,17 @@ int main(int argc, char** argv) {
             MOSTRA(lit ? "lit mine: ours / page memcpy" : "dark mine: ours / page memcpy", nosso / mem,
                    lit ? "<= 4" : "<= 8", nosso / mem <= (lit ? 4 : 8));
         }
+    }
+    std::printf("\nBusy frame as play draws it, DESENHA with its logic (CPU time)   measured     goal\n");
+    for (const char* k : {"0", "1"}) {
+        const bool lit = *k == '0';
+        const double com = rel.ns[std::string("BM_Desenha/dark:") + k + "/cache:1"],
+                     sem = rel.ns[std::string("BM_Desenha/dark:") + k + "/cache:0"];
+        if (com <= 0 || sem <= 0 || mem <= 0) continue;
+        MOSTRA(lit ? "lit mine: DESENHA / page memcpy" : "dark mine: DESENHA / page memcpy", com / mem,
+               lit ? "<= 1.6" : "", !lit || com / mem <= 1.6);
+        MOSTRA(lit ? "  every cell in layers / page memcpy" : "  every cell in layers / page memcpy", sem / mem, "",
+               true);
     }
     std::printf("\nScaling a changing page every frame (CPU time; 60 frames a second)\n");
     for (const char* f : {"BM_Escala", "BM_EscalaMenu"})

@@ -13,6 +13,11 @@
 //                              ready_ms=..." (ready_ms from T0_NS).
 //   startup_probe --tape N FILE  plays pack mine N from its tape in the window,
 //                              at the game's own pace, until the tape ends.
+//   startup_probe --menu       the game as the player starts it, in its menu.
+//
+// With PROBE_INTERVALS=FILE (SDL build) the probe writes to FILE, when the game
+// ends, how far apart the window's updates were from PROBE_SINCE_MS (after its
+// start) on: one line per range of milliseconds, "FROM TO COUNT".
 //
 // In the SDL build the game's calls to SDL_Delay, SDL_Init, SDL_CreateRenderer and
 // the like are timed on their way to SDL.
@@ -23,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -52,6 +58,30 @@ double agora_ms() {
 
 double DORMIDO_MS = 0, RENDERER_MS = 0;
 double T0_MS = 0, MAIN_MS = 0;
+std::vector<double> ATUALIZACOES;  // when the window was updated, ms
+bool GUARDA_ATUALIZACOES = std::getenv("PROBE_INTERVALS") != nullptr;
+
+// The intervals between the window's updates, counted by ranges of milliseconds.
+[[maybe_unused]] void escreve_intervalos() {
+    const char* arquivo = std::getenv("PROBE_INTERVALS");
+    if (!arquivo) return;
+    const char* desde = std::getenv("PROBE_SINCE_MS");
+    const double t0 = MAIN_MS + (desde ? std::atof(desde) : 0);
+    static const double limites[] = {0, 2, 5, 10, 14, 15, 16, 17, 18, 19, 25, 30, 35, 40, 50, 100, 1e9};
+    constexpr int N = sizeof limites / sizeof limites[0] - 1;
+    int conta[N] = {};
+    double antes = -1;
+    for (double t : ATUALIZACOES) {
+        if (t < t0) continue;
+        if (antes >= 0)
+            for (int i = 0; i < N; ++i)
+                if (t - antes >= limites[i] && t - antes < limites[i + 1]) ++conta[i];
+        antes = t;
+    }
+    std::ofstream out(arquivo);
+    for (int i = 0; i < N; ++i) out << limites[i] << ' ' << limites[i + 1] << ' ' << conta[i] << '\n';
+}
+
 int QUADROS = 0;
 void (*INICIOORIGINAL)() = nullptr;
 int MINA = 0;
@@ -139,6 +169,7 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* w, const SDL_Rect* r, in
     const int v = f(w, r, n);
     MOSTRA_MS += agora_ms() - t;
     ++MOSTRAS;
+    if (GUARDA_ATUALIZACOES) ATUALIZACOES.push_back(agora_ms());
     return v;
 }
 
@@ -148,6 +179,7 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* r) {
     f(r);
     MOSTRA_MS += agora_ms() - t;
     ++MOSTRAS;
+    if (GUARDA_ATUALIZACOES) ATUALIZACOES.push_back(agora_ms());
 }
 
 #endif
@@ -166,6 +198,7 @@ int joga() {
     sdlfront::tempos_do_som(sinte, soundfont, pronto);
     if (T0_MS > 0)
         std::printf("synth_ms=%.1f soundfont_ms=%.1f ready_ms=%.1f\n", sinte, soundfont, pronto > 0 ? pronto - T0_MS : -1);
+    escreve_intervalos();
     return r;
 #endif
 }
@@ -186,6 +219,11 @@ int main(int argc, char** argv) {
         if (!LEFITA(ss.str(), GFITA, msg) || GFITA.empty()) return 2;
         GFITAACABOU = false;
         GAPOSINICIO = na_fita;
+        ATUALIZACOES.reserve(1 << 16);
+        return joga();
+    }
+    if (argc == 2 && std::string(argv[1]) == "--menu") {
+        ATUALIZACOES.reserve(1 << 16);
         return joga();
     }
     if (argc != 2) return 2;

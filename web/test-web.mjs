@@ -370,7 +370,7 @@ async function measure() {
   await p.goto(base + '?nosound');
   await p.waitForFunction(() => window.grutalhaFirstFrameAt !== undefined, null, { timeout: 30000 });
   await p.waitForTimeout(1000);
-  const web = await cpuShare(chromiumPid(), SECONDS);
+  const web = await cpuShare(chromiumPid(), SECONDS, 'Chromium with the game');
   await p.close();
 
   // Chromium's own floor here: a bare 800 x 600 canvas given one new row by
@@ -384,7 +384,7 @@ async function measure() {
     (function frame() { px.fill(0xff000000 | (n++ * 2 & 255), 0, 800); ctx.putImageData(img, 0, 0); setTimeout(frame, 17); })();
     </script></body>`);
   await bare.waitForTimeout(1000);
-  const floor = await cpuShare(chromiumPid(), SECONDS);
+  const floor = await cpuShare(chromiumPid(), SECONDS, 'Chromium with the bare canvas');
   const bareRate = await bare.evaluate(() => n / (performance.now() / 1000));
   await bare.close();
 
@@ -392,7 +392,7 @@ async function measure() {
   const x = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x800x24', path.join(native, 'grutalha'), '--window',
     '--data', path.join(native, 'run'), '--user-dir', user], { stdio: 'ignore', detached: true });
   await new Promise((ok) => setTimeout(ok, 3000));
-  const desk = await cpuShare(x.pid, SECONDS);
+  const desk = await cpuShare(x.pid, SECONDS, 'the native window and its Xvfb');
   process.kill(-x.pid, 'SIGTERM');
   fs.rmSync(user, { recursive: true, force: true });
   const ratio = desk > 0 ? web / desk : Infinity;
@@ -415,7 +415,10 @@ function chromiumPid() {
   return process.pid;
 }
 
-// The CPU share of a process and all its descendants over `seconds`.
+// The CPU of a process and all its descendants: their own time and that of the
+// children they have waited for, so that a process that ends (a renderer or a
+// utility process Chromium lets go) still counts, through its parent, instead of
+// dropping out of the sum.
 function treeTicks(root) {
   const parent = new Map(), ticks = new Map();
   for (const d of fs.readdirSync('/proc')) {
@@ -424,20 +427,27 @@ function treeTicks(root) {
       const st = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
       const f = st.slice(st.lastIndexOf(')') + 2).split(' ');
       parent.set(+d, +f[1]);
-      ticks.set(+d, +f[11] + +f[12]);
+      ticks.set(+d, +f[11] + +f[12] + +f[13] + +f[14]);  // utime stime cutime cstime
     } catch { /* gone */ }
   }
   let total = 0;
+  const pids = new Set();
   for (const [pid, t] of ticks) {
-    for (let q = pid; q > 1; q = parent.get(q)) if (q === root) { total += t; break; }
+    for (let q = pid; q > 1; q = parent.get(q)) if (q === root) { total += t; pids.add(pid); break; }
   }
-  return total;
+  return { total, pids };
 }
-async function cpuShare(root, seconds) {
+// The share of a core the process tree took over `seconds`; says how many of
+// its processes started or ended meanwhile.
+async function cpuShare(root, seconds, what = '') {
   const hz = 100;
   const a = treeTicks(root);
   await new Promise((ok) => setTimeout(ok, seconds * 1000));
-  return (treeTicks(root) - a) / hz / seconds;
+  const b = treeTicks(root);
+  const ended = [...a.pids].filter((p) => !b.pids.has(p)).length;
+  const started = [...b.pids].filter((p) => !a.pids.has(p)).length;
+  if (what) console.log(`bench: ${what}: ${a.pids.size} processes, ${started} started and ${ended} ended in the ${seconds} s`);
+  return (b.total - a.total) / hz / seconds;
 }
 
 console.log(`web: ${passed} passed, ${failed} failed`);

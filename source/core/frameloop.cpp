@@ -94,8 +94,10 @@ void TROCATELAS() {
     NTIMER = static_cast<uint64_t>(std::floor(CLOCK() * 1000.0));
     int64_t espera = GJOGO.MSQUADRO - static_cast<int64_t>(NTIMER - ATIMER);
     if (espera <= 0) espera = 1;
-    if (plat::key_held(sc::LSHIFT) || plat::key_held(sc::RSHIFT)) espera = 1;  // Shift: fast forward
-    plat::sleep_ms(espera);
+    const bool depressa = plat::key_held(sc::LSHIFT) || plat::key_held(sc::RSHIFT);  // Shift: fast forward
+    if (depressa) espera = 1;
+    // Two frames a target: a real clock keeps them half a target apart.
+    plat::frame_wait(espera, 500.0 * static_cast<double>(GJOGO.MSQUADRO), depressa);
 }
 
 void LIMPATECLADO(int64_t flag) {

@@ -21,6 +21,11 @@ void ADIANTAPAGINAS() {
     for (raster::Image& p : PAGINA) p.create(800, 600, 0xFF000000u);
 }
 
+void DESENHOLIGADO(bool ligado) {
+    for (raster::Image& p : PAGINA) p.mudo = !ligado;
+}
+bool DESENHOLIGADO() { return !PAGINA[0].mudo; }
+
 void FECHATELA() { plat::close_screen(); }
 
 void DEFINEPAGINAS(int64_t trabalho, int64_t visivel) {

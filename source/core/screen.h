@@ -19,6 +19,11 @@ void ADIANTAPAGINAS();
 void FECHATELA();
 // Choose the work page and the visible page.
 void DEFINEPAGINAS(int64_t trabalho, int64_t visivel);
+// Whether the frames to come draw their pages. A runner that asks for no
+// picture of a frame turns drawing off for it (raster::Image::mudo): every screen
+// still runs as it stands, with everything it keeps besides the pixels.
+void DESENHOLIGADO(bool ligado);
+bool DESENHOLIGADO();
 // Sleep; while the work page is also the visible page, what was drawn is shown first.
 void DORME(int64_t ms);
 

@@ -82,6 +82,73 @@ struct AguasEsperando {
     const raster::Image* pronta[26][18] = {};  // and with the shimmer over it
 } ESPERA;
 
+// Still cells composed once (see CACHECELULAS): by background, object picture
+// (or none), whether the object hides the background, foreground and shimmer.
+// At most MAXCOMPOSTAS are made (4 KB each); past that cells are drawn in layers.
+bool CACHELIGADO = true;
+struct Composta {
+    uint64_t selos[4] = {};  // the stamps of the pictures it was made from
+    raster::Image img;
+};
+constexpr size_t MAXCOMPOSTAS = 1500;
+// By key, open addressing over a table never more than half full.
+struct Compostas {
+    static constexpr size_t N = 4096;
+    static constexpr uint64_t VAZIA = ~0ull;
+    std::unique_ptr<uint64_t[]> chaves;
+    std::unique_ptr<int32_t[]> onde;
+    std::vector<Composta> todas;
+    Composta* acha(uint64_t chave) {
+        if (!chaves) {
+            chaves.reset(new uint64_t[N]);
+            onde.reset(new int32_t[N]);
+            std::fill(chaves.get(), chaves.get() + N, VAZIA);
+            todas.reserve(MAXCOMPOSTAS);  // never moved: the pictures' addresses are kept
+        }
+        size_t h = static_cast<size_t>((chave * 0x9E3779B97F4A7C15ull) >> 52);
+        while (chaves[h] != VAZIA && chaves[h] != chave) h = (h + 1) & (N - 1);
+        if (chaves[h] == chave) return &todas[static_cast<size_t>(onde[h])];
+        if (todas.size() >= MAXCOMPOSTAS) return nullptr;
+        chaves[h] = chave;
+        onde[h] = static_cast<int32_t>(todas.size());
+        todas.emplace_back();
+        return &todas.back();
+    }
+} COMPOSTAS;
+
+// The cell's picture made of up to four layers drawn in the order the page gets
+// them; null when one of them is not a classified 32 x 32 picture (drawn in layers).
+const raster::Image* COMPOSTA(int64_t fundo, int64_t objeto, bool coberta, int64_t frente, int64_t brilho) {
+    const raster::Image* camadas[4] = {
+        coberta ? nullptr : &GBITMAP[fundo != 0 ? fundo : AGUA],
+        objeto >= 0 ? &GBITMAP[objeto] : nullptr,
+        frente != 0 ? &GBITMAP[24 + frente] : nullptr,
+        brilho >= 0 ? &GBITMAP[BRILHO + brilho] : nullptr,
+    };
+    uint64_t selos[4] = {};
+    for (int c = 0; c < 4; ++c) {
+        if (!camadas[c]) continue;
+        if (!TILE(*camadas[c])) return nullptr;
+        selos[c] = camadas[c]->stamp;
+    }
+    const uint64_t chave = static_cast<uint64_t>(fundo & 0xFF) | static_cast<uint64_t>(objeto + 1) << 8 |
+                           static_cast<uint64_t>(coberta) << 24 | static_cast<uint64_t>(frente & 0xFF) << 25 |
+                           static_cast<uint64_t>(brilho + 1) << 33;
+    Composta* achada = COMPOSTAS.acha(chave);
+    if (!achada) return nullptr;
+    Composta& c = *achada;
+    if (c.img.empty() || !std::equal(selos, selos + 4, c.selos)) {
+        c.img.create(32, 32, 0);
+        if (camadas[0]) raster::put(c.img, 0, 0, *camadas[0], Mode::Copy);
+        if (camadas[1]) raster::put(c.img, 0, 0, *camadas[1], Mode::Key);
+        if (camadas[2]) raster::put(c.img, 0, 0, *camadas[2], Mode::Alpha);
+        if (camadas[3]) raster::put(c.img, 0, 0, *camadas[3], Mode::Blend, ALFABRILHO);
+        raster::classify(c.img);
+        std::copy(selos, selos + 4, c.selos);
+    }
+    return &c.img;
+}
+
 // While the cells are drawn: the page rows from here down are covered at the end
 // by the status bar's picture, copied over the page's whole width, so a put that
 // starts there would not show (it is still listed, as drawn).
@@ -448,6 +515,8 @@ void PAINEL() {
 
 void GRAVADESENHOS(std::vector<TDESENHO>* destino) { GRAVACAO = destino; }
 
+void CACHECELULAS(bool ligado) { CACHELIGADO = ligado; }
+
 void DESENHA() {
     const int64_t st = GJOGO.STATUS;
     const bool editor = st == STATUSEDITOR;
@@ -463,12 +532,21 @@ void DESENHA() {
 
     // 3. Cells drawn: all of the view, or the 11 x 11 around the miner in the dark.
     const bool escura = GMINA.ESCURA != 0 && !editor;
+    // Without drawing only what the frame keeps besides pixels is done: the
+    // view, the shake's random draws, the miner's picture and place, the blasts'
+    // and floating points' count-down and the demo's captions.
+    const bool pixels = DESENHOLIGADO() || GRAVACAO;
     if (!escura) {
         v.C0 = 0, v.C1 = 25, v.R0 = 0, v.R1 = 17;
     } else {
-        raster::clear(TELA(), PRETO);
+        // Only what the last frame on this page lit goes back to black.
+        const raster::Image& t = TELA();
+        const bool so_tocado = t.fora_ok && t.fora == PRETO;
         if (GRAVACAO)
-            GRAVACAO->push_back({TDESENHO::CAIXA, nullptr, 0, 0, 0, 0, 800, 600, Mode::Copy, 255, PRETO});
+            GRAVACAO->push_back({TDESENHO::CAIXA, nullptr, so_tocado ? t.x0 : 0, so_tocado ? t.y0 : 0, 0, 0,
+                                 so_tocado ? t.x1 - t.x0 : t.w, so_tocado ? t.y1 - t.y0 : t.h, Mode::Copy, 255,
+                                 PRETO});
+        if (pixels) raster::clear_touched(TELA(), PRETO);
         v.C0 = std::max<int64_t>(GBONECO.X - v.CX - 5, 0);
         v.C1 = std::min<int64_t>(GBONECO.X - v.CX + 5, 25);
         v.R0 = std::max<int64_t>(GBONECO.Y - v.CY - 5, 0);
@@ -505,13 +583,77 @@ void DESENHA() {
     // Water cells wait for their shimmer (see AguasEsperando).
     const int64_t fase = (GJOGO.CICLO * 13) % BRILHOS;
     auto brilho = [&](int64_t i, int64_t j) { return ((fase + i + 6 * j) % BRILHOS + BRILHOS) % BRILHOS; };
+    if (!pixels) {
+        if (GBONECO.MORTE == 0 && st != STATUSFIMJOGO && st != STATUSVITORIA && st != STATUSTOP10) MINEIRO(v, L);
+        if (!editor) EXPLOSOES(v);
+        if (st == STATUSDEMO) LEGENDAS();
+        return;
+    }
     ESPERA = AguasEsperando{0, v.OX, v.OY, v.C0, v.C1, v.R0, v.R1, {}, {}, {}};
     const raster::Image& barra = GBITMAP[210];
     if (!editor && barra.keys != raster::Keys::Unknown && barra.w >= TELA().w && BARRAY + barra.h >= TELA().h)
         ESCONDIDAS = BARRAY;
+    // Still cells, composed once: nothing moving reaches them, the miner is not
+    // near, and everything drawn over the cells comes after them.
+    bool pronta[26][18] = {};
+    if (CACHELIGADO && !editor && !escura && !GRAVACAO) {
+        bool mexe[26][18] = {};
+        // Cells something reaches besides their own picture are drawn in layers,
+        // in the page's order: a moving object reaches every cell its picture
+        // covers on its way (a fall may be more than a cell on), and a picture
+        // larger than a cell the cells right of and below it.
+        auto alcanca = [&](int64_t i, int64_t j, int64_t n, int64_t dx, int64_t dy, bool movendo) {
+            if (n < 0 || n >= NBITMAPS) return;
+            const raster::Image& img = GBITMAP[n];
+            if (!movendo && img.w <= 32 && img.h <= 32) return;
+            const int64_t x = 32 * i + dx, y = 32 * j + dy;
+            const int64_t a0 = std::max(PISO(x / 32.0), v.C0), a1 = std::min(PISO((x + img.w - 1) / 32.0), v.C1);
+            const int64_t b0 = std::max(PISO(y / 32.0), v.R0), b1 = std::min(PISO((y + img.h - 1) / 32.0), v.R1);
+            for (int64_t a = a0; a <= a1; ++a)
+                for (int64_t b = b0; b <= b1; ++b) mexe[a][b] = true;
+        };
+        const int64_t PQ = GJOGO.PIXELSQUADRO;
+        for (int64_t i = v.C0; i <= v.C1; ++i)
+            for (int64_t j = v.R0; j <= v.R1; ++j) {
+                const int64_t fundo = FUNDO(v.CX + i, v.CY + j), frente = FRENTE(v.CX + i, v.CY + j);
+                alcanca(i, j, fundo != 0 ? fundo : AGUA, 0, 0, false);
+                if (frente != 0) alcanca(i, j, 24 + frente, 0, 0, false);
+                if (fundo == 0) alcanca(i, j, BRILHO + brilho(i, j), 0, 0, false);
+                const TOBJECT& o = GOBJECT(v.CX + i, v.CY + j);
+                if (o.OBJETO >= NKINDS) continue;
+                const bool movendo = o.CAINDO == 1 || o.EMPURRAO == 1 || o.EMPURRAO == 2;
+                const int64_t dx = o.CAINDO == 1 ? 0 : o.EMPURRAO == 1 ? o.CONTADOR * PQ : o.EMPURRAO == 2 ? -o.CONTADOR * PQ : 0;
+                const int64_t dy = o.CAINDO == 1 ? o.CONTADOR * PQ : 0;
+                if (movendo) mexe[i][j] = true;
+                alcanca(i, j, GOBJECTDATA[o.OBJETO].IMAGEM, dx, dy, movendo);
+            }
+        // The miner and his tools reach no further than the cells around his own
+        // and around where he was last drawn (a move along one axis keeps the
+        // other pixel coordinate as it was).
+        const int64_t xp = PISO(GBONECO.XPIXEL / 32.0), yp = PISO(GBONECO.YPIXEL / 32.0);
+        const int64_t i0 = std::max(std::min(GBONECO.X, xp) - 1 - v.CX, v.C0);
+        const int64_t i1 = std::min(std::max(GBONECO.X, xp) + 2 - v.CX, v.C1);
+        const int64_t j0 = std::max(std::min(GBONECO.Y, yp) - 1 - v.CY, v.R0);
+        const int64_t j1 = std::min(std::max(GBONECO.Y, yp) + 2 - v.CY, v.R1);
+        for (int64_t i = i0; i <= i1; ++i)
+            for (int64_t j = j0; j <= j1; ++j) mexe[i][j] = true;
+        for (int64_t i = v.C0; i <= v.C1; ++i)
+            for (int64_t j = v.R0; j <= v.R1; ++j) {
+                if (mexe[i][j]) continue;
+                const int64_t mx = v.CX + i, my = v.CY + j;
+                const TOBJECT& o = GOBJECT(mx, my);
+                const int64_t b = FUNDO(mx, my);
+                const raster::Image* img =
+                    COMPOSTA(b, objetos && o.OBJETO < NKINDS ? GOBJECTDATA[o.OBJETO].IMAGEM : -1, coberta(i, j),
+                             st != STATUSTOP10 ? FRENTE(mx, my) : 0, b == 0 ? brilho(i, j) : -1);
+                if (!img) continue;
+                pronta[i][j] = true;
+                DESENHADIRETO(tela_x(i), tela_y(j), *img, 0, 0, 32, 32, Mode::Copy, 255);
+            }
+    }
     for (int64_t i = v.C0; i <= v.C1; ++i)
         for (int64_t j = v.R0; j <= v.R1; ++j) {
-            if (coberta(i, j)) continue;
+            if (pronta[i][j] || coberta(i, j)) continue;
             const int64_t b = FUNDO(v.CX + i, v.CY + j);
             if (b == 0 && ESPERABRILHO(i, j, AGUA, Mode::Copy, brilho(i, j))) continue;
             PUT(tela_x(i), tela_y(j), b != 0 ? b : AGUA, Mode::Copy);
@@ -523,7 +665,7 @@ void DESENHA() {
         for (int64_t i = v.C0; i <= v.C1; ++i)
             for (int64_t j = v.R0; j <= v.R1; ++j) {
                 const TOBJECT& o = GOBJECT(v.CX + i, v.CY + j);
-                if (o.OBJETO >= NKINDS) continue;  // no such kind: nothing to draw
+                if (pronta[i][j] || o.OBJETO >= NKINDS) continue;  // composed, or no such kind: nothing to draw
                 int64_t dx = 0, dy = 0;
                 if (o.CAINDO == 1)
                     dy = o.CONTADOR * PQ;
@@ -546,7 +688,7 @@ void DESENHA() {
         for (int64_t i = v.C0; i <= v.C1; ++i)
             for (int64_t j = v.R0; j <= v.R1; ++j) {
                 const int64_t f = FRENTE(v.CX + i, v.CY + j);
-                if (f != 0) PUT(tela_x(i), tela_y(j), 24 + f, Mode::Alpha);
+                if (f != 0 && !pronta[i][j]) PUT(tela_x(i), tela_y(j), 24 + f, Mode::Alpha);
             }
     }
 
@@ -554,7 +696,7 @@ void DESENHA() {
     // water and shimmer in one copy.
     for (int64_t i = v.C0; i <= v.C1; ++i)
         for (int64_t j = v.R0; j <= v.R1; ++j) {
-            if (FUNDO(v.CX + i, v.CY + j) != 0) continue;
+            if (pronta[i][j] || FUNDO(v.CX + i, v.CY + j) != 0) continue;
             if (ESPERA.base[i][j] > 0) {
                 ESPERA.base[i][j] = 0;
                 --ESPERA.n;

@@ -32,3 +32,11 @@ struct TDESENHO {
 // While set, DESENHA also appends what it draws to this list (nullptr stops it).
 // Numbers and floating points are listed as the digit puts they make.
 void GRAVADESENHOS(std::vector<TDESENHO>* destino);
+
+// The view's still cells come from pictures made once: a cell whose object
+// stands still, that nothing moving reaches and the miner is not near, is drawn
+// as one copy of its background, object, foreground and shimmer composed before
+// (kept by what they are, for as long as their pictures stay the same). The page
+// is byte for byte the one drawn layer by layer. On by default; tests and the
+// benchmark compare with it off.
+void CACHECELULAS(bool ligado);

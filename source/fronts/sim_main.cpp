@@ -22,6 +22,7 @@
 #include "fronts/dump.h"
 #include "fronts/folders.h"
 #include "app/startup.h"
+#include "core/screen.h"
 #include "core/world.h"
 #include "play/tape.h"
 #include "play/play.h"
@@ -41,10 +42,12 @@ namespace {
 
 const char* const USO =
     "usage: grutalha-sim [--data DIR] [--user-dir DIR] [--frames N] [--input FILE] [--shot F:FILE.png]... "
-    "[--dump F:FILE]... [--hash F]... [--no-midi] [--midi FILE]\n"
+    "[--dump F:FILE]... [--hash F]... [--draw] [--no-midi] [--midi FILE]\n"
     "       [--play-mine N | --play-custom N] [--tape FILE] [--run FILE] [--play-link LINK]";
 const char* const NOTAS =
     "  F counts page flips from 1; --shot 0:FILE is the loading screen at the end of start-up\n"
+    "  pages are drawn only for the flips a --shot or --hash asks for (every flip with --draw);\n"
+    "    everything else the game does is the same either way\n"
     "  --play-mine N / --play-custom N start a game at pack mine N / custom mine N instead of the menu\n"
     "  --tape FILE (with --play-mine or --play-custom) plays the mine from a solution tape and prints\n"
     "    mine=N completed=0|1 deaths=D score=S frames=F; exit 0 when completed without a death, 3 otherwise\n"
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
     std::string entrada;
     std::multimap<int64_t, std::string> fotos, despejos;
     bool sem_midi = false;
+    bool sempre_desenha = false;
     std::string arquivo_midi;
     std::string arquivo_fita;
     std::vector<std::string> pedidos_foto, pedidos_despejo;
@@ -136,6 +140,7 @@ int main(int argc, char** argv) {
     app.add_option("--hash", pedidos_hash, "Print the page shown after flip F as \"page F HASH\" (repeatable)")
         ->type_name("F")
         ->allow_extra_args(false);
+    app.add_flag("--draw", sempre_desenha, "Draw every page, even those no --shot or --hash asks for");
     app.add_flag("--no-midi", sem_midi, "Run as if no MIDI output could be opened");
     app.add_option("--midi", arquivo_midi, "Log every MIDI message to FILE as F HEX")->type_name("FILE");
     app.add_option("--tape", arquivo_fita, "Play the mine from a solution tape (with --play-mine or --play-custom)")
@@ -309,6 +314,15 @@ int main(int argc, char** argv) {
         }
     };
     headless::keep_shown(fotos.count(0) > 0);
+    // A frame's page is drawn only when a shot or a hash of it is asked for (or
+    // the loading screen's, until the first flip).
+    auto desenha_quadro = [&](int64_t f) {
+        if (sempre_desenha || fotos.count(f)) return true;
+        for (int64_t h : pedidos_hash)
+            if (h == f) return true;
+        return false;
+    };
+    DESENHOLIGADO(desenha_quadro(0) || desenha_quadro(1));
     headless::set_flip_hook([&](int64_t f, const raster::Image& pagina) {
         escreve_midi(f - 1);  // everything sent before this flip
         // Shot 0 is the loading screen as start-up left it.
@@ -328,6 +342,7 @@ int main(int argc, char** argv) {
                 erro("cannot write '" + it->second + "': " + motivo);
         }
         julga_fita(f);
+        DESENHOLIGADO(desenha_quadro(f + 1));
         if (quadros >= 0 && f >= quadros) {
             avisa_nao_escritos(f);
             std::fflush(stdout);

@@ -47,6 +47,12 @@ std::string dropped_file();
 double timer();
 // Blocks for that many milliseconds (the headless front only advances its clock).
 void sleep_ms(int64_t ms);
+// The frame loop's pause after a page flip. `espera` is what the loop's own
+// count leaves of its target; the headless front sleeps exactly that, so that a
+// script gives the same clock as ever. A front with a real clock keeps frames
+// `batida_us` apart instead, evenly, and shows only the pages that stay on screen
+// (platform/frame_pace.h); `depressa` is fast forward.
+void frame_wait(int64_t espera, double batida_us, bool depressa);
 
 // MIDI output (the default General MIDI device). open fails when no synthesiser
 // can be had; short_msg takes status | data1 << 8 | data2 << 16.

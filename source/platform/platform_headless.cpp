@@ -285,6 +285,10 @@ bool focus_lost() {
 
 double timer() { return static_cast<double>(S().clock_ms) / 1000.0; }
 
+// The loop's own count, as it always was: the virtual clock, the sleeps logged
+// and every page the same.
+void frame_wait(int64_t espera, double, bool) { sleep_ms(espera); }
+
 void sleep_ms(int64_t ms) {
     State& s = S();
     if (ms < 0) ms = 0;

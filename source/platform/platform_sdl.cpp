@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/arquivo.h"
+#include "platform/frame_pace.h"
 #include "platform/gamepad_map.h"
 #include "platform/image_io.h"
 #include "platform/key_fold.h"
@@ -32,6 +33,7 @@
 #include "platform/mouse_fold.h"
 #include "platform/page_scaler.h"
 #include "platform/platform.h"
+#include "platform/quiet_synth.h"
 #include "platform/scancodes.h"
 #include "platform/sdl_front.h"
 #include "platform/soundfont_check.h"
@@ -59,7 +61,9 @@ struct Front {
     rato::Dobra dobra;
     Uint64 t0 = 0;
     Uint32 last_pump = 0;
-    const raster::Image* shown = nullptr;
+    const raster::Image* shown = nullptr;  // the newest whole page (shown, or passed over)
+    ritmo::Compasso compasso;               // the frames' beat and which pages are shown
+    const raster::Image* pendente = nullptr;  // a flip's page passed over, until the next
     bool focus_lost = false;
     sdlfront::Configuracao cfg;
     int janela_w = 0, janela_h = 0, janela_x = -1, janela_y = -1;  // the last windowed size and place
@@ -630,12 +634,32 @@ void close_screen() {
     f.direto = false;
     f.window = nullptr;
     f.shown = nullptr;
+    f.pendente = nullptr;
     SDL_Quit();
     f.sdl_ok = false;
 }
 
-void present(const raster::Image& page, bool) {
+double agora_us() {
+    return 1e6 * static_cast<double>(SDL_GetPerformanceCounter() - F().t0) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void mostra_ja(const raster::Image& page) {
+    Front& f = F();
+    f.pendente = nullptr;
     show(page);
+    f.compasso.mostrou(agora_us());
+}
+
+void present(const raster::Image& page, bool flip) {
+    Front& f = F();
+    if (flip && !f.compasso.mostra(agora_us())) {
+        // The next flip follows at once: this page would hardly be seen. An
+        // exposure until then draws it.
+        f.pendente = f.shown = &page;
+    } else {
+        mostra_ja(page);
+    }
     pump();
 }
 
@@ -682,10 +706,27 @@ double timer() {
 }
 
 void sleep_ms(int64_t ms) {
-    F().dobra_teclas.dormiu();
+    Front& f = F();
+    f.dobra_teclas.dormiu();
+    // The game waits outside the frame loop: the last flip's page is what it shows.
+    if (f.pendente) mostra_ja(*f.pendente);
     // The frame's present has just pumped the events: once a millisecond is enough.
     pump_if_due();
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+void frame_wait(int64_t, double batida_us, bool depressa) {
+    Front& f = F();
+    f.dobra_teclas.dormiu();
+    pump_if_due();
+    const double e = f.compasso.espera(agora_us(), batida_us, depressa);
+    // Passed over, yet no frame follows soon after all: shown now.
+    if (f.pendente && e >= ritmo::Compasso::POUCO) mostra_ja(*f.pendente);
+    // To the nearest millisecond: the deadline moves by the exact beat, so the
+    // roundings never add up.
+    const auto ms = static_cast<Uint32>(std::lround(e / 1000.0));
+    if (ms > 0) SDL_Delay(ms);
+    f.compasso.acordou(agora_us());
 }
 
 // MIDI output: FluidSynth with Debian's General MIDI soundfont. The synthesiser is
@@ -706,7 +747,7 @@ struct Fluid {
     X(fluid_synth_sfload) X(fluid_synth_write_float) X(fluid_synth_handle_midi_event) X(new_fluid_midi_event)   \
     X(delete_fluid_midi_event) X(fluid_midi_event_set_type) X(fluid_midi_event_set_channel)                     \
     X(fluid_midi_event_set_pitch) X(fluid_midi_event_set_key) X(fluid_midi_event_set_velocity)                 \
-    X(fluid_synth_program_change)
+    X(fluid_synth_program_change) X(fluid_synth_get_active_voice_count)
 #define FLUID_POINTER(nome) decltype(&::nome) nome = nullptr;
     FLUID_CALLS(FLUID_POINTER)
 #undef FLUID_POINTER
@@ -747,6 +788,7 @@ struct Som {
     fluid_synth_t* synth = nullptr;
     SDL_AudioDeviceID device = 0;
     std::atomic<float> level{1.0f};
+    som::Repouso repouso;  // the audio thread's own
     // The synthesiser and its soundfont are made on a thread of their own while
     // start-up goes on. Until it is ready the audio callback plays silence and
     // the messages wait in order; if it fails they are dropped.
@@ -859,9 +901,16 @@ void SDLCALL render(void* dados, Uint8* stream, int len) {
         std::memset(stream, 0, static_cast<size_t>(len));
         return;
     }
+    // Nothing sounds and the tails have died away: silence, without rendering
+    // it through the reverb and chorus.
+    if (a.repouso.dorme(FS().fluid_synth_get_active_voice_count(a.synth))) {
+        std::memset(stream, 0, static_cast<size_t>(len));
+        return;
+    }
     FS().fluid_synth_write_float(a.synth, frames, out, 0, 2, out, 1, 2);
     const float k = a.level.load(std::memory_order_relaxed);
     for (int i = 0; i < 2 * frames; ++i) out[i] = limita(out[i] * k);
+    a.repouso.rendeu(out, 2 * frames, FS().fluid_synth_get_active_voice_count(a.synth));
 }
 
 void libera_sinte() {

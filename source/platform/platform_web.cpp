@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_pace.h"
 #include "platform/gamepad_map.h"
 #include "platform/key_fold.h"
 #include "platform/mouse_fold.h"
@@ -34,6 +35,8 @@ struct Front {
     bool focus_lost = false;
     std::vector<uint8_t> rgba;  // the page as the canvas takes it
     const raster::Image* shown = nullptr;
+    ritmo::Compasso compasso;                 // the frames' beat and which pages are shown
+    const raster::Image* pendente = nullptr;  // a flip's page passed over, until the next
     std::function<void(int64_t)> hook;
     int64_t flips = 0;
 };
@@ -125,15 +128,37 @@ namespace webfront {
 void on_flip(std::function<void(int64_t)> hook) { F().hook = std::move(hook); }
 }  // namespace webfront
 
+// Until the browser's next animation frame (or a little past the time given,
+// when the page is hidden and the browser holds its animation frames back).
+EM_ASYNC_JS(void, web_proximo_quadro, (double ms), {
+    await new Promise(function(pronto) {
+        var relogio = 0;
+        var quadro = requestAnimationFrame(function() {
+            clearTimeout(relogio);
+            pronto();
+        });
+        relogio = setTimeout(function() {
+            cancelAnimationFrame(quadro);
+            pronto();
+        }, ms + 50);
+    });
+});
+
 // ------------------------------------------------------------ the contract
 namespace plat {
 
 bool open_screen(const std::string&) { return true; }
 void close_screen() {}
 
-void present(const raster::Image& page, bool flip) {
+namespace {
+
+double agora_us() { return 1000.0 * emscripten_get_now(); }
+
+// The page to the canvas.
+void pinta(const raster::Image& page) {
     Front& f = F();
-    if (page.w <= 0 || page.h <= 0) return;
+    f.pendente = nullptr;
+    f.compasso.mostrou(agora_us());
     const size_t n = static_cast<size_t>(page.w) * page.h;
     f.rgba.resize(n * 4);
     uint8_t* o = f.rgba.data();
@@ -156,6 +181,16 @@ void present(const raster::Image& page, bool flip) {
     }
     EM_ASM({ Module.grutalhaShow($0, $1, $2); }, f.rgba.data(), page.w, page.h);
     f.shown = &page;
+}
+
+}  // namespace
+
+void present(const raster::Image& page, bool flip) {
+    Front& f = F();
+    if (page.w <= 0 || page.h <= 0) return;
+    // A page the next flip replaces at once is passed over.
+    if (flip && !f.compasso.mostra(agora_us())) f.pendente = &page;
+    else pinta(page);
     if (flip) {
         ++f.flips;
         if (f.hook) f.hook(f.flips);
@@ -191,8 +226,31 @@ bool focus_lost() {
 
 double timer() { return emscripten_get_now() / 1000.0; }
 
+void frame_wait(int64_t, double batida_us, bool depressa) {
+    Front& f = F();
+    f.teclado.dormiu();
+    f.compasso.espera(agora_us(), batida_us, depressa);
+    // Frames start at the browser's animation frames: the next one is taken when
+    // the frame's deadline is less than half a beat away, so the game keeps its
+    // own pace (now and then two frames in one animation frame, the first not
+    // painted) and every page painted stays up for a whole animation frame.
+    double resta = f.compasso.proximo() - agora_us();
+    if (depressa || resta <= batida_us / 2) {
+        emscripten_sleep(0);  // behind: the browser still gets its turn
+    } else {
+        while (resta > batida_us / 2) {
+            if (f.pendente) pinta(*f.pendente);
+            web_proximo_quadro(resta / 1000.0);
+            resta = f.compasso.proximo() - agora_us();
+        }
+    }
+    f.compasso.acordou(agora_us());
+}
+
 void sleep_ms(int64_t ms) {
-    F().teclado.dormiu();
+    Front& f = F();
+    f.teclado.dormiu();
+    if (f.pendente) pinta(*f.pendente);
     // The browser's turn: its events arrive, the canvas is painted. Even a
     // zero wait yields, so that a loop polling for a key never starves them.
     emscripten_sleep(static_cast<unsigned>(ms < 0 ? 0 : ms));

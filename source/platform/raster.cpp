@@ -35,6 +35,25 @@ void Image::create(int width, int height, uint32_t fill) {
     h = height;
     px.assign(static_cast<size_t>(w) * h, fill);
     keys = Keys::Unknown;
+    x0 = y0 = x1 = y1 = 0;
+    fora = fill;
+    fora_ok = true;
+}
+
+// The rectangle (w x h at x, y) may be drawn on.
+static void marca(Image& dst, int64_t x, int64_t y, int64_t w, int64_t h) {
+    const int64_t a = std::max<int64_t>(x, 0), b = std::max<int64_t>(y, 0);
+    const int64_t c = std::min<int64_t>(x + w, dst.w), d = std::min<int64_t>(y + h, dst.h);
+    if (a >= c || b >= d) return;
+    if (dst.x0 >= dst.x1) {
+        dst.x0 = static_cast<int>(a), dst.y0 = static_cast<int>(b), dst.x1 = static_cast<int>(c),
+        dst.y1 = static_cast<int>(d);
+        return;
+    }
+    dst.x0 = std::min(dst.x0, static_cast<int>(a));
+    dst.y0 = std::min(dst.y0, static_cast<int>(b));
+    dst.x1 = std::max(dst.x1, static_cast<int>(c));
+    dst.y1 = std::max(dst.y1, static_cast<int>(d));
 }
 
 void classify(Image& img) {
@@ -384,6 +403,8 @@ bool use_wide_rows(bool on) {
 
 void put(Image& dst, int64_t x, int64_t y, const Image& src, int64_t sx, int64_t sy, int64_t sw,
          int64_t sh, Mode mode, int n) {
+    if (dst.mudo) return;
+    marca(dst, x, y, sw, sh);
     // The most common put, a whole tile copied inside the page, goes straight to
     // its rows.
     if (sw == 32 && sh == 32 && src.w == 32 && src.h == 32 && (sx | sy) == 0 && x >= 0 && y >= 0 &&
@@ -439,7 +460,9 @@ void put(Image& dst, int64_t x, int64_t y, const Image& src, Mode mode, int n) {
 }
 
 void pset(Image& dst, int64_t x, int64_t y, uint32_t c) {
+    if (dst.mudo) return;
     if (x < 0 || y < 0 || x >= dst.w || y >= dst.h) return;
+    marca(dst, x, y, 1, 1);
     dst.row(static_cast<int>(y))[x] = c;
 }
 
@@ -463,6 +486,7 @@ static void row_fill(uint32_t* d, size_t n, uint32_t c) {
 }
 
 void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
+    if (dst.mudo) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     x1 = std::max<int64_t>(x1, 0);
@@ -470,6 +494,7 @@ void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32
     x2 = std::min<int64_t>(x2, dst.w - 1);
     y2 = std::min<int64_t>(y2, dst.h - 1);
     if (x1 > x2 || y1 > y2) return;
+    marca(dst, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
     for (int64_t y = y1; y <= y2; ++y) {
         uint32_t* d = dst.row(static_cast<int>(y));
         row_fill(d + x1, static_cast<size_t>(x2 - x1 + 1), c);
@@ -477,6 +502,7 @@ void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32
 }
 
 void box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
+    if (dst.mudo) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     fill_box(dst, x1, y1, x2, y1, c);
@@ -486,6 +512,7 @@ void box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c)
 }
 
 void line(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c) {
+    if (dst.mudo) return;
     const int64_t dx = x2 > x1 ? x2 - x1 : x1 - x2, sx = x1 < x2 ? 1 : -1;
     const int64_t dy = y2 > y1 ? y1 - y2 : y2 - y1, sy = y1 < y2 ? 1 : -1;
     int64_t err = dx + dy;
@@ -500,6 +527,7 @@ void line(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c
 }
 
 void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c) {
+    if (dst.mudo) return;
     if (r < 0) return;
     for (int64_t dy = -r; dy <= r; ++dy) {
         // The widest dx with dx² + dy² <= r²: the square root, then made exact.
@@ -512,11 +540,25 @@ void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c) {
 }
 
 void clear(Image& dst, uint32_t c) {
+    if (dst.mudo) return;
     row_fill(dst.px.data(), dst.px.size(), c);
     dst.keys = Keys::Unknown;
+    dst.x0 = dst.y0 = dst.x1 = dst.y1 = 0;
+    dst.fora = c;
+    dst.fora_ok = true;
+}
+
+void clear_touched(Image& dst, uint32_t c) {
+    if (dst.mudo) return;
+    if (!dst.fora_ok || dst.fora != c) return clear(dst, c);
+    for (int y = dst.y0; y < dst.y1; ++y) row_fill(dst.px.data() + static_cast<size_t>(y) * dst.w + dst.x0,
+                                                 static_cast<size_t>(dst.x1 - dst.x0), c);
+    dst.keys = Keys::Unknown;
+    dst.x0 = dst.y0 = dst.x1 = dst.y1 = 0;
 }
 
 void text(Image& dst, int64_t x, int64_t y, const std::string& s) {
+    if (dst.mudo) return;
     for (unsigned char ch : s) {
         for (int row = 0; row < 16; ++row) {
             const unsigned char bits = BUILTIN_FONT[ch][row];

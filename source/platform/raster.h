@@ -26,6 +26,15 @@ struct Image {
     // picture made from this one can tell, while keys is known, that this one
     // has not changed since (any change forgets keys; a copy brings its own).
     uint64_t stamp = 0;
+    // A page nobody will look at (the headless runner asked for no picture of
+    // it): the drawing calls below leave it as it is.
+    bool mudo = false;
+    // The rectangle the drawing calls below have touched since the image was made
+    // or cleared ([x0, x1) x [y0, y1), empty when x0 >= x1); every pixel outside it
+    // is still `fora` (when fora_ok). Code that writes px directly clears again.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    uint32_t fora = 0;
+    bool fora_ok = false;
 
     Image() = default;
     Image(int width, int height, uint32_t fill = 0) { create(width, height, fill); }
@@ -73,6 +82,9 @@ void box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c)
 void fill_box(Image& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t c);  // corners inclusive
 void fill_circle(Image& dst, int64_t cx, int64_t cy, int64_t r, uint32_t c);
 void clear(Image& dst, uint32_t c = 0xFF000000u);
+// The same page as clear, filling only what was touched since the image was last
+// all c (everything, when it never was).
+void clear_touched(Image& dst, uint32_t c = 0xFF000000u);
 
 // The built-in fixed 8x16 font, white, transparent background. Latin-1 bytes.
 void text(Image& dst, int64_t x, int64_t y, const std::string& s);

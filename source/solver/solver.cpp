@@ -199,6 +199,18 @@ Replay replay(const minefile::Mine& mine, const std::string& tokens, const ESTAD
     // The proof is the whole game: the whole gravity pass and the whole frame.
     GRAVIDADEMODO(GravidadeModo::Inteira);
     if (!start_from(mine, snapshot, erro)) return r;
+    // The whole play screen without its pixels, as grutalha-sim plays a tape.
+    struct ComoOSim {
+        decltype(GSTATUS[0].TELA) antes = GSTATUS[STATUSJOGO].TELA;
+        ComoOSim() {
+            GSTATUS[STATUSJOGO].TELA = QUADROJOGO;
+            DESENHOLIGADO(false);
+        }
+        ~ComoOSim() {
+            GSTATUS[STATUSJOGO].TELA = antes;
+            DESENHOLIGADO(true);
+        }
+    } como_o_sim;
     GFITA = tokens;
     GFITAACABOU = false;
     int64_t fim_da_fita = -1;

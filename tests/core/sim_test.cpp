@@ -318,3 +318,52 @@ TEST_F(Sim, AKeyHeldForeverIsReportedNotAHang) {
     write(dir / "in.txt", "0 press 28\n");
     EXPECT_EQ(run(run_dir() + " --input " + (dir / "in.txt").string()), 4);
 }
+
+// Pages are drawn only for the flips a shot or a hash asks for: the pages asked
+// for, the tape's result, the MIDI log and the state at the end are the same as
+// when every page is drawn, on screens and mines that draw in every way (the
+// menu into the idle demo, a lit and a dark mine from their tapes, play into
+// game over and the name entry).
+TEST_F(Sim, PagesDrawnOnlyWhenAskedAreThoseOfEveryPageDrawn) {
+    write(dir / "over.txt", "10 press 77\n45 release 77\n60 tap 1 1\n100 tap 57 1\n110 tap 57 1\n120 tap 1 1\n"
+                            "160 tap 57 1\n170 tap 57 1\n180 tap 1 1\n220 tap 57 1\n260 tap 57 1\n270 type ANA\n"
+                            "280 tap 28 1\n");
+    const std::string minas = std::string(GRUTALHA_SOURCE_DIR) + "/data/mines/";
+    const struct {
+        const char* caso;
+        std::string args;
+        std::vector<int> flips;
+    } casos[] = {
+        {"menu and demo", "--frames 900", {1, 2, 3, 240, 241, 500, 650, 651, 899}},
+        {"lit mine's tape", "--play-mine 50 --tape " + minas + "050-grutalha.tape --frames 1500",
+         {1, 2, 400, 401, 1000, 1499}},
+        {"dark mine's tape", "--play-mine 13 --tape " + minas + "013-lights-out.tape", {1, 2, 300, 301, 302, 489}},
+        {"game over and the table", "--play-mine 1 --input " + (dir / "over.txt").string() + " --frames 320",
+         {1, 59, 61, 101, 221, 222, 230, 265, 275, 290, 319}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::string saidas[2], midi[2], fim[2];
+        for (int i = 0; i < 2; ++i) {
+            const fs::path usuario = dir / "u", m = dir / "midi.txt", d = dir / "fim.txt";
+            fs::remove_all(usuario);
+            fs::create_directories(usuario);
+            std::string args = run_dir() + " --user-dir " + usuario.string() + " " + c.args + " --midi " +
+                               m.string() + (i == 1 ? " --draw" : "");
+            for (int f : c.flips) args += " --hash " + std::to_string(f);
+            args += " --dump " + std::to_string(c.flips.back()) + ":" + d.string();
+            const int codigo = run(args);
+            EXPECT_TRUE(codigo == 0 || codigo == 3) << codigo;
+            saidas[i] = read(dir / "out.txt");
+            midi[i] = read(m);
+            fim[i] = read(d);
+        }
+        size_t paginas = 0;
+        for (size_t p = saidas[0].find("page "); p != std::string::npos; p = saidas[0].find("\npage ", p + 1)) ++paginas;
+        EXPECT_EQ(paginas, c.flips.size()) << saidas[0];
+        EXPECT_EQ(saidas[0], saidas[1]);
+        EXPECT_EQ(midi[0], midi[1]);
+        EXPECT_FALSE(fim[0].empty());
+        EXPECT_EQ(fim[0], fim[1]);
+    }
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/frameloop.h"
@@ -236,6 +237,7 @@ TEST_F(Cena, ShimmerOverOnePictureInOnePassDrawsTheSameBytes) {
         EXPLOSAO[0] = explosao;
         RANDOMIZE(7);
         for (size_t i = 0; i < TELA().px.size(); ++i) TELA().px[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+        TELA().fora_ok = false;  // written straight into its pixels: nothing is known of them
         GRAVADESENHOS(lista);
         DESENHA();
         GRAVADESENHOS(nullptr);
@@ -546,6 +548,143 @@ TEST_F(Cena, EditorPanelMarksTheHoveredZoneAndTheSelectedItem) {
     DESENHA();
     EXPECT_EQ(px(169, 599), 0xFFFFFFFFu);
     EXPECT_EQ(px(204, 599), 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+namespace {
+
+// A dark mine clears only what was drawn on its page since it was last black:
+// frames of it on a page the menu's backdrop, a lit frame or a box over the
+// view had filled are those drawn on a fresh black page, as the miner walks
+// from one edge of the map to the other.
+TEST_F(Cena, ADarkFrameOnAUsedPageIsTheFrameOnABlackOne) {
+    GMINA.ESCURA = 1;
+    const struct {
+        const char* caso;
+        void (*antes)();
+    } casos[] = {
+        {"the menu's backdrop", [] { raster::fill_box(TELA(), 0, 0, 799, 599, COR(7)); }},
+        {"a lit frame",
+         [] {
+             GMINA.ESCURA = 0;
+             DESENHA();
+             GMINA.ESCURA = 1;
+         }},
+        {"a box over the view", [] { raster::fill_box(TELA(), 10, 10, 300, 200, COR(9)); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        PAGINA[0].create(800, 600, PRETO);
+        c.antes();
+        for (const int64_t x : {1, 5, 30, 50, 90, 98}) {
+            GBONECO.X = x;
+            DESENHA();
+            const std::vector<uint32_t> usada = TELA().px;
+            raster::Image& t = TELA();
+            t.create(800, 600, PRETO);
+            DESENHA();
+            EXPECT_TRUE(usada == t.px) << "x " << x;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Still cells drawn from their composed pictures give the page drawn layer by
+// layer, byte for byte: random pictures (some with key pixels, some not
+// classified, some foregrounds see-through, some larger than a cell), water, objects standing, falling
+// and pushed, the miner walking, digging and drilling by the edges of the view,
+// a blast shaking it, over many frames of the shimmer, in play, the demo, the
+// map view and the top 10's backdrop; and again after a picture changed.
+TEST_F(Cena, StillCellsFromComposedPicturesAreTheLayeredPage) {
+    uint32_t semente = 99;
+    auto proximo = [&] { return semente = semente * 1664525u + 1013904223u; };
+    for (int n = 1; n < NBITMAPS; ++n) {
+        for (uint32_t& p : GBITMAP[n].px) {
+            p = proximo() | 0xFF000000u;
+            if (n % 3 == 1 && proximo() % 5 == 0) p = 0xFFFF00FFu;
+            if (n >= 25 && n <= 36) p = (p & 0x00FFFFFFu) | (proximo() % 3) * 0x7F000000u;
+        }
+        if (n % 17 != 5) raster::classify(GBITMAP[n]);  // a few never classified
+    }
+    // Pictures larger than a cell: an object's and a foreground's.
+    for (const int n : {static_cast<int>(GOBJECTDATA[7].IMAGEM), 24 + 5}) {
+        GBITMAP[n].create(40, 36, 0);
+        for (uint32_t& p : GBITMAP[n].px) p = proximo() % 4 == 0 ? 0xFFFF00FFu : proximo() | 0xFF000000u;
+        raster::classify(GBITMAP[n]);
+    }
+    for (int y = 0; y <= 59; ++y)
+        for (int x = 0; x <= 99; ++x) {
+            FUNDO(x, y) = (x + 2 * y) % 3 != 0 ? 0 : static_cast<uint8_t>(1 + (x * y) % 20);
+            TOBJECT& o = GOBJECT(x, y);
+            o = TOBJECT{};
+            o.OBJETO = (x * 7 + y * 3) % 4 == 0 ? 0 : static_cast<uint8_t>(1 + (x * 5 + y) % 40);
+            // Counts past a cell's frames too (a fall more than a cell on).
+            if ((x + y) % 9 == 0) o.CAINDO = 1, o.CONTADOR = static_cast<uint8_t>(1 + x % 11);
+            else if ((x * y) % 11 == 1) o.EMPURRAO = static_cast<uint8_t>(1 + x % 2), o.CONTADOR = static_cast<uint8_t>(1 + y % 10);
+            FRENTE(x, y) = (x * y) % 7 == 4 ? static_cast<uint8_t>(1 + x % 12) : 0;
+        }
+    const struct {
+        const char* caso;
+        int64_t status, x, y, movimento, passo, picaretando, brocando;
+        bool explosao;
+    } casos[] = {
+        {"walking right", STATUSJOGO, 40, 20, 1, 3, 0, 0, false},
+        {"climbing at the top", STATUSJOGO, 30, 3, 3, 5, 0, 0, false},
+        {"digging down", STATUSJOGO, 60, 30, 0, 0, 4, 0, false},
+        {"drilling by the right edge", STATUSJOGO, 97, 40, 0, 0, 0, 5, false},
+        {"falling by the left edge, a blast shaking", STATUSJOGO, 2, 50, 4, 6, 0, 0, true},
+        {"the demo", STATUSDEMO, 50, 30, 2, 2, 0, 0, false},
+        {"the top 10's backdrop", STATUSTOP10, 50, 30, 0, 0, 0, 0, false},
+        {"the map view", STATUSMAPA, 45, 25, 0, 0, 0, 0, false},
+    };
+    MAPX = 30;  // where the map view and the top 10 look
+    MAPY = 20;
+    auto pagina = [&](bool cache) {
+        CACHECELULAS(cache);
+        raster::Image& t = TELA();
+        for (size_t i = 0; i < t.px.size(); ++i) t.px[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u);
+        t.fora_ok = false;
+        RANDOMIZE(5);
+        const TBONECO b = GBONECO;
+        const auto explosoes = std::to_array(EXPLOSAO);
+        DESENHA();
+        GBONECO = b;
+        std::copy(explosoes.begin(), explosoes.end(), std::begin(EXPLOSAO));
+        CACHECELULAS(true);
+        return t.px;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        GJOGO.STATUS = c.status;
+        GBONECO.X = c.x;
+        GBONECO.Y = c.y;
+        GBONECO.MOVIMENTO = c.movimento;
+        GBONECO.PASSO = c.passo;
+        GBONECO.PICARETANDO = c.picaretando;
+        GBONECO.BROCANDO = c.brocando;
+        GBONECO.LADOFERRAMENTA = 1;
+        EXPLOSAO[0] = c.explosao ? TEXPLOSAO{3, 50, 2, 3} : TEXPLOSAO{};
+        for (int64_t ciclo = 0; ciclo < 24; ++ciclo) {
+            GJOGO.CICLO = ciclo;
+            const auto camadas = pagina(false);
+            const auto compostas = pagina(true);
+            size_t k = 0;
+            while (k < camadas.size() && camadas[k] == compostas[k]) ++k;
+            EXPECT_EQ(k, camadas.size()) << "cycle " << ciclo << " first at x " << k % 800 << " y " << k / 800
+                                         << " view " << GVISTA.CX << "," << GVISTA.CY << " " << GVISTA.OX << ","
+                                         << GVISTA.OY;
+        }
+    }
+    // A changed picture (the water) is composed anew.
+    GJOGO.STATUS = STATUSJOGO;
+    for (uint32_t& p : GBITMAP[237].px) p ^= 0x00123456u;
+    raster::classify(GBITMAP[237]);
+    const auto camadas = pagina(false);
+    EXPECT_TRUE(pagina(true) == camadas);
 }
 
 }  // namespace

@@ -293,3 +293,53 @@ TEST(Raster, FilledBoxesCoverExactlyTheirSpan) {
     raster::clear(page, 0xFFABCDEFu);
     for (uint32_t p : page.px) EXPECT_EQ(p, 0xFFABCDEFu);
 }
+
+// Clearing only what was touched leaves the same page as clearing it all, after
+// every kind of drawing (clipped or not), and after a clear in another colour;
+// a page nobody looks at is left as it is.
+TEST(Raster, ClearingWhatWasTouchedGivesTheClearedPage) {
+    constexpr uint32_t PRETO = 0xFF000000u, COR = 0xFF336699u;
+    Image tile(32, 32, 0x80FFFFFFu);
+    const struct {
+        const char* caso;
+        void (*desenha)(Image&, const Image&);
+    } casos[] = {
+        {"nothing", [](Image&, const Image&) {}},
+        {"a tile", [](Image& p, const Image& t) { raster::put(p, 100, 40, t, Mode::Copy); }},
+        {"tiles off every edge",
+         [](Image& p, const Image& t) {
+             for (const auto& [x, y] : {std::pair{-20, 10}, {790, -5}, {300, 590}, {-31, -31}, {799, 599}})
+                 raster::put(p, x, y, t, Mode::Alpha);
+         }},
+        {"part of a picture", [](Image& p, const Image& t) { raster::put(p, 5, 7, t, 8, 8, 10, 3, Mode::Blend, 90); }},
+        {"shapes and text",
+         [](Image& p, const Image&) {
+             raster::pset(p, 3, 599, COR);
+             raster::line(p, 10, 500, 400, 20, COR);
+             raster::box(p, 600, 100, 700, 200, COR);
+             raster::fill_box(p, 790, 590, 900, 700, COR);
+             raster::fill_circle(p, 0, 300, 40, COR);
+             raster::text(p, 200, 580, "Grutalha");
+         }},
+        {"cleared in another colour first",
+         [](Image& p, const Image& t) {
+             raster::clear(p, COR);
+             raster::put(p, 50, 50, t, Mode::Copy);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Image p(800, 600, PRETO);
+        raster::put(p, 400, 300, tile, Mode::Copy);  // the frame before
+        raster::clear_touched(p, PRETO);
+        c.desenha(p, tile);
+        raster::clear_touched(p, PRETO);
+        EXPECT_EQ(p.px, Image(800, 600, PRETO).px);
+    }
+    Image mudo(8, 8, COR);
+    mudo.mudo = true;
+    raster::put(mudo, 0, 0, tile, Mode::Copy);
+    raster::clear_touched(mudo, PRETO);
+    raster::clear(mudo, PRETO);
+    EXPECT_EQ(mudo.px, Image(8, 8, COR).px);
+}
