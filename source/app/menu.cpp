@@ -133,6 +133,7 @@ void TELAMENU() {
     if (GAVISOMENU != 0) {
         // The message takes the first key or click; the menu waits behind it.
         MOSTRAAVISO();
+        DICATECLA(true);
         if ((!GKEY.empty() && NOVA()) || GMBDOWN == 1) GAVISOMENU = 0;
         if (CLOCK() > GDEMOTIMER + 8.0) INICIADEMO();
         return;

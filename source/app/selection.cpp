@@ -156,6 +156,7 @@ void TELAVOLUME() {
 void MINANOVA() {
     LIMPAMINA();
     CLEAREDITORMINE();
+    ARQUIVOPROPRIO("");
     MUDASTATUS(STATUSEDITOR);
     GJOGO.EDMODO = 0;
 }
@@ -180,6 +181,7 @@ void ESCOLHEPERSONALIZADA(int64_t m, bool editar) {
         GUARDAFALHA();
         return;
     }
+    ARQUIVOPROPRIO(ARQUIVOMINA(m));
     // The click that chose the mine must not also draw in the editor.
     for (;;) {
         GETMOUSESTATE();

@@ -2,6 +2,7 @@
 // screen: a new screen gets its status number in core/world.h and its line here.
 #include "app/app.h"
 
+#include "app/help.h"
 #include "app/journal.h"
 #include "app/menu.h"
 #include "app/selection.h"
@@ -41,6 +42,8 @@ void REGISTRASTATUS() {
     GSTATUS[STATUSDIARIO] =        {TELADIARIO,         ENTRADIARIO};
     GINICIOQUADRO = SILENCIA;
     GFIMQUADRO = MOSTRAFALHAS;
+    GAJUDA = AJUDA;        // F1 over every screen
+    GTECLAS = TELATECLAS;  // F2 in the main menu
     GFIMCORRIDA = [](const TCORRIDA& c) { GUARDACORRIDA(c); };
     GQUADROASSISTIR = QUADROASSISTIR;
 }

@@ -32,10 +32,57 @@ void REINICIAQUADRO() {
     MOUSEANTX = MOUSEANTY = MOUSEANTB = MOUSEANTW = 0;
 }
 
+void (*GAJUDA)() = nullptr;
+void (*GTECLAS)() = nullptr;
+int64_t GAJUDACONTEXTO = AJUDATELA;
+
+namespace {
+bool NAAJUDA = false;  // the help (or the keys screen) is open: no second one over it
+
+// Runs one of the screens over the screen at hand; the clock stands still meanwhile.
+void SOBRE(void (*tela)()) {
+    if (!tela || NAAJUDA) return;
+    NAAJUDA = true;
+    const double antes = plat::timer();
+    tela();
+    if (RELOGIOINICIADO) RELOGIOZERO += plat::timer() - antes;
+    NAAJUDA = false;
+}
+}  // namespace
+
 std::string LETECLA() {
     std::string k = plat::next_key();
     if (k == sc::CLOSE_REQUEST) GPEDIUFECHAR = true;
+    if (k == sc::queued_code(sc::F1)) {
+        SOBRE(GAJUDA);
+        return "";
+    }
+    if (k == sc::queued_code(sc::F2)) {
+        if (GJOGO.STATUS == STATUSMENU && GAJUDACONTEXTO == AJUDATELA) SOBRE(GTECLAS);
+        return "";
+    }
     return k;
+}
+
+namespace {
+int64_t TROCAS = 0;  // page flips so far
+}  // namespace
+
+std::string ESVAZIATECLA() {
+    std::string k = plat::next_key();
+    if (k == sc::CLOSE_REQUEST) GPEDIUFECHAR = true;
+    if (k == sc::queued_code(sc::F1) || k == sc::queued_code(sc::F2)) return "\xFF?";  // not empty: the emptying goes on
+    return k;
+}
+
+double ESPERANDO(bool esperando) {
+    static int64_t ultima = -2;  // the flip count at the last waiting frame
+    static double desde = 0;
+    const double agora = CLOCK();
+    // A wait goes on only from one frame to the next.
+    if (!esperando || ultima + 1 < TROCAS || ultima > TROCAS) desde = agora;
+    ultima = esperando ? TROCAS : -2;
+    return agora - desde;
 }
 
 double CLOCK() {
@@ -87,6 +134,7 @@ void GETMOUSESTATE() {
 }
 
 void TROCATELAS() {
+    ++TROCAS;
     DEFINEPAGINAS(1 - SCRATIVA, SCRATIVA);
     plat::present(PAGINA[SCRATIVA], true);
     SCRATIVA = 1 - SCRATIVA;
@@ -117,7 +165,7 @@ void LIMPATECLADO(int64_t flag) {
         plat::sleep_ms(1);
         if (!algum) break;
     }
-    while (!LETECLA().empty()) plat::sleep_ms(1);
+    while (!ESVAZIATECLA().empty()) plat::sleep_ms(1);
 }
 
 TSTATUS GSTATUS[NSTATUS];

@@ -20,8 +20,41 @@ double CLOCK();
 // through here so that a close request taken by a loop that empties or reads the
 // keyboard is remembered, and the frame loop still ends at its next frame.
 std::string LETECLA();
+// The same for a loop that only empties the queue: F1 and F2 there are dropped
+// (they came before the screen that empties it was shown), never run.
+std::string ESVAZIATECLA();
 extern bool GPEDIUFECHAR;
 void TROCATELAS();
+
+// The help over every screen: F1 (the help action) in the key queue runs GAJUDA
+// (set by the app) inside LETECLA, which then gives "" as if no key had come;
+// the clock (CLOCK) stands still while it is open. F2 in the main menu runs
+// GTECLAS (the keys-and-buttons screen); elsewhere it is no key at all.
+// GAJUDACONTEXTO names what waits for a key when it is not the screen of
+// GJOGO.STATUS itself: a dialog sets it while it runs.
+enum : int64_t {
+    AJUDATELA = 0,     // the screen of the status
+    AJUDASIMNAO = 1,   // a yes/no question
+    AJUDANUMERO = 2,   // a number typed into a prompt
+    AJUDAAVISO = 3,    // a message that waits for a key
+    AJUDATECLAS = 4,   // the keys-and-buttons screen
+    AJUDANOME = 5,     // a name typed for the top-10
+};
+extern void (*GAJUDA)();
+extern void (*GTECLAS)();
+extern int64_t GAJUDACONTEXTO;
+// Sets GAJUDACONTEXTO for as long as it lives.
+struct CONTEXTOAJUDA {
+    int64_t antes;
+    explicit CONTEXTOAJUDA(int64_t c) : antes(GAJUDACONTEXTO) { GAJUDACONTEXTO = c; }
+    ~CONTEXTOAJUDA() { GAJUDACONTEXTO = antes; }
+    CONTEXTOAJUDA(const CONTEXTOAJUDA&) = delete;
+    CONTEXTOAJUDA& operator=(const CONTEXTOAJUDA&) = delete;
+};
+// How long the game has been waiting for a key (s) at the screen that asks: the
+// waits call it every frame with `esperando` true, and it counts from the first
+// such frame (false starts it again). For the "press a key" hint.
+double ESPERANDO(bool esperando);
 
 // The token of the keys held now ("" when none).
 std::string LETECLAS();

@@ -1,12 +1,14 @@
 #include "draw/boxes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/frameloop.h"
 #include "core/images.h"
 #include "core/screen.h"
 #include "core/world.h"
 #include "settings/language.h"
+#include "settings/notices.h"
 #include "draw/text.h"
 
 void DRAWBACKGROUND() {
@@ -117,4 +119,19 @@ void MENSAGEM(int64_t s, int64_t k, const std::string& linha1, const std::string
         if (cx - 67 < GMX && GMX < cx - 9) MOUSESIMNAO = 1;
         else if (cx + 9 < GMX && GMX < cx + 67) MOUSESIMNAO = 2;
     }
+}
+
+void DICATECLA(bool esperando) {
+    const double t = ESPERANDO(esperando);
+    if (!esperando || t < 3.0 || static_cast<int64_t>(std::floor(2.0 * t)) % 2 != 0) return;
+    DESENHADICA();
+}
+
+void DESENHADICA() {
+    raster::Image& tela = TELA();
+    raster::fill_box(tela, 710, 548, 797, 597, 0xFF101820u);
+    raster::box(tela, 710, 548, 797, 597, 0xFFE0B040u);
+    const std::string l1 = TEXTONOSSO("hint.key.1", "press"), l2 = TEXTONOSSO("hint.key.2", "a key");
+    ESCREVE(l1, 754 - LARGTEXTO(l1, 0) / 2, 551, 0, 0);
+    ESCREVE(l2, 754 - LARGTEXTO(l2, 0) / 2, 573, 0, 0);
 }

@@ -12,6 +12,7 @@ void LIMPA() { raster::clear(TELA(), 0xFF000000u); }
 bool SETA(const std::string& k) { return k == "\xFFH" || k == "\xFFP" || k == "\xFFK" || k == "\xFFM"; }
 
 void SIMNAO(int64_t estilo, const std::string& l1, const std::string& l2, bool contaciclo) {
+    CONTEXTOAJUDA ajuda(AJUDASIMNAO);
     GLMKEY.clear();
     while (GLMKEY != " " && GLMKEY != "\r" && GLMKEY != "\x1b" && !GPEDIUFECHAR) {
         LIMPA();

@@ -9,6 +9,7 @@
 #include "core/world.h"
 #include "draw/scene.h"
 #include "draw/text.h"
+#include "settings/notices.h"
 
 // The dialogs of modes 3, 8 and 9 (save.cpp).
 void SAIPARALISTA();
@@ -281,14 +282,61 @@ void EDITA() {
     GOBJECT(GBONECO.X, GBONECO.Y).OBJETO = 0;
 }
 
+namespace {
+
+const char* const FERRAMENTAS[19][2] = {
+    {"", ""},
+    {"", ""},
+    {"tool.first", "First items of the palette"},
+    {"tool.previous", "Previous item"},
+    {"tool.next", "Next item"},
+    {"tool.last", "Last items of the palette"},
+    {"tool.scroll", "Scroll bar of the palette"},
+    {"tool.palette", "Palette: what the mouse draws"},
+    {"tool.clear", "Clear the whole mine"},
+    {"tool.list", "Back to the list of mines"},
+    {"tool.move", "Move the whole mine (arrows)"},
+    {"tool.save", "Save the mine"},
+    {"tool.show", "Layers shown"},
+    {"tool.grid", "Grid"},
+    {"tool.erase", "Erase a rectangle"},
+    {"tool.test", "Test play"},
+    {"tool.undo", "Undo"},
+    {"tool.redo", "Redo"},
+    {"tool.menu", "Back to the main menu"},
+};
+
+// The name of the tool under a mouse that has rested there for a moment, in
+// the row of the palette's scroll bar.
+void NOMESOBMOUSE() {
+    static int64_t zona = 0;
+    static double desde = 0;
+    if (POSMOUSE != zona || GMMOVE == 1 || GMB != 0) {
+        zona = POSMOUSE;
+        desde = CLOCK();
+    }
+    if (GJOGO.EDMODO != EDEDITANDO || zona < 2 || zona > 18 || CLOCK() - desde < 0.6) return;
+    const std::string nome = NOMEFERRAMENTA(zona);
+    raster::fill_box(TELA(), 47, 545, 563, 563, 0xFF101820u);
+    raster::box(TELA(), 47, 545, 563, 563, 0xFFE0B040u);
+    ESCREVE(nome, 305 - LARGTEXTO(nome, 0) / 2, 545, 0, 0);
+}
+
+}  // namespace
+
+std::string NOMEFERRAMENTA(int64_t zona) {
+    if (zona < 2 || zona > 18) return "";
+    return TEXTONOSSO(FERRAMENTAS[zona][0], FERRAMENTAS[zona][1]);
+}
+
 void TELAEDITOR() {
     VESOLUCAO();
     if (GJOGO.STATUS != STATUSEDITOR) return;  // F6 went to test play
     EDITA();
-    if (GJOGO.STATUS == STATUSEDITOR) {
-        DESENHA();
-        DESENHASOLUCAO();
-    }
+    if (GJOGO.STATUS != STATUSEDITOR) return;
+    DESENHA();
+    DESENHASOLUCAO();
+    NOMESOBMOUSE();
 }
 
 void ENTRAEDITOR() {

@@ -8,6 +8,11 @@
 
 // Status 13, one frame: the editor's step, then the scene while still in it.
 void TELAEDITOR();
+// The name of the toolbar tool at mouse zone `zona` (POSMOUSEED's 2..18, the
+// palette 7 among them) in the player's language; "" for another zone. The
+// editor shows it in the panel while the mouse rests on the tool, the help
+// lists them all.
+std::string NOMEFERRAMENTA(int64_t zona);
 // One editor frame: mouse zone, the handler of the current mode, and the start
 // cell emptied of any object.
 void EDITA();
@@ -36,6 +41,9 @@ int64_t CLOSEUNSAVEDMINECONFIRMATION();
 // minas/mNNN.map; otherwise writes the test copy minas/teste.map with no
 // question. A mine without treasure is refused. True when a file was written.
 bool SALVAMINA(int64_t test);
+// The file the mine in the editor was read from or last saved to ("" for a new
+// mine): saving over it asks nothing, saving over another mine's file asks first.
+void ARQUIVOPROPRIO(const std::string& arquivo);
 // Mode 8: asks, writes the test copy and starts test play (status 4).
 void COMECATESTE();
 

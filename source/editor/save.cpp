@@ -5,6 +5,7 @@
 // close request of the window ends any of them at once.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "core/frameloop.h"
@@ -18,9 +19,12 @@
 #include "platform/platform.h"
 #include "play/lives.h"
 #include "settings/language.h"
+#include "settings/notices.h"
 #include "editor/editor.h"
 
 namespace {
+
+std::string PROPRIO;  // the mine's own file (ARQUIVOPROPRIO)
 
 constexpr uint32_t PRETO = 0xFF000000u;
 const std::string ENTER = "\r", ESC = "\x1b";
@@ -29,14 +33,37 @@ void LIMPA() { raster::clear(TELA(), PRETO); }
 
 // Waits for a key (or a close request), checking every millisecond; with
 // `esvazia` the keys already queued are thrown away first.
+// After 3 s the "press a key" hint blinks over the page shown, drawn on the
+// work page and shown between the frames (no flip: the frame count stays).
 void ESPERATECLA(bool esvazia) {
     if (esvazia)
-        while (!LETECLA().empty()) plat::sleep_ms(1);
-    while (!GPEDIUFECHAR && LETECLA().empty()) plat::sleep_ms(1);
+        while (!ESVAZIATECLA().empty()) plat::sleep_ms(1);
+    const double desde = CLOCK();
+    bool acesa = false;
+    while (!GPEDIUFECHAR && LETECLA().empty()) {
+        const double t = CLOCK() - desde;
+        const bool acender = t >= 3.0 && static_cast<int64_t>(std::floor(2.0 * t)) % 2 == 0;
+        if (acender != acesa && PAGINATRABALHO != PAGINAVISIVEL) {
+            acesa = acender;
+            if (acesa) {
+                const bool mudo = TELA().mudo;
+                TELA() = PAGINA[PAGINAVISIVEL];
+                TELA().mudo = mudo;
+                DESENHADICA();
+                plat::present(TELA(), false);
+            } else {
+                plat::present(PAGINA[PAGINAVISIVEL], false);
+            }
+        }
+        plat::sleep_ms(1);
+    }
+    // The work page was black before: so it is again.
+    if (PAGINATRABALHO != PAGINAVISIVEL && CLOCK() - desde >= 3.0) LIMPA();
 }
 
 // A message with an icon and no buttons, shown until a key arrives.
 void AVISO(int64_t estilo, int64_t tipo, const std::string& linha, bool esvazia) {
+    CONTEXTOAJUDA ajuda(AJUDAAVISO);
     LIMPA();
     MENSAGEM(estilo, tipo, linha, "", "", 400, 300, 0);
     TROCATELAS();
@@ -48,6 +75,7 @@ void AVISO(int64_t estilo, int64_t tipo, const std::string& linha, bool esvazia)
 // counts as Esc); a digit is added while the text is shorter than `maximo` (and
 // takes the place of a lone "0"); Backspace and Delete take the last one away.
 std::string DIGITA(std::string& texto, size_t maximo, const std::string& l1, const std::string& l2) {
+    CONTEXTOAJUDA ajuda(AJUDANUMERO);
     std::string tecla;
     for (;;) {
         if (tecla.size() == 1 && tecla[0] >= '0' && tecla[0] <= '9') {
@@ -69,7 +97,7 @@ std::string DIGITA(std::string& texto, size_t maximo, const std::string& l1, con
 int64_t VALOR(const std::string& texto) { return texto.empty() ? 0 : std::stoll(texto); }
 
 void ESVAZIAFILA() {
-    while (!LETECLA().empty()) plat::sleep_ms(10);
+    while (!ESVAZIATECLA().empty()) plat::sleep_ms(10);
 }
 
 // The dialogs of SALVAMINA for a real save: number, dark flag, time limit. The
@@ -77,12 +105,28 @@ void ESVAZIAFILA() {
 bool PERGUNTASSALVAR(std::string& arquivo) {
     std::string texto = std::to_string(GMINA.NUMERO);
     LIMPATECLADO(0);
-    const std::string fim = DIGITA(texto, 3, GTEXT[101], GTEXT[102]);
-    LIMPA();
-    TROCATELAS();
-    GMINA.NUMERO = VALOR(texto);
-    arquivo = ARQUIVOMINA(GMINA.NUMERO);
-    if (fim == ESC) return false;
+    for (;;) {
+        const std::string fim = DIGITA(texto, 3, GTEXT[101], GTEXT[102]);
+        LIMPA();
+        TROCATELAS();
+        GMINA.NUMERO = VALOR(texto);
+        arquivo = ARQUIVOMINA(GMINA.NUMERO);
+        if (fim == ESC) return false;
+        // Another mine's file is replaced only when the player says so; No (the
+        // default) goes back to the number.
+        std::error_code ec;
+        if (arquivo == PROPRIO || !std::filesystem::exists(arquivo, ec)) break;
+        std::string pergunta = TEXTONOSSO("editor.replace", "Mine {} exists. Replace it?");
+        if (const size_t i = pergunta.find("{}"); i != std::string::npos)
+            pergunta.replace(i, 2, std::to_string(GMINA.NUMERO));
+        ESVAZIAFILA();
+        OPCAO1 = 1;
+        SIMNAO(4, pergunta, "", false);
+        if (GPEDIUFECHAR) return false;
+        const bool sim = GLMKEY != ESC && OPCAO1 == 0;
+        LIMPATECLADO(0);
+        if (sim) break;
+    }
 
     ESVAZIAFILA();
     OPCAO1 = GMINA.ESCURA != 0 ? 1 : 0;
@@ -122,6 +166,8 @@ bool PERGUNTAEDITOR(int64_t modo) {
     return sim;
 }
 
+void ARQUIVOPROPRIO(const std::string& arquivo) { PROPRIO = arquivo; }
+
 int64_t CLOSEUNSAVEDMINECONFIRMATION() { return PERGUNTAEDITOR(GJOGO.EDMODO) ? 1 : 0; }
 
 // Mode 3, yes: the custom mines are looked up again and their grid (the
@@ -159,6 +205,7 @@ bool SALVAMINA(int64_t test) {
     }
 
     const bool gravou = ESCREVEMINA(arquivo);
+    if (test == 0 && gravou) PROPRIO = arquivo;
     // Only a mine really on disk counts as saved: a failed write keeps the
     // unsaved-changes warning.
     if (test == 0 && gravou) GMINA.ALTERADA = 0;

@@ -18,6 +18,8 @@
 #include "core/world.h"
 #include "fronts/folders.h"
 #include "mines/custom.h"
+#include "platform/arquivo.h"
+#include "platform/keymap.h"
 #include "platform/web_front.h"
 #include "play/play.h"
 #include "play/records.h"
@@ -138,6 +140,13 @@ int main() {
             stringToUTF8(l.join(','), $0, $1);
         }, linguas, static_cast<int>(sizeof linguas));
         PRIMEIRACONFIG(IDIOMADASLINGUAS(linguas, CODIGOSDOSIDIOMAS()));
+    }
+
+    // The player's keys and buttons, kept by the keys-and-buttons screen in /save.
+    {
+        std::string texto;
+        if (LEARQUIVO("/save/options.ini", texto, 1 << 20)) mapa::comeca(mapa::le_ini(texto));
+        mapa::GAOMUDAR = [](const mapa::Mapa& m) { GRAVAOUAVISA("/save/options.ini", mapa::escreve_ini(m), "settings"); };
     }
 
     mina_da_fita = EM_ASM_INT({ return Module.grutalhaTapeMine || -1; });

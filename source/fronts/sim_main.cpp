@@ -34,7 +34,13 @@
 #endif
 #include "platform/arquivo.h"
 #include "platform/headless.h"
+#include "platform/arquivo.h"
 #include "platform/image_io.h"
+#include "platform/keymap.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/options.h"
+#endif
+#include "settings/fields.h"
 
 namespace fs = std::filesystem;
 
@@ -356,6 +362,29 @@ int main(int argc, char** argv) {
     if (!dados.empty() && !fs::is_directory(dados, ec)) erro("cannot enter the data folder '" + dados + "'");
     TPASTAS pastas;
     if (!PREPARAPASTAS("grutalha-sim", dados, usuario, false, pastas)) return pastas.ocupada ? 1 : 2;
+#ifndef __EMSCRIPTEN__
+    // The player's keys from options.ini, as the real window takes them; the
+    // keys-and-buttons screen keeps its changes there.
+    static std::string arquivo_opcoes;
+    arquivo_opcoes = (pastas.config.empty() ? pastas.dados : pastas.config) + "/options.ini";
+    {
+        std::string texto;
+        if (LEARQUIVO(arquivo_opcoes, texto, ARQUIVOTEXTOMAXIMO)) {
+            std::vector<std::string> avisos;
+            const opcoes::Opcoes o = opcoes::le(texto, avisos);
+            mapa::comeca(mapa::de_linhas(o.teclas, o.botoes));
+        }
+    }
+    mapa::GAOMUDAR = [](const mapa::Mapa& m) {
+        std::string texto;
+        std::vector<std::string> avisos;
+        opcoes::Opcoes o;
+        if (LEARQUIVO(arquivo_opcoes, texto, ARQUIVOTEXTOMAXIMO)) o = opcoes::le(texto, avisos);
+        o.teclas = mapa::linhas_teclas(m);
+        o.botoes = mapa::linhas_botoes(m);
+        GRAVAOUAVISA(arquivo_opcoes, opcoes::escreve(o), "settings");
+    };
+#endif
 #if GRUTALHA_LINKS
     if (!importar.empty()) {
         std::string msg;

@@ -26,6 +26,7 @@ const Mapeamento TABELA[] = {
     {START, sc::P, "Start"},
     {BACK, sc::M, "Back"},
     {TRIGGER_LEFT, sc::LSHIFT, "Left trigger (held)"},
+    {RIGHTSTICK, sc::F1, "Right stick click"},
 };
 const int NTABELA = sizeof TABELA / sizeof TABELA[0];
 
@@ -45,6 +46,8 @@ const char* nome_tecla(int scancode) {
         case sc::B: return "B";
         case sc::P: return "P";
         case sc::M: return "M";
+        case sc::F1: return "F1";
+        case sc::F2: return "F2";
         default: return "";
     }
 }

@@ -11,24 +11,6 @@
 
 namespace teclas {
 
-const Acao ACOES[] = {
-    {"up", sc::UP, "Up, Keypad 8", "walk, climb, dig up"},
-    {"down", sc::DOWN, "Down, Keypad 2", "walk, climb, dig down"},
-    {"left", sc::LEFT, "Left, Keypad 4", "walk, dig left"},
-    {"right", sc::RIGHT, "Right, Keypad 6", "walk, dig right"},
-    {"choose", sc::ENTER, "Return, Keypad Enter", "choose in menus and dialogs"},
-    {"back", sc::ESC, "Escape", "back; in play, give up this life; in the main menu, quit"},
-    {"block", sc::Z, "Z", "drop a block where you stand"},
-    {"pickaxe", sc::X, "X", "pickaxe: break the cell below"},
-    {"drill", sc::C, "C", "drill: break the cell beside you"},
-    {"small_charge", sc::V, "V", "light a small charge"},
-    {"large_charge", sc::B, "B", "light a large charge"},
-    {"map", sc::M, "M", "map of the whole mine"},
-    {"pause", sc::P, "P", "pause"},
-    {"quit", sc::Q, "Q", "quit the game (asks first)"},
-    {"fast_forward", sc::LSHIFT, "Left Shift, Right Shift", "fast forward (held)"},
-};
-const int NACOES = sizeof ACOES / sizeof ACOES[0];
 
 namespace {
 
@@ -151,6 +133,10 @@ std::vector<std::vector<int>> resolve(const char* secao, const Pares& pares, con
     for (int a = 0; a < NACOES; ++a) {
         if (linha[a] < 0) continue;
         const std::string& valor = pares[linha[a]].second;
+        if (strcasecmp(apara(valor).c_str(), "none") == 0) {  // no input at all
+            proprio[a] = true;
+            continue;
+        }
         std::string ruim;
         for (const std::string& n : nomes(valor)) {
             const int i = id(n);
@@ -232,33 +218,80 @@ int scancode(const std::string& nome) {
     return s > SDL_SCANCODE_UNKNOWN && s < NSCANCODES ? static_cast<int>(s) : 0;
 }
 
-Teclado teclado(const Pares& secao, std::vector<std::string>& avisos) {
+namespace {
+
+std::vector<std::vector<int>> padroes_teclas() {
     std::vector<std::vector<int>> padroes(NACOES);
     for (int a = 0; a < NACOES; ++a)
         for (const std::string& n : nomes(ACOES[a].teclas)) padroes[a].push_back(scancode(n));
-    const auto v = resolve("keys", secao, padroes, scancode_ou_menos, nome_da_tecla, avisos);
-    Teclado t;
-    for (int s = 0; s < NSCANCODES; ++s) t.codigo[s] = static_cast<uint8_t>(set1(static_cast<SDL_Scancode>(s)));
-    for (const auto& p : padroes)
-        for (int s : p) t.codigo[s] = 0;
-    for (int a = 0; a < NACOES; ++a)
-        for (int s : v[a]) t.codigo[s] = static_cast<uint8_t>(ACOES[a].codigo);
-    return t;
+    return padroes;
 }
 
-std::vector<pad::Mapeamento> controle(const Pares& secao, std::vector<std::string>& avisos) {
+std::vector<std::vector<int>> padroes_botoes() {
     std::vector<std::vector<int>> padroes(NACOES);
     for (int i = 0; i < pad::NTABELA; ++i)
         if (!do_direcional(pad::TABELA[i].entrada))
             for (int a = 0; a < NACOES; ++a)
                 if (ACOES[a].codigo == pad::TABELA[i].scancode) padroes[a].push_back(pad::TABELA[i].entrada);
-    const auto v = resolve("pad", secao, padroes, entrada, nome_da_entrada, avisos);
+    return padroes;
+}
+
+Teclado monta_teclado(const std::vector<std::vector<int>>& v) {
+    Teclado t;
+    for (int s = 0; s < NSCANCODES; ++s) t.codigo[s] = static_cast<uint8_t>(set1(static_cast<SDL_Scancode>(s)));
+    for (const auto& p : padroes_teclas())
+        for (int s : p) t.codigo[s] = 0;
+    for (int a = 0; a < NACOES; ++a)
+        for (int s : v[a])
+            if (s > 0 && s < NSCANCODES) t.codigo[s] = static_cast<uint8_t>(ACOES[a].codigo);
+    return t;
+}
+
+std::vector<pad::Mapeamento> monta_controle(const std::vector<std::vector<int>>& v) {
     std::vector<pad::Mapeamento> t;
     for (int i = 0; i < pad::NTABELA; ++i)
         if (do_direcional(pad::TABELA[i].entrada)) t.push_back(pad::TABELA[i]);
     for (int a = 0; a < NACOES; ++a)
-        for (int e : v[a]) t.push_back({e, ACOES[a].codigo, ACOES[a].nome});
+        for (int e : v[a])
+            if (e >= 0) t.push_back({e, ACOES[a].codigo, ACOES[a].nome});
     return t;
+}
+
+}  // namespace
+
+Teclado teclado(const Pares& secao, std::vector<std::string>& avisos) {
+    return monta_teclado(resolve("keys", secao, padroes_teclas(), scancode_ou_menos, nome_da_tecla, avisos));
+}
+
+std::vector<pad::Mapeamento> controle(const Pares& secao, std::vector<std::string>& avisos) {
+    return monta_controle(resolve("pad", secao, padroes_botoes(), entrada, nome_da_entrada, avisos));
+}
+
+mapa::Mapa mapeamento(const Pares& teclas, const Pares& botoes, std::vector<std::string>& avisos) {
+    const auto k = resolve("keys", teclas, padroes_teclas(), scancode_ou_menos, nome_da_tecla, avisos);
+    const auto b = resolve("pad", botoes, padroes_botoes(), entrada, nome_da_entrada, avisos);
+    mapa::Mapa m;
+    m.teclas.resize(NACOES);
+    m.botoes.resize(NACOES);
+    for (int a = 0; a < NACOES; ++a) {
+        for (int s : k[a]) m.teclas[a].push_back(nome_da_tecla(s));
+        for (int e : b[a]) m.botoes[a].push_back(nome_da_entrada(e));
+    }
+    return m;
+}
+
+Teclado teclado(const mapa::Mapa& m) {
+    std::vector<std::vector<int>> v(NACOES);
+    for (int a = 0; a < NACOES && a < static_cast<int>(m.teclas.size()); ++a)
+        for (const std::string& n : m.teclas[a]) v[a].push_back(scancode(n));
+    return monta_teclado(v);
+}
+
+std::vector<pad::Mapeamento> controle(const mapa::Mapa& m) {
+    std::vector<std::vector<int>> v(NACOES);
+    for (int a = 0; a < NACOES && a < static_cast<int>(m.botoes.size()); ++a)
+        for (const std::string& n : m.botoes[a]) v[a].push_back(entrada(n));
+    return monta_controle(v);
 }
 
 }  // namespace teclas

@@ -11,20 +11,16 @@
 #include <vector>
 
 #include "platform/gamepad_map.h"
+#include "platform/keymap.h"
 
 namespace teclas {
 
 // A section's lines, name and value, in the order given.
 using Pares = std::vector<std::pair<std::string, std::string>>;
 
-struct Acao {
-    const char* nome;       // in options.ini: "left"
-    int codigo;             // the PC set-1 scancode the game reads
-    const char* teclas;     // the default keys, SDL key names separated by commas
-    const char* descricao;  // what it does, for the README's table
-};
-extern const Acao ACOES[];
-extern const int NACOES;
+using mapa::Acao;
+using mapa::ACOES;
+using mapa::NACOES;
 
 constexpr int NSCANCODES = 512;  // SDL's scancodes 0..511
 // SDL scancode -> PC set-1 scancode (0 for keys the game does not know).
@@ -45,6 +41,13 @@ Teclado teclado(const Pares& secao, std::vector<std::string>& avisos);
 // "dpright", "leftstick", "rightstick", "guide", ...) or "lefttrigger",
 // "righttrigger". The left stick always walks. Bad lines as for the keys.
 std::vector<pad::Mapeamento> controle(const Pares& secao, std::vector<std::string>& avisos);
+
+// The mapping those lines give, by name (SDL's names: what keymap.h keeps in
+// use), with the same warnings. "none" gives an action no input at all.
+mapa::Mapa mapeamento(const Pares& teclas, const Pares& botoes, std::vector<std::string>& avisos);
+// The SDL front's tables for a mapping.
+Teclado teclado(const mapa::Mapa& m);
+std::vector<pad::Mapeamento> controle(const mapa::Mapa& m);
 
 // The SDL scancode of a key name (SDL's names, any case, and the two above); 0
 // for none.

@@ -265,7 +265,7 @@ std::string escreve(const Opcoes& o) {
     t += std::string("enabled = ") + b(o.controle) + "\n";
     t += "dead_zone = " + std::to_string(o.zona_morta) + "\n";
     t += escreve_pares("keys", o.teclas, "left = A, Left");
-    t += escreve_pares("pad", o.botoes, "drill = righttrigger, rightstick");
+    t += escreve_pares("pad", o.botoes, "drill = righttrigger, leftstick");
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/headless.h"
+#include "platform/keymap.h"
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 
@@ -93,14 +94,29 @@ void set_script(std::vector<Event> events) {
     S().script.assign(events.begin(), events.end());
 }
 
+// A scripted key is the key itself: the player's mapping (keymap.h) says which
+// of the game's keys it holds; with the defaults, that very one.
 void press(int scancode) {
     if (scancode < 0 || scancode > 127) return;
-    S().held[scancode] = true;
-    const std::string code = key_code_for(scancode);
-    if (!code.empty()) S().queue.push_back(code);
+    mapa::entrou(false, mapa::nome_set1(scancode));
+    const int jogo = mapa::traduz(scancode);
+    if (jogo > 0) S().held[jogo] = true;
+    // A letter or digit is typed as itself; the key queues what it does, as the
+    // real window's would.
+    auto fila = [](const std::string& code) {
+        if (!code.empty()) S().queue.push_back(code);
+    };
+    if (jogo == scancode) {
+        fila(key_code_for(scancode));
+        return;
+    }
+    if (!sc::letter_or_digit(jogo)) fila(key_code_for(jogo));
+    if (sc::letter_or_digit(scancode)) fila(key_code_for(scancode));
 }
 void release(int scancode) {
-    if (scancode >= 0 && scancode < 128) S().held[scancode] = false;
+    if (scancode < 0 || scancode > 127) return;
+    const int jogo = mapa::traduz(scancode);
+    if (jogo > 0) S().held[jogo] = false;
 }
 void hold(int scancode, bool down) {
     if (scancode >= 0 && scancode < 128) S().held[scancode] = down;

@@ -29,6 +29,7 @@
 #include "platform/gamepad_map.h"
 #include "platform/image_io.h"
 #include "platform/key_fold.h"
+#include "platform/keymap.h"
 #include "platform/keys.h"
 #include "platform/mouse_fold.h"
 #include "platform/page_scaler.h"
@@ -73,6 +74,7 @@ struct Front {
         return teclas::teclado({}, nenhum);
     }();
     std::vector<pad::Mapeamento> botoes{pad::TABELA, pad::TABELA + pad::NTABELA};  // controller -> scancode
+    bool botao_antes[pad::NBOTOES + 2] = {};  // the controllers' buttons and triggers at the last look
 };
 
 Front& F() {
@@ -272,6 +274,7 @@ void fecha_controle(SDL_JoystickID id) {
 void le_controles() {
     Front& f = F();
     bool agora[128] = {};
+    bool botoes_agora[pad::NBOTOES + 2] = {};
     for (SDL_GameController* c : f.controles) {
         pad::EstadoPad p;
         for (int b = 0; b < pad::NBOTOES && b < SDL_CONTROLLER_BUTTON_MAX; ++b)
@@ -281,6 +284,15 @@ void le_controles() {
         p.gatilho_esq = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
         p.gatilho_dir = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
         pad::segura(p, f.cfg.opcoes.zona_morta, agora, f.botoes.data(), static_cast<int>(f.botoes.size()));
+        for (int b = 0; b < pad::NBOTOES; ++b) botoes_agora[b] = botoes_agora[b] || p.botao[b];
+        botoes_agora[pad::NBOTOES] = botoes_agora[pad::NBOTOES] || p.gatilho_esq > 16384;
+        botoes_agora[pad::NBOTOES + 1] = botoes_agora[pad::NBOTOES + 1] || p.gatilho_dir > 16384;
+    }
+    // The buttons that went down, for the keys-and-buttons screen.
+    for (int b = 0; b < pad::NBOTOES + 2; ++b) {
+        const int e = b < pad::NBOTOES ? b : b == pad::NBOTOES ? pad::TRIGGER_LEFT : pad::TRIGGER_RIGHT;
+        if (botoes_agora[b] && !f.botao_antes[b]) mapa::entrou(true, mapa::nome_botao(e));
+        f.botao_antes[b] = botoes_agora[b];
     }
     for (int k = 0; k < 128; ++k) {
         if (agora[k] && !f.pad_held[k] && !f.dobra_teclas.segura(k)) {
@@ -317,12 +329,19 @@ void pump() {
                 if (tecla_da_janela(e.key)) break;
                 const int code = codigo(e.key.keysym.scancode);
                 if (code > 0) f.dobra_teclas.desce(code);
+                if (!e.key.repeat) {  // for the keys-and-buttons screen
+                    const char* nome = SDL_GetScancodeName(e.key.keysym.scancode);
+                    if (nome && *nome && teclas::scancode(nome) > 0) mapa::entrou(false, nome);
+                }
                 // Control keys come as key codes; printable ones arrive as text.
                 std::string q;
                 switch (code) {
                     case sc::ENTER: case sc::ESC: case sc::BACKSPACE: case sc::UP: case sc::DOWN:
                     case sc::LEFT: case sc::RIGHT: case sc::DELETE:
                         q = sc::queued_code(code);
+                        break;
+                    case sc::F1: case sc::F2:  // once a press: a held key opens and closes nothing
+                        if (!e.key.repeat) q = sc::queued_code(code);
                         break;
                     default: break;
                 }
@@ -394,6 +413,18 @@ void grava_opcoes() {
     o.x = f.janela_x;
     o.y = f.janela_y;
     GRAVAOUAVISA(f.cfg.arquivo_opcoes, opcoes::escreve(o), "settings");
+}
+
+// The keys-and-buttons screen changed the mapping: the tables follow, and
+// options.ini keeps it at once.
+void muda_mapa(const mapa::Mapa& m) {
+    Front& f = F();
+    f.teclado = teclas::teclado(m);
+    f.botoes = teclas::controle(m);
+    f.cfg.opcoes.teclas = mapa::linhas_teclas(m);
+    f.cfg.opcoes.botoes = mapa::linhas_botoes(m);
+    f.dobra_teclas.solta_todas();
+    grava_opcoes();
 }
 
 // True when the OpenGL that draws this window is Mesa's software rasteriser
@@ -486,6 +517,10 @@ void configura(const Configuracao& c) {
     f.teclado = teclas::teclado(c.opcoes.teclas, avisos);
     f.botoes = teclas::controle(c.opcoes.botoes, avisos);
     for (const std::string& a : avisos) std::fprintf(stderr, "grutalha: %s\n", a.c_str());
+    // The same, by name, for the screens that name them and the one that changes them.
+    std::vector<std::string> repetidos;
+    mapa::comeca(teclas::mapeamento(c.opcoes.teclas, c.opcoes.botoes, repetidos));
+    mapa::GAOMUDAR = muda_mapa;
 }
 
 // Opening the window, SDL 2.26 opens the X input method (XOpenIM), and libX11

@@ -18,6 +18,7 @@
 #include "platform/frame_pace.h"
 #include "platform/gamepad_map.h"
 #include "platform/key_fold.h"
+#include "platform/keymap.h"
 #include "platform/mouse_fold.h"
 #include "platform/platform.h"
 #include "platform/scancodes.h"
@@ -55,12 +56,18 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void web_key(const char* code, int down) {
     Front& f = F();
     const std::string c = code;
-    const int k = webkeys::set1(c);
+    const int fisica = webkeys::set1(c);
+    // The player's mapping (keymap.h) says which of the game's keys it holds.
+    const int k = mapa::traduz(fisica);
+    if (down) mapa::entrou(false, mapa::nome_set1(fisica));
     if (!down) {
         f.teclado.sobe(k);
         return;
     }
+    // The browser repeats a held key: the help and the keys screen take one press.
+    const bool repete = (k == sc::F1 || k == sc::F2) && f.teclado.segura(k);
     f.teclado.desce(k);
+    if (repete) return;
     // Control keys come as key codes; printable ones arrive as text (web_text).
     switch (k) {
         case sc::ENTER:
@@ -70,7 +77,9 @@ EMSCRIPTEN_KEEPALIVE void web_key(const char* code, int down) {
         case sc::DOWN:
         case sc::LEFT:
         case sc::RIGHT:
-        case sc::DELETE: f.queue.push_back(sc::queued_code(k)); break;
+        case sc::DELETE:
+        case sc::F1:
+        case sc::F2: f.queue.push_back(sc::queued_code(k)); break;
         default: break;
     }
 }
@@ -107,7 +116,20 @@ EMSCRIPTEN_KEEPALIVE void web_pad(int botoes, int eixo_x, int eixo_y, int gatilh
     p.gatilho_esq = gatilho_esq;
     p.gatilho_dir = gatilho_dir;
     bool agora[128] = {};
-    pad::segura(p, 8000, agora);
+    // The player's buttons (keymap.h), made again when they change.
+    static unsigned versao = ~0u;
+    static std::vector<pad::Mapeamento> tabela;
+    if (versao != mapa::versao()) {
+        versao = mapa::versao();
+        tabela = mapa::atual() == mapa::padrao() ? std::vector<pad::Mapeamento>(pad::TABELA, pad::TABELA + pad::NTABELA)
+                                                : mapa::tabela_pad(mapa::atual());
+    }
+    pad::segura(p, 8000, agora, tabela.data(), static_cast<int>(tabela.size()));
+    // The buttons that went down, for the keys-and-buttons screen.
+    static int antes = 0;
+    for (int b = 0; b < pad::NBOTOES; ++b)
+        if ((botoes >> b & 1) && !(antes >> b & 1)) mapa::entrou(true, mapa::nome_botao(b));
+    antes = botoes;
     // A key the pad starts holding is queued as the keyboard would queue it, so
     // dialogs and name entry work with the pad too.
     for (int k = 0; k < 128; ++k) {

@@ -6,7 +6,7 @@ namespace sc {
 enum : int {
     ESC = 1, BACKSPACE = 14, TAB = 15, Q = 16, P = 25, ENTER = 28, A = 30, LSHIFT = 42, Z = 44,
     X = 45, C = 46, V = 47, B = 48, M = 50, RSHIFT = 54, SPACE = 57, UP = 72, PGUP = 73,
-    LEFT = 75, RIGHT = 77, DOWN = 80, PGDN = 81, DELETE = 83,
+    LEFT = 75, RIGHT = 77, DOWN = 80, PGDN = 81, DELETE = 83, F1 = 59, F2 = 60,
 };
 
 // The character a plain key types on a US layout, lower case; 0 for none.
@@ -38,6 +38,8 @@ inline std::string queued_code(int code) {
         case LEFT: return "\xFFK";
         case RIGHT: return "\xFFM";
         case DELETE: return "\xFFS";
+        case F1: return "\xFF;";  // the help (taken by LETECLA, never seen by a screen)
+        case F2: return "\xFF<";  // the keys-and-buttons screen, from the main menu
         default: break;
     }
     const char c = letter_or_digit(code);

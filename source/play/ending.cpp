@@ -68,6 +68,7 @@ void TELAMINACONCLUIDA() {
         if (GQUADROASSISTIR) GQUADROASSISTIR();
         return;
     }
+    DICATECLA(true);
     if (!teclanova()) return;
 
     TBONECO& b = GBONECO;
@@ -120,6 +121,7 @@ void TELAFIMJOGO() {
         PLAYSOUNDTOP10();
         GKEY = "A";
     }
+    DICATECLA(true);
     if (!teclanova()) return;
     PLAYSOUNDTOP10();
     fimdejogo();

@@ -289,7 +289,12 @@ void QUADROJOGO() {
     if (grava) GRAVAANTES();
     const bool regras = REGRASJOGO();
     if (grava) GRAVADEPOIS(regras);
-    if (regras) DESENHAJOGO();
+    if (regras) {
+        DESENHAJOGO();
+        // Before a life starts and after a death the game waits for a key.
+        const bool espera = (INICIADO == 0 && GMINA.TESOUROS > 0) || GBONECO.MORTE >= 2;
+        DICATECLA(GJOGO.STATUS != STATUSDEMO && !GREPRODUZINDO && espera);
+    }
     if (GQUADROASSISTIR) GQUADROASSISTIR();
 }
 

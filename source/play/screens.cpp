@@ -9,7 +9,9 @@
 #include "draw/boxes.h"
 #include "draw/scene.h"
 #include "draw/text.h"
+#include "platform/keymap.h"
 #include "settings/language.h"
+#include "settings/notices.h"
 
 namespace {
 
@@ -42,6 +44,18 @@ void LEGENDAMAPA() {
     ESCREVE(GTEXT[64], 10, 560, 0, 0);
     ESCREVE(GTEXT[65], 127, 552, 0, 0);
     ESCREVE(GTEXT[66], 115, 572, 0, 0);
+}
+
+// The instructions' lines that name keys: with keys of the player's own, ours
+// name them as they are mapped now.
+std::string INSTRUCAO(int texto) {
+    static const char* const nossas[3][2] = {
+        {"instructions.walk", "{up} {down} {left} {right}: walk, dig, climb ladders and push loose objects."},
+        {"instructions.tools", "{block} drops a block, {pickaxe} breaks the rock below, {drill} drills beside you, {small_charge} and {large_charge} light charges."},
+        {"instructions.keys", "{map} shows the whole mine, {pause} pauses, {quit} quits, {back} gives up the life, {fast_forward} hurries."},
+    };
+    if (texto < 68 || texto > 70 || mapa::atual() == mapa::padrao()) return GTEXT[texto];
+    return mapa::com_teclas(TEXTONOSSO(nossas[texto - 68][0], nossas[texto - 68][1]));
 }
 
 }  // namespace
@@ -106,7 +120,7 @@ void TELAAJUDA() {
         {67, 570, 1, 1}, {68, 150, 0, 0}, {69, 180, 0, 0}, {70, 210, 0, 0},
         {71, 240, 0, 0}, {72, 270, 0, 0}, {73, 305, 0, 0}, {74, 340, 1, 0},
     };
-    for (const auto& l : linhas) ESCREVECENTRO(GTEXT[l.texto], l.y, l.bx, l.by);
+    for (const auto& l : linhas) ESCREVECENTRO(INSTRUCAO(l.texto), l.y, l.bx, l.by);
     raster::put(TELA(), 370, 430, GBITMAP[252], raster::Mode::Key);
     ESCREVECENTRO(GTEXT[75], 480, 1, 1);
 }

@@ -23,6 +23,7 @@ int64_t ENTERSTOP10() {
     GBESTSCORE[p].PONTOS = s;
 
     LIMPATECLADO(0);
+    CONTEXTOAJUDA ajuda(AJUDANOME);
     // The letters the pack in use draws: with the wider font a Núñez or a
     // Müller keeps the name (the comma and the double quote never, the file's
     // field reader would split or cut the name).

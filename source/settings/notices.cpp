@@ -112,3 +112,8 @@ std::string TEXTOAVISO(const std::string& chave) {
     if (auto it = INGLES().find(chave); it != INGLES().end()) return it->second;
     return chave;
 }
+
+std::string TEXTONOSSO(const char* chave, const char* ingles) {
+    if (auto it = GAVISOS.find(chave); it != GAVISOS.end() && !it->second.empty()) return it->second;
+    return ingles;
+}

@@ -26,3 +26,8 @@ void LEAVISOS(const std::string& bytes);
 std::string AVISODOPACOTE(const std::string& pacote, const std::string& chave);
 // The text for a key: the loaded one, else the English one, else the key itself.
 std::string TEXTOAVISO(const std::string& chave);
+
+// Our own text of key `chave` in the player's language (the notices file),
+// else `ingles`: the screens of our own (help, keys, questions) keep their
+// English texts beside their code.
+std::string TEXTONOSSO(const char* chave, const char* ingles);

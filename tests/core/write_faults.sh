@@ -27,7 +27,8 @@ cp -r "$rundir/res" "$rundir/lang" "$rundir/minas.bin" "$work/"
 mkdir -p "$work/data"
 mv "$work/res" "$work/lang" "$work/minas.bin" "$work/data/"
 chmod -R a+rX "$work/data"
-cp "$session" "$work/editor.txt"
+# Mine 42 is there already: the editor asks before it replaces it, and Yes (Left, Enter) goes on.
+sed '/^123 tap 28 1$/a 125 tap 75 1\n126 tap 28 1' "$session" >"$work/editor.txt"
 mkdir -m 777 "$work/out"
 # The language menu (entry 5), its first pack chosen: the settings are written.
 printf '10 tap 80 1\n12 tap 80 1\n14 tap 80 1\n16 tap 80 1\n18 tap 80 1\n22 tap 28 1\n30 tap 28 1\n' >"$work/language.txt"

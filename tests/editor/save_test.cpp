@@ -146,6 +146,7 @@ TEST_F(Salvar, SavingAgainReplacesTheFile) {
     grava("minas/m004.map", "old");
     minapequena();
     GMINA.NUMERO = 4;
+    ARQUIVOPROPRIO(ARQUIVOMINA(4));  // the mine was read from that file: no question
     salva("\r");
     EXPECT_TRUE(SALVAMINA(0));
     EXPECT_EQ(le("minas/m004.map"), bytes(0, 0));

@@ -44,9 +44,8 @@ TEST(Gamepad, ButtonsSticksAndTriggersHoldTheirKeys) {
         {"D-pad left", botao(pad::DPAD_LEFT), {sc::LEFT}},
         {"D-pad right", botao(pad::DPAD_RIGHT), {sc::RIGHT}},
         {"Guide does nothing", botao(pad::GUIDE), {}},
-        {"stick clicks do nothing",
-         [](EstadoPad& p) { p.botao[pad::LEFTSTICK] = p.botao[pad::RIGHTSTICK] = true; },
-         {}},
+        {"the left stick's click does nothing", botao(pad::LEFTSTICK), {}},
+        {"the right stick's click is the help", botao(pad::RIGHTSTICK), {sc::F1}},
         // The left stick, dead zone 8000: strictly past it counts; y negative is up.
         {"stick up", [](EstadoPad& p) { p.eixo_y = -8001; }, {sc::UP}},
         {"stick up at the dead zone", [](EstadoPad& p) { p.eixo_y = -8000; }, {}},

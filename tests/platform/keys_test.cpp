@@ -93,14 +93,16 @@ TEST(Keys, PadLinesMoveActionsOntoOtherButtons) {
     stick.eixo_x = -20000;
     gatilho.gatilho_dir = 30000;
     rs.botao[pad::RIGHTSTICK] = true;
+    pad::EstadoPad ls;
+    ls.botao[pad::LEFTSTICK] = true;
     const struct {
         const char* nome;
         Pares linhas;
         std::vector<std::pair<const pad::EstadoPad*, std::vector<int>>> efeitos;
         size_t avisos;
     } casos[] = {
-        {"the defaults", {}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}, {&stick, {sc::LEFT}}, {&guide, {}}, {&nada, {}}}, 0},
-        {"drill on the right stick's click", {{"drill", "rightstick"}}, {{&rs, {sc::C}}, {&gatilho, {}}}, 0},
+        {"the defaults", {}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}, {&stick, {sc::LEFT}}, {&guide, {}}, {&rs, {sc::F1}}, {&nada, {}}}, 0},
+        {"drill on the left stick's click", {{"drill", "leftstick"}}, {{&ls, {sc::C}}, {&gatilho, {}}}, 0},
         {"quit on Guide", {{"quit", "guide"}}, {{&guide, {sc::Q}}}, 0},
         {"walking left elsewhere keeps the stick", {{"left", "x"}, {"block", "dpleft"}}, {{&stick, {sc::LEFT}}}, 0},
         {"a button back keeps", {{"drill", "b"}}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}}, 1},
