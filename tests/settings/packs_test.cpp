@@ -12,6 +12,7 @@
 #include "common/pasta_temp.h"
 #include "platform/image_io.h"
 #include "settings/language.h"
+#include "platform/keymap.h"
 #include "settings/fields.h"
 #include "settings/notices.h"
 #include "draw/notices.h"
@@ -250,15 +251,16 @@ protected:
             for (const auto& [k, t] : pares(fs::path(p).replace_extension(".notices"))) chaves.insert(k);
         const auto comeca = [](const std::string& k, const char* p) { return k.rfind(p, 0) == 0; };
         for (const std::string& k : chaves) {
-            const std::string t = TEXTOAVISO(k);
-            if (t == k || k == "font" || k == "code" || k.find(' ') != std::string::npos ||
+            // Keys named in braces ("{back}") are drawn as the key now set for them.
+            const std::string t = mapa::com_teclas(TEXTOAVISO(k));
+            if (TEXTOAVISO(k) == k || k == "font" || k == "code" || k.find(' ') != std::string::npos ||
                 k.find('/') != std::string::npos)
                 continue;  // no text of its own here, a setting, or a reason (checked above)
             const std::string onde = "own text " + k;
             // The help box spans 32..768: keys from x = 60, their texts from 300,
             // the editor's tools in two columns at 60 and 410.
             if (comeca(k, "help.title.") || k == "keys.title") cabe(onde, t, LARGTEXTO(t, 1), 700);
-            else if (k == "help.mouse" || k == "help.anykey" || k == "help.otherkey") cabe(onde, t, 60 + LARGTEXTO(t, 0), 290);
+            else if (k == "help.mouse" || k == "help.anykey" || k == "help.otherkey" || k == "help.letters") cabe(onde, t, 60 + LARGTEXTO(t, 0), 290);
             else if (k == "help.editor.tools") cabe(onde, t, 60 + LARGTEXTO(t, 0), 760);
             else if (comeca(k, "help.")) cabe(onde, t, 300 + LARGTEXTO(t, 0), 760);
             else if (comeca(k, "tool.")) cabe(onde, t, 410 + LARGTEXTO(t, 0), 760);
@@ -269,6 +271,8 @@ protected:
             else if (k == "keys.button") cabe(onde, t, 640 + LARGTEXTO(t, 1), 760);
             else if (k == "keys.press" ) cabe(onde, t, 470 + LARGTEXTO(t, 0), 760);
             else if (comeca(k, "keys.")) cabe(onde, t, 40 + LARGTEXTO(t, 0), 760);
+            // The instructions' lines that name the player's own keys.
+            else if (comeca(k, "instructions.")) cabe(onde, t, LARGTEXTO(t, 0), 780);
             // The "press a key" hint: two lines in an 88-pixel box.
             else if (comeca(k, "hint.")) cabe(onde, t, LARGTEXTO(t, 0), 84);
             else if (k == "editor.replace") {
