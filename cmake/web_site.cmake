@@ -2,6 +2,8 @@
 #   index.html, grutalha-web.js/.wasm/.data   the game and its data (/data)
 #   sound/                                    js-synthesizer, FluidSynth in wasm, the soundfont
 #   licences/                                 the licence of everything shipped
+#   manifest.webmanifest, icon-*.png, sw.js    installable, and offline from the second visit
+#   version.txt                               the build's id (the page shows it)
 set(GRUTALHA_SITE ${CMAKE_BINARY_DIR}/site)
 set(GRUTALHA_SITE_DATA ${CMAKE_BINARY_DIR}/site-data)
 set(GRUTALHA_NODE_MODULES ${CMAKE_SOURCE_DIR}/web/node_modules)
@@ -33,6 +35,8 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/grutalha-web.js
           ${CMAKE_BINARY_DIR}/grutalha-web.wasm ${CMAKE_BINARY_DIR}/grutalha-web.data ${GRUTALHA_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/res/icon.png ${GRUTALHA_SITE}/icon.png
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web_icons ${CMAKE_SOURCE_DIR}/data/res/icon.png ${GRUTALHA_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${GRUTALHA_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy ${_synth}/externals/libfluidsynth-2.4.6.js ${GRUTALHA_SITE}/sound/libfluidsynth.js
   COMMAND ${CMAKE_COMMAND} -E copy ${_synth}/dist/js-synthesizer.min.js ${_synth}/dist/js-synthesizer.worklet.js
           ${GRUTALHA_SITE}/sound
@@ -50,7 +54,11 @@ add_custom_target(site ALL
           ${GRUTALHA_SITE}/share
   COMMAND ${CMAKE_COMMAND} -E copy ${GRUTALHA_NODE_MODULES}/crc-32/LICENSE ${GRUTALHA_SITE}/licences/crc-32.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/qrcode-generator.LICENSE.txt ${GRUTALHA_SITE}/licences/qrcode-generator.txt
+  COMMAND ${CMAKE_COMMAND} -DSITE=${GRUTALHA_SITE} -DSRC=${CMAKE_SOURCE_DIR}/web/sw.js -DVERSION=${PROJECT_VERSION}
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
   DEPENDS grutalha-web ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/licences.html
           ${CMAKE_SOURCE_DIR}/web/qrcode-generator.LICENSE.txt
+          ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/tools/web_icons
+          ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
   COMMENT "Assembling the site in ${GRUTALHA_SITE}"
   VERBATIM)

@@ -19,6 +19,15 @@ const GRUTALHA_WORDS = {
     saves: 'Your settings, scores and mines are kept in this browser (its site data for this page). Clearing the site data removes them.',
     fullscreen: 'Fullscreen', screenshot: 'Screenshot', download: 'Download mine', downloadAll: 'Download all mines',
     upload: 'Upload mines', noMines: 'no custom mines', added: 'Added: ', licences: 'Licences',
+    insecure: 'No sound or offline play over plain HTTP: this site needs HTTPS (or localhost).',
+    notMine: 'not a mine file', tooLarge: 'larger than {n} KB', noFreeNumber: 'no free custom mine number',
+    otherTab: 'Grutalha is already open in another tab', takeOver: 'Play here',
+    takenOver: 'Grutalha is now playing in another tab; this one has stopped.', reloadHere: 'Play here again',
+    saveFailed: 'Saving failed: ', persistent: 'The browser keeps them until you clear them.',
+    notPersistent: 'The browser may clear them when space runs short.',
+    version: 'Version', quit: 'Quit', menu: 'Page', back: 'Back', ok: 'OK', pause: 'Pause', map: 'Map', help: 'Help',
+    rewind: 'Rewind', block: 'Block', pickaxe: 'Pickaxe', drill: 'Drill', small: 'Small charge',
+    large: 'Large charge', erase: 'Erase', space: 'Space', up: 'Up', down: 'Down', left: 'Left', right: 'Right',
     keep: 'Keep', share: 'Share', kept: 'Kept as ', badLink: 'This link is damaged: ', copied: 'The link is copied.',
     tooLongQr: 'The link is too long for a QR code.', chooseMine: 'Choose one of your mines first.',
     runs: 'Proving the run ...', export: 'Export', import: 'Import',
@@ -33,6 +42,15 @@ const GRUTALHA_WORDS = {
     saves: 'Suas opções, recordes e minas ficam guardados neste navegador (nos dados do site desta página). Apagar os dados do site os remove.',
     fullscreen: 'Tela cheia', screenshot: 'Foto da tela', download: 'Baixar mina', downloadAll: 'Baixar todas as minas',
     upload: 'Enviar minas', noMines: 'nenhuma mina própria', added: 'Acrescentada: ', licences: 'Licenças',
+    insecure: 'Sem som nem jogo offline por HTTP simples: este site precisa de HTTPS (ou localhost).',
+    notMine: 'não é um arquivo de mina', tooLarge: 'maior que {n} KB', noFreeNumber: 'nenhum número de mina livre',
+    otherTab: 'O Grutalha já está aberto em outra aba', takeOver: 'Jogar aqui',
+    takenOver: 'O Grutalha agora está em outra aba; esta parou.', reloadHere: 'Jogar aqui de novo',
+    saveFailed: 'Não foi possível salvar: ', persistent: 'O navegador os guarda até você apagá-los.',
+    notPersistent: 'O navegador pode apagá-los se faltar espaço.',
+    version: 'Versão', quit: 'Sair', menu: 'Página', back: 'Voltar', ok: 'OK', pause: 'Pausa', map: 'Mapa', help: 'Ajuda',
+    rewind: 'Voltar lance', block: 'Bloco', pickaxe: 'Picareta', drill: 'Broca', small: 'Carga pequena',
+    large: 'Carga grande', erase: 'Apagar', space: 'Espaço', up: 'Cima', down: 'Baixo', left: 'Esquerda', right: 'Direita',
     keep: 'Guardar', share: 'Compartilhar', kept: 'Guardada como ', badLink: 'Este link está danificado: ',
     copied: 'O link foi copiado.', tooLongQr: 'O link é longo demais para um código QR.',
     chooseMine: 'Escolha antes uma das suas minas.', runs: 'Provando a partida ...', export: 'Exportar',
@@ -48,6 +66,15 @@ const GRUTALHA_WORDS = {
     saves: 'Tus ajustes, récords y minas se guardan en este navegador (en los datos del sitio de esta página). Si borras los datos del sitio, se pierden.',
     fullscreen: 'Pantalla completa', screenshot: 'Captura', download: 'Descargar mina', downloadAll: 'Descargar todas las minas',
     upload: 'Subir minas', noMines: 'ninguna mina propia', added: 'Añadida: ', licences: 'Licencias',
+    insecure: 'Sin sonido ni juego sin conexión por HTTP simple: este sitio necesita HTTPS (o localhost).',
+    notMine: 'no es un archivo de mina', tooLarge: 'más de {n} KB', noFreeNumber: 'no queda ningún número de mina propia libre',
+    otherTab: 'Grutalha ya está abierto en otra pestaña', takeOver: 'Jugar aquí',
+    takenOver: 'Grutalha se juega ahora en otra pestaña; esta se ha detenido.', reloadHere: 'Volver a jugar aquí',
+    saveFailed: 'No se ha podido guardar: ', persistent: 'El navegador los guarda hasta que los borres.',
+    notPersistent: 'El navegador puede borrarlos si le falta espacio.', version: 'Versión', quit: 'Salir', menu: 'Página',
+    back: 'Volver', ok: 'OK', pause: 'Pausa', map: 'Mapa', help: 'Ayuda', rewind: 'Rebobinar', block: 'Bloque',
+    pickaxe: 'Pico', drill: 'Taladro', small: 'Carga pequeña', large: 'Carga grande', erase: 'Borrar', space: 'Espacio',
+    up: 'Arriba', down: 'Abajo', left: 'Izquierda', right: 'Derecha',
     keep: 'Guardar', share: 'Compartir', kept: 'Guardada como ', badLink: 'Este enlace está dañado: ',
     copied: 'Enlace copiado.', tooLongQr: 'El enlace es demasiado largo para un código QR.',
     chooseMine: 'Elige antes una de tus minas.', runs: 'Comprobando la partida ...', export: 'Exportar',
@@ -63,6 +90,15 @@ const GRUTALHA_WORDS = {
     saves: 'Vos réglages, scores et mines sont gardés dans ce navigateur (les données de site de cette page). Effacer les données du site les supprime.',
     fullscreen: 'Plein écran', screenshot: 'Capture d’écran', download: 'Télécharger la mine', downloadAll: 'Télécharger toutes les mines',
     upload: 'Importer des mines', noMines: 'aucune mine perso', added: 'Ajoutée : ', licences: 'Licences',
+    insecure: 'Pas de son ni de jeu hors ligne en HTTP simple : ce site demande HTTPS (ou localhost).',
+    notMine: 'pas un fichier de mine', tooLarge: 'plus de {n} Ko', noFreeNumber: 'plus aucun numéro de mine perso libre',
+    otherTab: 'Grutalha est déjà ouvert dans un autre onglet', takeOver: 'Jouer ici',
+    takenOver: 'Grutalha tourne maintenant dans un autre onglet ; celui-ci s’est arrêté.', reloadHere: 'Rejouer ici',
+    saveFailed: 'L’enregistrement a échoué : ', persistent: 'Le navigateur les garde jusqu’à ce que vous les effaciez.',
+    notPersistent: 'Le navigateur peut les effacer s’il manque de place.', version: 'Version', quit: 'Quitter', menu: 'Page',
+    back: 'Retour', ok: 'OK', pause: 'Pause', map: 'Carte', help: 'Aide', rewind: 'Retour arrière', block: 'Bloc',
+    pickaxe: 'Pioche', drill: 'Foreuse', small: 'Petite charge', large: 'Grosse charge', erase: 'Effacer', space: 'Espace',
+    up: 'Haut', down: 'Bas', left: 'Gauche', right: 'Droite',
     keep: 'Garder', share: 'Partager', kept: 'Gardée sous ', badLink: 'Ce lien est abîmé : ',
     copied: 'Le lien est copié.', tooLongQr: 'Le lien est trop long pour un code QR.',
     chooseMine: 'Choisissez d’abord une de vos mines.', runs: 'Vérification de la partie ...', export: 'Exporter',
@@ -78,6 +114,15 @@ const GRUTALHA_WORDS = {
     saves: 'Deine Einstellungen, Bestenliste und Minen bleiben in diesem Browser (in den Websitedaten dieser Seite). Wer die Websitedaten löscht, löscht auch sie.',
     fullscreen: 'Vollbild', screenshot: 'Bildschirmfoto', download: 'Mine herunterladen', downloadAll: 'Alle Minen herunterladen',
     upload: 'Minen hochladen', noMines: 'keine eigenen Minen', added: 'Hinzugefügt: ', licences: 'Lizenzen',
+    insecure: 'Kein Ton und kein Spiel offline über einfaches HTTP: Diese Seite braucht HTTPS (oder localhost).',
+    notMine: 'keine Minendatei', tooLarge: 'größer als {n} KB', noFreeNumber: 'keine freie Nummer für eigene Minen mehr',
+    otherTab: 'Grutalha ist schon in einem anderen Tab offen', takeOver: 'Hier spielen',
+    takenOver: 'Grutalha läuft jetzt in einem anderen Tab; dieser hier ist angehalten.', reloadHere: 'Wieder hier spielen',
+    saveFailed: 'Speichern fehlgeschlagen: ', persistent: 'Der Browser behält sie, bis du sie löschst.',
+    notPersistent: 'Der Browser kann sie löschen, wenn der Platz knapp wird.', version: 'Version', quit: 'Beenden', menu: 'Seite',
+    back: 'Zurück', ok: 'OK', pause: 'Pause', map: 'Karte', help: 'Hilfe', rewind: 'Zurückspulen', block: 'Block',
+    pickaxe: 'Spitzhacke', drill: 'Bohrer', small: 'Kleine Ladung', large: 'Große Ladung', erase: 'Löschen', space: 'Leertaste',
+    up: 'Hoch', down: 'Runter', left: 'Links', right: 'Rechts',
     keep: 'Behalten', share: 'Teilen', kept: 'Gespeichert als ', badLink: 'Dieser Link ist beschädigt: ',
     copied: 'Der Link ist kopiert.', tooLongQr: 'Der Link ist zu lang für einen QR-Code.',
     chooseMine: 'Wähle zuerst eine deiner Minen.', runs: 'Der Lauf wird geprüft ...', export: 'Exportieren',
@@ -93,6 +138,15 @@ const GRUTALHA_WORDS = {
     saves: 'Le tue impostazioni, i punteggi e le miniere restano in questo browser (nei dati del sito di questa pagina). Cancellando i dati del sito si perdono.',
     fullscreen: 'Schermo intero', screenshot: 'Istantanea', download: 'Scarica la miniera', downloadAll: 'Scarica tutte le miniere',
     upload: 'Carica miniere', noMines: 'nessuna miniera personale', added: 'Aggiunta: ', licences: 'Licenze',
+    insecure: 'Niente audio né gioco offline su HTTP semplice: questo sito richiede HTTPS (o localhost).',
+    notMine: 'non è un file di miniera', tooLarge: 'più di {n} KB', noFreeNumber: 'nessun numero libero per le miniere personali',
+    otherTab: 'Grutalha è già aperto in un’altra scheda', takeOver: 'Gioca qui',
+    takenOver: 'Grutalha ora gira in un’altra scheda; questa si è fermata.', reloadHere: 'Gioca di nuovo qui',
+    saveFailed: 'Salvataggio non riuscito: ', persistent: 'Il browser li conserva finché non li cancelli.',
+    notPersistent: 'Il browser può cancellarli se manca spazio.', version: 'Versione', quit: 'Esci', menu: 'Pagina',
+    back: 'Indietro', ok: 'OK', pause: 'Pausa', map: 'Mappa', help: 'Aiuto', rewind: 'Riavvolgi', block: 'Blocco',
+    pickaxe: 'Piccone', drill: 'Trivella', small: 'Carica piccola', large: 'Carica grande', erase: 'Cancella', space: 'Spazio',
+    up: 'Su', down: 'Giù', left: 'Sinistra', right: 'Destra',
     keep: 'Tieni', share: 'Condividi', kept: 'Salvata come ', badLink: 'Questo link è danneggiato: ',
     copied: 'Link copiato.', tooLongQr: 'Il link è troppo lungo per un codice QR.',
     chooseMine: 'Scegli prima una delle tue miniere.', runs: 'Verifica della partita ...', export: 'Esporta',
@@ -114,14 +168,20 @@ function gwBrowserLanguage() {
 let grutalhaLang = gwBrowserLanguage();
 const grutalhaParams = new URLSearchParams(location.search);
 
-function gw(key) { return (GRUTALHA_WORDS[grutalhaLang] || GRUTALHA_WORDS.English)[key]; }
+// A word missing from a language's list is said in English.
+function gw(key) {
+  const w = (GRUTALHA_WORDS[grutalhaLang] || {})[key];
+  return w !== undefined ? w : GRUTALHA_WORDS.English[key];
+}
 function gwEl(id) { return document.getElementById(id); }
 function gwSay(text) { const s = gwEl('status'); if (s) s.textContent = text; }
 
 function gwApplyWords() {
   document.documentElement.lang = GRUTALHA_CODES[grutalhaLang] || 'en';
   for (const el of document.querySelectorAll('[data-word]')) el.textContent = gw(el.dataset.word);
-  if (Module.grutalhaSoundState === 'off') gwSay(gw('sound'));
+  for (const el of document.querySelectorAll('[data-label]')) el.setAttribute('aria-label', gw(el.dataset.label));
+  if (Module.grutalhaSoundState === 'off' && gwFirstFrame) gwSay(gw('sound'));
+  gwShowSaves();
 }
 
 // ---------------------------------------------------------------- the canvas
@@ -145,7 +205,22 @@ Module.grutalhaFirstFrame = function () {
   if (Module.grutalhaSoundState === 'off') gwSay(gw('sound'));
   else gwSay('');
   gwFillMineList();
-  gwStartSoundfont();
+  gwAskPersistence();
+  gwReadKeys();
+};
+
+// After every flip: the frame, the status and whether a name is being typed
+// (the tests wait on these; the touch controls follow the status).
+Module.grutalhaFrame = function (frame, status, naming, started, minerX, score) {
+  window.grutalhaFrame = frame;
+  window.grutalhaStarted = started;
+  window.grutalhaMinerX = minerX;
+  window.grutalhaScore = score;
+  if (status !== window.grutalhaStatus || naming !== window.grutalhaNaming) {
+    window.grutalhaStatus = status;
+    window.grutalhaNaming = naming;
+    gwTouchFollows(status, naming);
+  }
 };
 
 Module.grutalhaLanguage = function (name) {
@@ -153,6 +228,13 @@ Module.grutalhaLanguage = function (name) {
   if (GRUTALHA_WORDS[name]) grutalhaLang = name;
   else grutalhaLang = Object.keys(GRUTALHA_WORDS).find((n) => n.toLowerCase() === name.toLowerCase()) || 'English';
   gwApplyWords();
+};
+
+// The browser's languages in the player's order, for a first visit (the game
+// frees the string).
+Module.grutalhaLanguages = function () {
+  const l = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  return gwCString(l.join(' '));
 };
 
 Module.grutalhaFailed = function () { gwSay(gw('failed') + (window.grutalhaLastError || '')); };
@@ -170,16 +252,41 @@ Module.printErr = function (text) {
   console.warn(text);
 };
 
-// Sharp scaling: the page fills the room it has, pixels as squares.
+// Sharp scaling: the page fills the room it has, letterboxed, pixels as
+// squares: a whole number of the screen's own pixels to a page pixel when that
+// keeps at least nine tenths of the room, else the largest size that fits. On a
+// touch screen the pad takes its side (landscape) or the part below (portrait)
+// and the page's bar folds away behind its button.
 function gwFit() {
-  const bar = gwEl('bar');
-  const aw = window.innerWidth, ah = window.innerHeight - (document.fullscreenElement ? 0 : (bar ? bar.offsetHeight : 0) + 8);
-  let k = Math.min(aw / 800, ah / 600);
-  if (k >= 1) k = Math.max(1, Math.floor(k * 4) / 4);  // steps that keep pixels even
-  Module.canvas.style.width = Math.floor(800 * k) + 'px';
-  Module.canvas.style.height = Math.floor(600 * k) + 'px';
+  const touch = document.body.classList.contains('touch');
+  const portrait = window.innerHeight > window.innerWidth;
+  document.body.classList.toggle('portrait', touch && portrait);
+  document.body.classList.toggle('landscape', touch && !portrait);
+  const bar = gwEl('bar'), pad = gwEl('pad');
+  let aw = window.innerWidth, ah = window.innerHeight;
+  if (touch && document.body.classList.contains('naming')) {
+    ah -= Math.min(gwEl('letters').offsetHeight, ah * 0.6);  // the letters under the game
+  } else if (touch) {
+    if (portrait) ah -= Math.min(pad ? pad.offsetHeight : 0, ah / 2);
+    else {
+      const l = gwEl('padL').getBoundingClientRect(), r = gwEl('padR').getBoundingClientRect();
+      aw -= 2 * Math.min(Math.max(l.right, aw - r.left) + 4, aw / 4);
+    }
+  } else if (!document.fullscreenElement) {
+    ah -= (bar ? bar.offsetHeight : 0) + (gwEl('message') ? gwEl('message').offsetHeight : 0) +
+      (gwEl('saves') ? gwEl('saves').offsetHeight : 0) + 8;
+  }
+  // Portrait: the game in the middle of the room above the pad.
+  gwEl('stage').style.height = touch && portrait ? Math.floor(ah) + 'px' : '';
+  const dpr = window.devicePixelRatio || 1;
+  const k = Math.max(0.1, Math.min(aw / 800, ah / 600));
+  const whole = Math.floor(k * dpr);
+  const use = whole >= 1 && whole >= 0.9 * k * dpr ? whole / dpr : k;
+  Module.canvas.style.width = Math.floor(800 * use) + 'px';
+  Module.canvas.style.height = Math.floor(600 * use) + 'px';
 }
 window.addEventListener('resize', gwFit);
+window.addEventListener('orientationchange', gwFit);
 document.addEventListener('fullscreenchange', gwFit);
 
 function gwToggleFullscreen() {
@@ -204,15 +311,36 @@ function gwScreenshot() {
 }
 
 // ---------------------------------------------------------------- input
+// The player's [keys] and [pad] lines of options.ini move the keys and buttons
+// as on the desktop; the game keeps the mapping itself. The page only tells it
+// when the file was replaced, once the game's own call that replaced it has
+// returned (the keys-and-buttons screen writes it from inside a frame).
+function gwReadKeys() {
+  setTimeout(() => { if (typeof _web_read_keys === 'function') _web_read_keys(); }, 0);
+}
+
+// A string for the game, in memory of its own (the caller frees it).
+function gwCString(text) {
+  const n = text.length * 4 + 1, p = _malloc(n);
+  stringToUTF8(text, p, n);
+  return p;
+}
+
 let gwCodeBuf = 0;
-function gwKey(code, down) {
+// `pad`: a key of the touch pad, the game's own key for its action whatever
+// the player's mapping.
+function gwKey(code, down, pad) {
   if (!gwCodeBuf) gwCodeBuf = _malloc(64);
   stringToUTF8(code, gwCodeBuf, 64);
-  _web_key(gwCodeBuf, down ? 1 : 0);
+  _web_key(gwCodeBuf, (down ? 1 : 0) | (pad ? 2 : 0));
 }
 
 window.addEventListener('keydown', (e) => {
   gwStartSound();
+  gwTouchOff();
+  // F5 and Ctrl+R (below) reload the page as everywhere else; in the editor F5
+  // is the editor's own (the solver's check).
+  if (e.code === 'F5' && window.grutalhaStatus !== 13) return;
   // Alt+Enter and F11 belong to the page, F12 and Print Screen to screenshots.
   if ((e.code === 'Enter' || e.code === 'NumpadEnter') && e.altKey || e.code === 'F11') {
     e.preventDefault();
@@ -248,9 +376,95 @@ Module.canvas.addEventListener('mousedown', (e) => {
   e.preventDefault();
   Module.canvas.focus();
   gwPagePoint(e);
+  gwEndDemo();
   if (gwBit(e.button)) _web_button(gwBit(e.button), 1);
 });
 window.addEventListener('mouseup', (e) => { if (gwFirstFrame && gwBit(e.button)) _web_button(gwBit(e.button), 0); });
+
+// A click or tap ends the demo as a key does: a key the menu has no use for,
+// held for a moment (the game lets go of it when the menu takes over).
+function gwEndDemo() {
+  if (window.grutalhaStatus !== 3) return;
+  gwKey('KeyK', true);
+  requestAnimationFrame(() => requestAnimationFrame(() => gwKey('KeyK', false)));
+}
+
+// Touch on the page: a tap is a click where the finger lifts, a drag holds the
+// left button (the editor fills), a long press or a second finger is the right
+// button. The browser's own gestures (scrolling, back swipes, zoom) are off
+// over the game.
+const gwTouches = new Map();
+let gwLongPress = 0;
+function gwTouchPoint(e) { gwPagePoint(e); }
+// After the game's next frame (it has seen what was sent before).
+function gwAfterFrame(f) {
+  const n = window.grutalhaFrame || 0;
+  const wait = () => ((window.grutalhaFrame || 0) > n ? f() : requestAnimationFrame(wait));
+  requestAnimationFrame(wait);
+}
+function gwRightClick() {
+  _web_button(2, 1);
+  requestAnimationFrame(() => requestAnimationFrame(() => _web_button(2, 0)));
+}
+Module.canvas.addEventListener('pointerdown', (e) => {
+  if (e.pointerType !== 'touch') return;
+  e.preventDefault();
+  gwStartSound();
+  // The touch that brings the pad back moves the game aside: it is no click.
+  if (!document.body.classList.contains('touch')) { gwTouchOn(); return; }
+  if (!gwFirstFrame) return;
+  gwEndDemo();
+  if (gwTouches.size >= 1) {  // a second finger: the right button, and no click
+    for (const t of gwTouches.values()) t.done = true;
+    clearTimeout(gwLongPress);
+    gwRightClick();
+    gwTouches.set(e.pointerId, { x: e.clientX, y: e.clientY, done: true });
+    return;
+  }
+  const t = { x: e.clientX, y: e.clientY, dragging: false, done: false };
+  gwTouches.set(e.pointerId, t);
+  gwTouchPoint(e);
+  clearTimeout(gwLongPress);
+  gwLongPress = setTimeout(() => {
+    if (t.done || t.dragging) return;
+    t.done = true;
+    gwRightClick();
+  }, 500);
+});
+Module.canvas.addEventListener('pointermove', (e) => {
+  const t = gwTouches.get(e.pointerId);
+  if (!t || !gwFirstFrame) return;
+  e.preventDefault();
+  if (t.dragging || t.done) gwTouchPoint(e);
+  if (!t.done && !t.dragging && Math.hypot(e.clientX - t.x, e.clientY - t.y) > 10) {
+    t.dragging = true;  // the button goes down where the finger did
+    gwPagePoint({ clientX: t.x, clientY: t.y });
+    _web_button(1, 1);
+    gwAfterFrame(() => { if (t.dragging && gwTouches.get(e.pointerId) === t) gwPagePoint(t.last); });
+  }
+  t.last = { clientX: e.clientX, clientY: e.clientY };
+});
+function gwTouchUp(e) {
+  // A touch lets sound start when the finger lifts.
+  gwStartSound();
+  if (gwAudio && gwAudio.state === 'suspended') gwAudio.resume().catch(() => {});
+  const t = gwTouches.get(e.pointerId);
+  if (!t) return;
+  gwTouches.delete(e.pointerId);
+  clearTimeout(gwLongPress);
+  if (!gwFirstFrame) return;
+  if (t.dragging) _web_button(1, 0);
+  else if (!t.done && e.type === 'pointerup') {
+    gwTouchPoint(e);
+    _web_button(1, 1);
+    _web_button(1, 0);
+  }
+}
+Module.canvas.addEventListener('pointerup', gwTouchUp);
+Module.canvas.addEventListener('pointercancel', gwTouchUp);
+// The browser's mouse events that follow a touch are not a second click.
+for (const ev of ['touchstart', 'touchmove', 'touchend'])
+  Module.canvas.addEventListener(ev, (e) => e.preventDefault(), { passive: false });
 Module.canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 Module.canvas.addEventListener('wheel', (e) => {
   e.preventDefault();
@@ -283,14 +497,15 @@ function gwPollPads() {
     lt = Math.max(lt, Math.round((p.buttons[6] ? p.buttons[6].value : 0) * 32767));
     rt = Math.max(rt, Math.round((p.buttons[7] ? p.buttons[7].value : 0) * 32767));
   }
+  if (bits || Math.abs(ax) > 8000 || Math.abs(ay) > 8000) gwTouchOff();
   if (any || gwPadSeen) _web_pad(bits, ax, ay, lt, rt);
   gwPadSeen = any;
 }
 
 // ---------------------------------------------------------------- sound
 // FluidSynth (js-synthesizer) on an AudioWorklet. Browsers start sound only
-// after a click or a key; the soundfont comes after the game has started. Until
-// both, the game plays silently; the programs and controllers set meanwhile are
+// after a click or a key, and the soundfont is fetched only then (6 MB nobody
+// asked for otherwise). Until both are there the game plays silently; the programs and controllers set meanwhile are
 // kept and sent once the synthesiser is ready.
 Module.grutalhaSoundState = 'off';
 let gwSynth = null, gwGain = null, gwAudio = null, gwFont = null, gwFontAsked = false;
@@ -308,9 +523,14 @@ function gwStartSoundfont() {
 function gwStartSound() {
   if (Module.grutalhaSoundState !== 'off' || grutalhaParams.has('nosound')) return;
   const AC = window.AudioContext || window.webkitAudioContext;
-  if (!AC || !window.AudioWorkletNode) { Module.grutalhaSoundState = 'none'; gwSay(gw('noSound')); return; }
+  if (!AC || !window.AudioWorkletNode) {
+    Module.grutalhaSoundState = 'none';
+    gwSay(gw(window.isSecureContext === false ? 'insecure' : 'noSound'));
+    return;
+  }
   Module.grutalhaSoundState = 'starting';
   if (gwFirstFrame) gwSay(gw('soundLoading'));
+  gwStartSoundfont();
   gwAudio = new AC();
   // The synthesiser's page half, loaded only now (its wasm half runs in the worklet).
   const script = new Promise((ok, fail) => {
@@ -374,42 +594,164 @@ Module.grutalhaVolume = function (v) {
 // ---------------------------------------------------------------- the player's folder
 // /save lives in IndexedDB: read before the game starts, written back after
 // every save (the safe writer's rename, a removal) and when the page goes away.
-// A sync that meets a file renamed or removed while it ran is tried again.
-let gwSyncing = false, gwSyncAgain = false, gwSyncTries = 0;
+// The game waits for a save to reach IndexedDB before it goes on
+// (Module.grutalhaSaving, read by the front's sleep); one that fails is shown
+// on the game's screen with its files and the browser's reason. A sync that
+// meets a file renamed or removed while it ran is tried again. Only the tab
+// that holds the game writes (below): one taken over never saves again.
+let gwSyncing = false, gwSyncAgain = false, gwSyncTries = 0, gwStopped = false;
+const gwPending = new Set();  // the files saved since the last good sync
+Module.grutalhaSaving = false;
 function gwSaveNow() {
+  if (gwStopped || !gwHeld) return;
   if (gwSyncing) { gwSyncAgain = true; return; }
   gwSyncing = true;
+  Module.grutalhaSaving = true;
+  const these = [...gwPending];
+  gwPending.clear();
   FS.syncfs(false, (err) => {
     gwSyncing = false;
     if (err && ++gwSyncTries < 5) {
+      for (const f of these) gwPending.add(f);
       setTimeout(gwSaveNow, 50 * gwSyncTries);
       return;
     }
-    if (err) console.warn('grutalha: saving to the browser failed', err);
     gwSyncTries = 0;
+    if (err) {
+      const why = (err && (err.message || err.name)) || String(err);
+      console.warn('grutalha: saving to the browser failed', err);
+      for (const f of these.length ? these : ['/save']) {
+        const a = gwCString(f), b = gwCString(why);
+        _web_save_failed(a, b);
+        _free(a);
+        _free(b);
+      }
+      window.grutalhaSaveFailed = (window.grutalhaSaveFailed || 0) + 1;
+      gwSay(gw('saveFailed') + these.join(', ') + ': ' + why);
+    }
     if (gwSyncAgain) { gwSyncAgain = false; gwSaveNow(); return; }
+    Module.grutalhaSaving = false;
     // Everything asked for is written (the tests wait on this count).
     if (!err) window.grutalhaSaved = (window.grutalhaSaved || 0) + 1;
   });
 }
 window.addEventListener('pagehide', gwSaveNow);
 
+// The browser may evict a site's storage when space runs short unless asked to
+// keep it: asked once the game runs, the answer on the "saves" line.
+let gwPersisted;
+function gwAskPersistence() {
+  if (!navigator.storage || !navigator.storage.persist) return;
+  navigator.storage.persisted().then((p) => (p ? p : navigator.storage.persist())).then((p) => {
+    gwPersisted = !!p;
+    window.grutalhaPersisted = gwPersisted;
+    gwShowSaves();
+  }).catch(() => {});
+}
+function gwShowSaves() {
+  const el = gwEl('saves');
+  if (!el) return;
+  let t = gw('saves');
+  if (gwPersisted !== undefined) t += ' ' + gw(gwPersisted ? 'persistent' : 'notPersistent');
+  if (gwBuild || Module.grutalhaVersion) t += ' · ' + gw('version') + ' ' + (gwBuild || Module.grutalhaVersion);
+  el.textContent = t;
+  gwFit();  // the lines under the game may have grown
+}
+
 function gwUnderSave(path) { return typeof path === 'string' && (path === '/save' || path.startsWith('/save/')); }
+
+// ---------------------------------------------------------------- one game per browser
+// As the desktop's lock on the player folder: one tab of this origin holds the
+// game (a Web Lock, or a BroadcastChannel where there is none). A second tab
+// says so and offers to take over; the first then stops, says so, and never
+// saves again, so saves of two tabs never cross.
+let gwHeld = false;
+function gwNotice(text, button, action) {
+  const n = gwEl('notice');
+  if (!n) return;
+  gwEl('noticeText').textContent = text;
+  const b = gwEl('noticeButton');
+  b.textContent = button;
+  b.onclick = () => { n.hidden = true; action(); };
+  n.hidden = false;
+  window.grutalhaNotice = text;
+}
+// The tab taken over tells the new one when its last save has reached
+// IndexedDB, so that the new one reads what this one wrote.
+const gwTabs = window.BroadcastChannel ? new BroadcastChannel('grutalha-tabs') : null;
+function gwReleased() {
+  if (gwSyncing || gwSyncAgain) { setTimeout(gwReleased, 20); return; }
+  if (gwTabs) gwTabs.postMessage('released');
+}
+function gwTakenOver() {
+  if (gwStopped) return;
+  gwStopped = true;
+  gwReleased();
+  if (gwFirstFrame) {
+    _web_blur();
+    _web_stop();
+  }
+  if (gwAudio) gwAudio.suspend().catch(() => {});
+  gwNotice(gw('takenOver'), gw('reloadHere'), () => location.reload());
+}
+function gwOwnGame(ready) {
+  const start = () => { if (gwHeld) return; gwHeld = true; window.grutalhaHeld = true; ready(); };
+  if (navigator.locks && navigator.locks.request) {
+    const hold = (steal) => navigator.locks.request('grutalha-game', steal ? { steal: true } : { ifAvailable: true },
+      (lock) => {
+        if (!lock) {
+          gwNotice(gw('otherTab'), gw('takeOver'), () => hold(true));
+          // The other tab closed: this one plays without being asked.
+          navigator.locks.request('grutalha-game', () => {
+            if (gwHeld) return null;
+            gwEl('notice').hidden = true;
+            window.grutalhaNotice = undefined;
+            start();
+            return new Promise(() => {});
+          }).catch(() => gwTakenOver());
+          return null;
+        }
+        if (!steal || !gwTabs) start();
+        else {  // the other tab's last save first (a second at most)
+          const t = setTimeout(start, 1000);
+          gwTabs.onmessage = (m) => { if (m.data === 'released') { clearTimeout(t); start(); } };
+        }
+        return new Promise(() => {});  // held while the page lives
+      }).catch(() => gwTakenOver());
+    hold(false);
+    return;
+  }
+  if (!window.BroadcastChannel) { start(); return; }
+  const ch = new BroadcastChannel('grutalha-game');
+  let other = false;
+  ch.onmessage = (m) => {
+    if (m.data === 'who' && gwHeld && !gwStopped) ch.postMessage('here');
+    else if (m.data === 'here' && !gwHeld) other = true;
+    else if (m.data === 'take' && gwHeld) gwTakenOver();
+  };
+  ch.postMessage('who');
+  setTimeout(() => {
+    if (!other) start();
+    else gwNotice(gw('otherTab'), gw('takeOver'), () => { ch.postMessage('take'); start(); });
+  }, 300);
+}
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('grutalha-save');
-  FS.syncfs(true, (err) => {
+  gwOwnGame(() => FS.syncfs(true, (err) => {
     if (err) console.warn('grutalha: the saved files could not be read', err);
     removeRunDependency('grutalha-save');
-  });
+  }));
   for (const name of ['rename', 'unlink', 'rmdir']) {
     const orig = FS[name];
     FS[name] = function (a, b) {
       const r = orig.apply(this, arguments);
       if (gwUnderSave(a) || gwUnderSave(b)) {
+        gwPending.add(name === 'rename' ? b : a);
+        if (/\/options\.ini$/.test(name === 'rename' ? b : a)) gwReadKeys();
         gwSaveNow();
         if (gwFirstFrame) gwFillMineList();  // a mine saved in the editor can be downloaded at once
       }
@@ -467,19 +809,26 @@ function gwDownloadMine(name) {
   gwDownload(new Blob([FS.readFile('/save/minas/' + name)], { type: 'application/octet-stream' }), name);
 }
 
-// An upload goes through the game's own checks; a mine it refuses gets the
-// game's own message. One that passes becomes the custom mine of its name when
-// that is free, else of the first free number.
+// An upload goes through the game's own checks; a file it refuses is named with
+// the check's reason ("empty.map: not a mine file (too short: ...)"). A mine
+// file is at most 18 007 bytes (100 x 60 cells), so anything past the cap is
+// refused before it is read. One that passes becomes the custom mine of its
+// name when that is free, else of the first free number.
+const GW_UPLOAD_CAP = 256 * 1024;
 function gwUpload(files) {
+  if (gwStopped || !gwFirstFrame) return;  // a tab taken over keeps nothing
   const said = [];
-  const work = [...files].map((f) => f.arrayBuffer().then((buf) => {
+  const refuse = (f, why) => said.push(`${f.name}: ${gw('notMine')} (${why})`);
+  const work = [...files].map((f) => (f.size > GW_UPLOAD_CAP
+    ? Promise.resolve(refuse(f, gw('tooLarge').replace('{n}', GW_UPLOAD_CAP / 1024)))
+    : f.arrayBuffer().then((buf) => {
     const bytes = new Uint8Array(buf);
     const p = _malloc(Math.max(1, bytes.length));
     HEAPU8.set(bytes, p);
-    const ok = _web_mine_ok(p, bytes.length);
+    const why = UTF8ToString(_web_mine_check(p, bytes.length));
     _free(p);
-    if (!ok) {
-      said.push(f.name + ': ' + UTF8ToString(_web_game_text(50)));
+    if (why) {
+      refuse(f, why);
       return;
     }
     const have = new Set(gwCustomMines());
@@ -491,19 +840,110 @@ function gwUpload(files) {
         if (!have.has(n)) name = n;
       }
     }
-    if (!name) { said.push(f.name + ': ' + UTF8ToString(_web_game_text(50))); return; }
+    if (!name) { said.push(f.name + ': ' + gw('noFreeNumber')); return; }
     FS.mkdirTree('/save/minas');
     FS.writeFile('/save/minas/' + name + '.tmp', bytes);
     FS.rename('/save/minas/' + name + '.tmp', '/save/minas/' + name);
     said.push(gw('added') + name);
-  }));
+  }).catch((e) => refuse(f, e && e.message ? e.message : String(e)))));
   Promise.all(work).then(() => {
     const m = gwEl('message');
     if (m) m.textContent = said.join('\n');
+    gwFit();
     window.grutalhaUploadMessage = said.join('\n');
     gwFillMineList();
   });
 }
+
+// ---------------------------------------------------------------- touch controls
+// The pad and the letters for names are page elements (buttons with their
+// names, for assistive tools too). They show on a touch screen, hide when a
+// key or a controller is used, and come back with the next touch.
+function gwTouchOn() {
+  if (document.body.classList.contains('touch')) return;
+  document.body.classList.add('touch');
+  gwFit();
+}
+function gwTouchOff() {
+  if (!document.body.classList.contains('touch')) return;
+  document.body.classList.remove('touch', 'showbar');
+  gwFit();
+}
+let gwLettersMade = false;
+function gwTouchFollows(status, naming) {
+  const was = document.body.classList.contains('naming');
+  if (naming && !gwLettersMade) gwMakeLetters();
+  document.body.classList.toggle('naming', !!naming);
+  if (was !== !!naming) gwFit();
+}
+function gwMakeLetters() {
+  gwLettersMade = true;
+  const box = gwEl('letters');
+  if (!box) return;
+  const letters = [...UTF8ToString(_web_letters())].filter((c) => c !== ',' && c.codePointAt(0) <= 255);
+  for (const c of letters) {
+    const b = document.createElement('button');
+    b.textContent = c;
+    b.dataset.text = c;
+    box.appendChild(b);
+  }
+  for (const k of [['Space', 'space', '␣'], ['Backspace', 'erase', '⌫'], ['Enter', 'ok', 'OK']]) {
+    const code = k[0], word = k[1], label = k[2];
+    const b = document.createElement('button');
+    b.textContent = label;
+    b.dataset.code = code;
+    b.dataset.label = word;
+    if (code === 'Space') b.dataset.text = ' ';
+    b.setAttribute('aria-label', gw(word) || label);
+    b.className = 'wide';
+    box.appendChild(b);
+  }
+}
+// A pad button holds its key while the finger is on it; a letter is typed.
+function gwWirePad(root) {
+  root.addEventListener('pointerdown', (e) => {
+    const b = e.target.closest('button');
+    if (!b || !gwFirstFrame || gwStopped) return;
+    e.preventDefault();
+    gwStartSound();
+    if (b.dataset.text) { _web_text(b.dataset.text.codePointAt(0)); return; }
+    if (b.dataset.toggle) { document.body.classList.toggle('showbar'); gwFit(); return; }
+    if (!b.dataset.code) return;
+    b.classList.add('held');
+    try { b.setPointerCapture(e.pointerId); } catch (err) { /* a synthetic event */ }
+    gwKey(b.dataset.code, true, true);
+  });
+  const up = (e) => {
+    const b = e.target.closest('button');
+    if (!b || !b.dataset.code || !b.classList.contains('held')) return;
+    b.classList.remove('held');
+    gwKey(b.dataset.code, false, true);
+    gwStartSound();
+    if (gwAudio && gwAudio.state === 'suspended') gwAudio.resume().catch(() => {});
+  };
+  root.addEventListener('pointerup', up);
+  root.addEventListener('pointercancel', up);
+  root.addEventListener('contextmenu', (e) => e.preventDefault());
+}
+
+// ---------------------------------------------------------------- installable and offline
+// The service worker keeps the site for the next visit (offline too); the
+// build's id says which one runs.
+let gwBuild = '';
+if ('serviceWorker' in navigator && window.isSecureContext && !grutalhaParams.has('nosw')) {
+  navigator.serviceWorker.addEventListener('message', (e) => {
+    if (e.data && e.data.kept) window.grutalhaCachedBuild = e.data.kept;
+  });
+  // Each load asks whether the site has a new build (the one thing a second
+  // visit fetches); the new one is kept for the next load.
+  navigator.serviceWorker.register('sw.js').then((r) => r.update())
+    .catch((e) => console.warn('grutalha: no offline copy', e));
+}
+fetch('version.txt').then((r) => (r.ok ? r.text() : '')).then((t) => {
+  gwBuild = t.trim();
+  window.grutalhaBuild = gwBuild;
+  gwShowSaves();
+}).catch(() => {});
 
 // ---------------------------------------------------------------- the page's buttons
 (function gwWire() {
@@ -523,6 +963,11 @@ function gwUpload(files) {
   on('uploadFile', 'change', (e) => { gwUpload(e.target.files); e.target.value = ''; });
   for (const id of ['fullscreen', 'shot', 'download', 'downloadAll', 'upload', 'mines'])
     on(id, 'mouseup', () => Module.canvas.focus());
+  for (const id of ['pad', 'letters']) if (gwEl(id)) gwWirePad(gwEl(id));
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) gwTouchOn();
+  window.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'touch' && e.target !== Module.canvas) gwTouchOn();
+  }, true);
 })();
 
 // ---------------------------------------------------------------- links to mines

@@ -9,6 +9,7 @@
 #include "core/editorstate.h"
 #include "core/frameloop.h"
 #include "core/menustate.h"
+#include "core/reset.h"
 #include "core/screen.h"
 #include "core/world.h"
 #include "draw/notices.h"
@@ -48,13 +49,39 @@ void REGISTRASTATUS() {
     GQUADROASSISTIR = QUADROASSISTIR;
 }
 
+bool GSAIRVOLTAMENU = false;
+
+namespace {
+// The game left by the player, when leaving is not ending: the main menu again,
+// through the name entry when the game in progress has a top-10 score.
+void VOLTAAOMENU() {
+    GJOGO.SAIR = 0;
+    TURNOFFSOUNDS();
+    if (GJOGO.STATUS == STATUSJOGO || GJOGO.STATUS == STATUSPAUSA || GJOGO.STATUS == STATUSMAPA) {
+        FIMDEJOGO();
+        LIMPAMINA();
+    } else {
+        if (GJOGO.STATUS == STATUSTESTE) LIMPAMINA();
+        INICIAJOGO();
+        INICIAVIDA();
+        MUDASTATUS(STATUSMENU);
+    }
+    GDEMOTIMER = CLOCK();
+}
+}  // namespace
+
 void JOGA() {
     LOGLN("JOGA: entrada", 0);
     if (GRED + GGREEN + GBLUE == 0) GBLUE = 1;
     TECLASDEMO = ROTEIRODEMO();
     OPCAOMENU = 0;  // the main menu opens on its first entry
     GKEY = "";
-    while (GJOGO.SAIR == 0 && QUADRO()) {
+    for (;;) {
+        bool aberta = true;
+        while (GJOGO.SAIR == 0 && (aberta = QUADRO())) {
+        }
+        if (!aberta || !GSAIRVOLTAMENU) break;
+        VOLTAAOMENU();
     }
     LOGLN("JOGA: saida", 0);
 }

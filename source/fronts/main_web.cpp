@@ -12,12 +12,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/app.h"
 #include "app/bundle.h"
 #include "app/journal.h"
 #include "app/startup.h"
 #include "core/world.h"
 #include "fronts/folders.h"
+#include "core/images.h"
 #include "mines/custom.h"
+#include "mines/minefile.h"
 #include "platform/arquivo.h"
 #include "platform/keymap.h"
 #include "platform/web_front.h"
@@ -25,6 +28,7 @@
 #include "play/records.h"
 #include "play/run.h"
 #include "play/tape.h"
+#include "scores/screens.h"
 #include "settings/config.h"
 #include "settings/language.h"
 
@@ -75,8 +79,52 @@ void julga_fita(int64_t f) {
 
 extern "C" {
 
-// A .map offered by the page (an upload): 1 when the game would load it.
+// The player's keys and buttons from /save/options.ini, put in use: at the start
+// and whenever the page sees the file replaced (the keys-and-buttons screen, or
+// a file the player put there). The defaults when there is none.
+EMSCRIPTEN_KEEPALIVE void web_read_keys() {
+    std::string texto;
+    mapa::comeca(LEARQUIVO("/save/options.ini", texto, 1 << 20) ? mapa::le_ini(texto) : mapa::padrao());
+}
+
+// A .map offered by the page (a link's mine): 1 when the game would load it.
 EMSCRIPTEN_KEEPALIVE int web_mine_ok(const uint8_t* dados, int n) { return MINAPERSVALIDA(dados, n) ? 1 : 0; }
+
+// A .map offered by the page (an upload): "" when the game would load it and
+// nothing follows its cells, else the reason it is not a mine, as the mine
+// tool's check gives it.
+EMSCRIPTEN_KEEPALIVE const char* web_mine_check(const uint8_t* dados, int n) {
+    static std::string motivo;
+    motivo.clear();
+    const std::vector<uint8_t> bytes(dados, dados + (n > 0 ? n : 0));
+    minefile::Mine m;
+    std::vector<std::string> problemas;
+    const bool lida = minefile::decode_map(bytes, m, problemas);
+    if (!problemas.empty()) motivo = problemas.front();  // too short, cut short, or stray bytes
+    else if (!MINAPERSVALIDA(bytes.data(), bytes.size())) {
+        const auto defeitos = minefile::check_mine(m);
+        motivo = defeitos.empty() ? "the game refuses it" : defeitos.front();
+    }
+    if (!lida && motivo.empty()) motivo = "not readable";
+    return motivo.c_str();
+}
+
+// A save the page could not keep in the browser's storage: shown on the game's
+// screen as a failed save of the desktop is (file and reason).
+EMSCRIPTEN_KEEPALIVE void web_save_failed(const char* arquivo, const char* motivo) {
+    const std::string a = arquivo;
+    const char* tipo = a.ends_with("config.grt") ? "settings" : a.ends_with("top10.grt") ? "top10"
+                       : a.ends_with(".map")     ? "mine"
+                                                 : "save";
+    ANOTAFALHA(tipo, a, motivo);
+}
+
+// The letters the game's font has, as UTF-8 (the page's keyboard for names).
+EMSCRIPTEN_KEEPALIVE const char* web_letters() {
+    static std::string s;
+    s = utf8(LETRAS);
+    return s.c_str();
+}
 
 // One of the game's texts in the language in use, as UTF-8 (the page shows the
 // game's own message for a mine it refuses).
@@ -131,6 +179,26 @@ int main() {
         EM_ASM({ Module.grutalhaFailed(); });
         return 1;
     }
+    // A first visit starts in the browser's first language the game has
+    // (navigator.languages, in the player's order); the language menu rules after that.
+    {
+        char* pedidas = reinterpret_cast<char*>(EM_ASM_INT({ return Module.grutalhaLanguages(); }));
+        std::istringstream lista(pedidas ? pedidas : "");
+        std::free(pedidas);
+        std::string idioma = "English", l;
+        while (lista >> l) {
+            for (char& c : l)
+                if (c == '-') c = '_';
+            const std::string esta = IDIOMADOLOCAL(l.c_str(), nullptr, nullptr);
+            if (esta != "English" || l.starts_with("en")) {
+                idioma = esta;
+                break;
+            }
+        }
+        PRIMEIRACONFIG(idioma);
+    }
+    GSAIRVOLTAMENU = true;
+    EM_ASM({ Module.grutalhaVersion = UTF8ToString($0); }, VERSAO);
 
     // A new player starts in the browser's language; the language menu rules after that.
     {
@@ -144,8 +212,7 @@ int main() {
 
     // The player's keys and buttons, kept by the keys-and-buttons screen in /save.
     {
-        std::string texto;
-        if (LEARQUIVO("/save/options.ini", texto, 1 << 20)) mapa::comeca(mapa::le_ini(texto));
+        web_read_keys();
         mapa::GAOMUDAR = [](const mapa::Mapa& m) { GRAVAOUAVISA("/save/options.ini", mapa::escreve_ini(m), "settings"); };
     }
 
@@ -190,6 +257,11 @@ int main() {
             EM_ASM({ Module.grutalhaLanguage(UTF8ToString($0)); }, utf8(idioma).c_str());
         }
         if (f == 1) EM_ASM({ Module.grutalhaFirstFrame(); });
+        // What the page and its tests follow: the frame, the status, the name entry,
+        // whether the life has started, the miner's column and the score.
+        EM_ASM({ Module.grutalhaFrame($0, $1, $2, $3, $4, $5); }, static_cast<int>(f),
+               static_cast<int>(GJOGO.STATUS), GNOMEEMCURSO ? 1 : 0, static_cast<int>(INICIADO),
+               static_cast<int>(GBONECO.X), static_cast<int>(GBONECO.PONTOS));
         julga_fita(f);
         if (EM_ASM_INT({ return Module.grutalhaImportPending ? 1 : 0; })) {
             EM_ASM({ Module.grutalhaImportPending = false; });

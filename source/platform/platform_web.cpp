@@ -40,6 +40,7 @@ struct Front {
     const raster::Image* pendente = nullptr;  // a flip's page passed over, until the next
     std::function<void(int64_t)> hook;
     int64_t flips = 0;
+    bool parada = false;  // another tab took the game over
 };
 
 Front& F() {
@@ -52,14 +53,18 @@ Front& F() {
 // ------------------------------------------------------------ from web/pre.js
 extern "C" {
 
-// A key went down (1) or up (0), by KeyboardEvent.code.
+// A key went down (1) or up (0), by KeyboardEvent.code; 2 added for a key of
+// the page's touch pad, which sends the game's own key for its action.
 EMSCRIPTEN_KEEPALIVE void web_key(const char* code, int down) {
     Front& f = F();
     const std::string c = code;
     const int fisica = webkeys::set1(c);
-    // The player's mapping (keymap.h) says which of the game's keys it holds.
-    const int k = mapa::traduz(fisica);
-    if (down) mapa::entrou(false, mapa::nome_set1(fisica));
+    const bool do_pad = (down & 2) != 0;
+    down &= 1;
+    // The player's mapping (keymap.h) says which of the game's keys a key of
+    // the keyboard holds.
+    const int k = do_pad ? fisica : mapa::traduz(fisica);
+    if (down && !do_pad) mapa::entrou(false, mapa::nome_set1(fisica));
     if (!down) {
         f.teclado.sobe(k);
         return;
@@ -144,10 +149,23 @@ EMSCRIPTEN_KEEPALIVE void web_pad(int botoes, int eixo_x, int eixo_y, int gatilh
 // The page's close request (the test's and the page's own "quit").
 EMSCRIPTEN_KEEPALIVE void web_close() { F().queue.push_back(sc::CLOSE_REQUEST); }
 
+// Another tab of the same browser took the game over: this one stands still
+// from its next wait on, and never saves again.
+EMSCRIPTEN_KEEPALIVE void web_stop() { F().parada = true; }
+
 }  // extern "C"
 
 namespace webfront {
 void on_flip(std::function<void(int64_t)> hook) { F().hook = std::move(hook); }
+
+// After every wait: a save still on its way to IndexedDB is waited for before
+// the game goes on (a few seconds at most: a failure is shown on the game's
+// screen), and a tab taken over stands still here for good.
+void antes_de_seguir() {
+    for (int i = 0; i < 1000 && EM_ASM_INT({ return Module.grutalhaSaving ? 1 : 0; }); ++i)
+        emscripten_sleep(5);
+    while (F().parada) emscripten_sleep(1000);
+}
 }  // namespace webfront
 
 // Until the browser's next animation frame (or a little past the time given,
@@ -266,6 +284,7 @@ void frame_wait(int64_t, double batida_us, bool depressa) {
             resta = f.compasso.proximo() - agora_us();
         }
     }
+    webfront::antes_de_seguir();
     f.compasso.acordou(agora_us());
 }
 
@@ -276,6 +295,7 @@ void sleep_ms(int64_t ms) {
     // The browser's turn: its events arrive, the canvas is painted. Even a
     // zero wait yields, so that a loop polling for a key never starves them.
     emscripten_sleep(static_cast<unsigned>(ms < 0 ? 0 : ms));
+    webfront::antes_de_seguir();
 }
 
 // The synthesiser is on the page's side; it plays once the browser lets sound

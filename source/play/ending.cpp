@@ -29,16 +29,16 @@ void novascores() {
     if (GRED + GGREEN + GBLUE == 0) GBLUE = 1;
 }
 
-// After the game: the name for the table when the score enters it, then the
-// table or the main menu, and a fresh game behind them.
-void fimdejogo() {
+void fimdejogo() { FIMDEJOGO(); }
+
+}  // namespace
+
+void FIMDEJOGO() {
     GTOP10LUGAR = ENTERSTOP10();
     MUDASTATUS(GTOP10LUGAR > 0 ? STATUSTOP10 : STATUSMENU);
     INICIAJOGO();
     INICIAVIDA();
 }
-
-}  // namespace
 
 void LINHASMINACONCLUIDA(std::string& l1, std::string& l2, std::string& l3) {
     const TBONECO& b = GBONECO;

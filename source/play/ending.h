@@ -14,3 +14,7 @@ void LINHASMINACONCLUIDA(std::string& l1, std::string& l2, std::string& l3);
 // status 6 (the game-over tune, the animation from its start).
 void ENTRAMINACONCLUIDA();
 void ENTRAFIMJOGO();
+
+// The end of a game: the name entry when the score enters the top 10, then the
+// table or the main menu, and a fresh game behind them.
+void FIMDEJOGO();

@@ -14,6 +14,8 @@
 #include "settings/config.h"
 #include "settings/language.h"
 
+bool GNOMEEMCURSO = false;
+
 int64_t ENTERSTOP10() {
     const uint64_t s = static_cast<uint64_t>(static_cast<int64_t>(GBONECO.PONTOS));
     int p = 0;
@@ -32,6 +34,7 @@ int64_t ENTERSTOP10() {
         for (const char c : LETRASLARGAS)
             if (c != '"') permitidos += c;
     std::string k;
+    GNOMEEMCURSO = true;
     // A close request also ends the entry: the score is saved, then the game ends.
     while (k != "\r" && !GPEDIUFECHAR) {
         k = LETECLA();
@@ -47,6 +50,7 @@ int64_t ENTERSTOP10() {
         MENSAGEM(2, 10, " ", GBONECO.NOME + cursor, " ", 400, 360, 0);
         TROCATELAS();
     }
+    GNOMEEMCURSO = false;
     raster::clear(TELA(), 0xFF000000u);
     GKEYBEFORE = GKEY = "[";
     if (GBONECO.NOME.empty()) GBONECO.NOME = "?";

@@ -1,5 +1,7 @@
 // The main menu and the language menu.
 #include "menus/fixture.h"
+#include "app/app.h"
+#include "play/play.h"
 #include "scores/top10.h"
 
 namespace {
@@ -210,3 +212,42 @@ TEST_F(LanguageMenu, WithOnePackOrNoneOnlyTheMessageShowsAndAnyNewKeyLeaves) {
 }
 
 }  // namespace
+
+// Leaving is not ending (the browser's game): Q then Yes in play takes a score
+// that enters the table through its name entry to the table, Escape in the main
+// menu keeps the frame loop going, and only a close request ends it.
+TEST_F(MainMenu, WhenLeavingIsNotEndingOnlyACloseEndsTheLoop) {
+    pacote();
+    MONTATOPDEZ();
+    COMECAMINA(1, 0);
+    INICIADO = 1;
+    GBONECO.PONTOS = 500;
+    GSAIRVOLTAMENU = true;
+    const int64_t f = headless::flips();
+    auto tecla = [](headless::Event::Kind k, int64_t flip, int sc) {
+        headless::Event e;
+        e.kind = k;
+        e.flip = flip;
+        e.scancode = sc;
+        return e;
+    };
+    headless::Event nome;
+    nome.kind = headless::Event::Type;
+    nome.flip = f + 8;
+    nome.text = "AB";
+    headless::Event fecha;
+    fecha.kind = headless::Event::Close;
+    fecha.flip = f + 60;
+    using K = headless::Event;
+    headless::set_script({tecla(K::Press, f + 1, sc::Q), tecla(K::Release, f + 2, sc::Q),
+                          tecla(K::Press, f + 4, sc::ENTER), tecla(K::Release, f + 5, sc::ENTER), nome,
+                          tecla(K::Press, f + 12, sc::ENTER), tecla(K::Release, f + 13, sc::ENTER),
+                          tecla(K::Press, f + 20, sc::ESC), tecla(K::Release, f + 21, sc::ESC),
+                          tecla(K::Press, f + 30, sc::ESC), tecla(K::Release, f + 31, sc::ESC), fecha});
+    JOGA();
+    GSAIRVOLTAMENU = false;
+    EXPECT_EQ(GBESTSCORE[0].NOME, "AB");
+    EXPECT_EQ(GBESTSCORE[0].PONTOS, 500u);
+    EXPECT_EQ(GJOGO.STATUS, STATUSMENU);
+    EXPECT_GE(headless::flips(), f + 60);  // Escape in the menu did not end it
+}
