@@ -7,6 +7,7 @@
 // the tape and the result reported to the page as grutalha-sim prints it.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -183,32 +184,13 @@ int main() {
     // (navigator.languages, in the player's order); the language menu rules after that.
     {
         char* pedidas = reinterpret_cast<char*>(EM_ASM_INT({ return Module.grutalhaLanguages(); }));
-        std::istringstream lista(pedidas ? pedidas : "");
+        std::string lista = pedidas ? pedidas : "";
         std::free(pedidas);
-        std::string idioma = "English", l;
-        while (lista >> l) {
-            for (char& c : l)
-                if (c == '-') c = '_';
-            const std::string esta = IDIOMADOLOCAL(l.c_str(), nullptr, nullptr);
-            if (esta != "English" || l.starts_with("en")) {
-                idioma = esta;
-                break;
-            }
-        }
-        PRIMEIRACONFIG(idioma);
+        std::replace(lista.begin(), lista.end(), ' ', ',');
+        PRIMEIRACONFIG(IDIOMADASLINGUAS(lista, CODIGOSDOSIDIOMAS()));
     }
     GSAIRVOLTAMENU = true;
     EM_ASM({ Module.grutalhaVersion = UTF8ToString($0); }, VERSAO);
-
-    // A new player starts in the browser's language; the language menu rules after that.
-    {
-        char linguas[512] = {};
-        EM_ASM({
-            const l = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
-            stringToUTF8(l.join(','), $0, $1);
-        }, linguas, static_cast<int>(sizeof linguas));
-        PRIMEIRACONFIG(IDIOMADASLINGUAS(linguas, CODIGOSDOSIDIOMAS()));
-    }
 
     // The player's keys and buttons, kept by the keys-and-buttons screen in /save.
     {
