@@ -4,11 +4,14 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build, the game and the tests need.
+# Debian packages the game and its build need: all that `make run` installs.
 PACKAGES = cmake ninja-build g++ pkg-config \
            libsdl2-dev libpng-dev zlib1g-dev libsodium-dev \
-           libfluidsynth-dev timgm6mb-soundfont libcli11-dev libinih-dev \
-           libgtest-dev libbenchmark-dev \
+           libfluidsynth-dev timgm6mb-soundfont libcli11-dev libinih-dev
+# `make test` (and `make test-sanitize`, `make fuzz`) also needs these: GoogleTest;
+# the X server, window manager and key sender of the real window's tests; the
+# install checks' tools; clang and its sanitizer runtime for the fuzz targets.
+TEST_PACKAGES = libgtest-dev \
            xvfb xauth xdotool x11-utils openbox file \
            desktop-file-utils appstream shared-mime-info \
            clang libclang-rt-14-dev
@@ -17,7 +20,7 @@ DEB_PACKAGES = dpkg-dev file fakeroot lintian
 # Only the artwork generator needs these.
 ART_PACKAGES = libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 
-.PHONY: all deps art-deps deb-deps build game run test test-sanitize fuzz fuzz-quiet fuzz-build fuzz-smoke soak bench bench-solver art install deb clean \
+.PHONY: all deps test-deps art-deps deb-deps build game run test test-sanitize fuzz fuzz-quiet fuzz-build fuzz-smoke soak bench bench-solver art install deb clean \
         web-deps web-npm web web-serve test-web bench-web
 
 # The fuzz targets run this long each in `make fuzz`; `make test` gives them 15 s.
@@ -54,6 +57,9 @@ endef
 deps:
 	$(call install_missing,$(PACKAGES))
 
+test-deps:
+	$(call install_missing,$(PACKAGES) $(TEST_PACKAGES))
+
 art-deps:
 	$(call install_missing,$(PACKAGES) $(ART_PACKAGES))
 
@@ -63,7 +69,10 @@ deb-deps:
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
-build: deps $(BUILD)/build.ninja
+# Everything, the tests too. A build folder configured by `make run` before
+# GoogleTest was there is configured again, so that the tests come in.
+build: test-deps $(BUILD)/build.ninja
+	@[ -f $(BUILD)/tests/CTestTestfile.cmake ] || cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only what the game needs: the program and its runtime folder (with the mine
@@ -76,13 +85,13 @@ run: game
 	$(BUILD)/grutalha
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz-smoke
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
 # build-sanitize/. Leak reports from inside system libraries only are
 # suppressed, each for a reason given in tools/lsan.supp.
-test-sanitize: deps
+test-sanitize: test-deps
 	cmake --preset sanitize $(LAUNCHER)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && \
@@ -92,7 +101,7 @@ test-sanitize: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 # The fuzz targets (clang, libFuzzer, ASan + UBSan) in build-fuzz/.
-fuzz-build: deps
+fuzz-build: test-deps
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(LAUNCHER) \
 	  -DSANITIZE=address,undefined -DGRUTALHA_FUZZ=ON -DBUILD_TESTING=OFF
@@ -125,13 +134,14 @@ bench-solver: build
 # ends with its figures beside their goals; docs/performance.md has the method.
 # Both Debian General MIDI soundfonts, so that memory and start-up are measured
 # with each (the small TimGM6mb and the 148 MB FluidR3).
-BENCH_PACKAGES = fluid-soundfont-gm
+BENCH_PACKAGES = libbenchmark-dev fluid-soundfont-gm
 
 bench: deps
 	$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRUTALHA_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench scene_bench files_bench footprint_bench
+	cmake --build $(BUILD)-bench -j $(JOBS) --target logic_bench rewind_bench scene_bench files_bench footprint_bench
 	$(BUILD)-bench/bench/logic_bench
+	$(BUILD)-bench/bench/rewind_bench
 	$(BUILD)-bench/bench/files_bench
 	$(BUILD)-bench/bench/scene_bench
 	$(BUILD)-bench/bench/footprint_bench $(abspath $(BUILD)-bench) $(CURDIR)
@@ -145,8 +155,10 @@ art: art-deps $(BUILD)/build.ninja
 
 # Installs the build under PREFIX (default /usr/local), inside DESTDIR when set:
 #   make install PREFIX=$$HOME/.local     make install DESTDIR=/tmp/stage
+# It needs only what the game needs (the tests come in only where GoogleTest is).
 PREFIX ?= /usr/local
-install: build
+install: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian package, from a Release build of its own with the Debian layout

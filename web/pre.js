@@ -307,7 +307,15 @@ function gwDownload(blob, name) {
 function gwScreenshot() {
   const d = new Date(), p = (n) => String(n).padStart(2, '0');
   const name = `grutalha_${d.getFullYear()}-${p(d.getMonth() + 1)}-${p(d.getDate())}_${p(d.getHours())}-${p(d.getMinutes())}-${p(d.getSeconds())}.png`;
-  Module.canvas.toBlob((b) => { if (b) gwDownload(b, name); }, 'image/png');
+  Module.canvas.toBlob((b) => {
+    if (!b) return;
+    gwDownload(b, name);
+    // The game names the file on screen for two seconds.
+    const buf = _malloc(64);
+    stringToUTF8(name, buf, 64);
+    _web_shot(buf);
+    _free(buf);
+  }, 'image/png');
 }
 
 // ---------------------------------------------------------------- input

@@ -8,6 +8,7 @@
 #include "mines/custom.h"
 #include "mines/pack.h"
 #include "play/lives.h"
+#include "play/rewind.h"
 #include "scores/top10.h"
 #include "settings/config.h"
 #include "sound/sound.h"
@@ -66,6 +67,7 @@ void ESCOLHEMENU(int64_t entrada) {
             // Into play before the load: a pack that cannot be read leaves the
             // main menu the loader switched to.
             MUDASTATUS(STATUSJOGO);
+            NOVOJOGOREBOBINA();  // a new game: not assisted
             INICIAJOGO();
             INICIAVIDA();
             GMINA.PERSONALIZADA = 0;

@@ -191,6 +191,13 @@ void MUDASTATUS(int64_t s) {
     GJOGO.STATUS = s;
 }
 
+void AVANCAQUADRO() {
+    for (auto& linha : TOCA)
+        for (auto& c : linha) c = 0;
+    GJOGO.FASE = GJOGO.QUADROSCELULA > 0 ? (GJOGO.FASE + 1) % GJOGO.QUADROSCELULA : 0;
+    if (GJOGO.FASE == 0) GJOGO.CICLO = (GJOGO.CICLO + 1) % 1500;
+}
+
 bool QUADRO() {
     GJOGO.STATUSINICIO = GJOGO.STATUS;
     if (GINICIOQUADRO) GINICIOQUADRO();
@@ -202,10 +209,7 @@ bool QUADRO() {
         }
         GPEDIUFECHAR = false;  // the status kept the game going
     }
-    for (auto& linha : TOCA)
-        for (auto& c : linha) c = 0;
-    GJOGO.FASE = GJOGO.QUADROSCELULA > 0 ? (GJOGO.FASE + 1) % GJOGO.QUADROSCELULA : 0;
-    if (GJOGO.FASE == 0) GJOGO.CICLO = (GJOGO.CICLO + 1) % 1500;
+    AVANCAQUADRO();
     GKEYBEFORE = GKEY;
     GKEY = LETECLAS();
     // The window losing the focus during play is the pause key, new in this frame.

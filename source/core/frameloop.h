@@ -13,6 +13,10 @@ extern uint64_t ATIMER, NTIMER;
 // handler ran and no page was shown). The tests run frames through it too.
 bool QUADRO();
 void MUDASTATUS(int64_t s);
+// What QUADRO does to the play state at the start of every frame, before the
+// keys are read: the sound requests emptied, the animation phase and cycle moved
+// on. Rewind replays frames through it.
+void AVANCAQUADRO();
 void LIMPATECLADO(int64_t flag);
 void GETMOUSESTATE();
 double CLOCK();

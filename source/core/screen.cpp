@@ -51,6 +51,9 @@ void RANDOMIZE() {
     RANDOMIZE(bits);
 }
 
+uint64_t ESTADORND() { return ESTADO; }
+void DEFINEESTADORND(uint64_t estado) { ESTADO = estado; }
+
 double RND() {
     // splitmix64: small, fast and good enough for a game.
     uint64_t z = (ESTADO += 0x9E3779B97F4A7C15ull);

@@ -31,6 +31,9 @@ void DORME(int64_t ms);
 void RANDOMIZE();             // seeds from the timer
 void RANDOMIZE(uint64_t seed);
 double RND();                 // uniform in [0, 1)
+// The generator's whole state, to put it back where it was (rewind).
+uint64_t ESTADORND();
+void DEFINEESTADORND(uint64_t estado);
 
 // Nearest integer, halves to the even neighbour.
 int64_t ARREDONDA(double v);

@@ -286,10 +286,58 @@ void ORIGEM(TVISTA& v) {
     if (Y == ALT - 8 && M > 3) v.OY = 0;
 }
 
-// Step 8: the miner, his tool, and his position in map pixels.
-void MINEIRO(const TVISTA& v, int64_t L) {
+// Blasts in their first 9 frames shake the view.
+bool TREME() {
+    for (const TEXPLOSAO& e : EXPLOSAO)
+        if (e.FORCA > 0 && e.QUADRO <= 9) return true;
+    return false;
+}
+
+// The miner's look: diving gear, or the sprite set of this game.
+int64_t VISUAL() { return GBONECO.MERGULHO != 0 ? 23 : 46 * GJOGO.APARENCIA; }
+
+// Step 8, the state it keeps: the miner's picture and his position in map
+// pixels for this frame.
+void POSEMINEIRO(int64_t L) {
     TBONECO& b = GBONECO;
-    const int64_t Q = std::max<int64_t>(GJOGO.QUADROSCELULA, 1), PQ = GJOGO.PIXELSQUADRO;
+    const int64_t PQ = GJOGO.PIXELSQUADRO;
+    auto parado = [&]() { return PARADO[std::clamp<int64_t>(b.DIRECAO, 0, 5)]; };
+    if (GJOGO.STATUS == STATUSEDITOR) {
+        b.IMAGEM = PARADO[0];
+        b.XPIXEL = 32 * b.X;
+        b.YPIXEL = 32 * b.Y;
+        return;
+    }
+    if (b.PICARETANDO > 0) {
+        b.IMAGEM = USANDO[b.PICARETANDO % 2] + L;
+    } else if (b.BROCANDO > 0) {
+        const int64_t lado = b.LADOFERRAMENTA == 1 ? 1 : 2;
+        b.IMAGEM = USANDO[2 * lado + b.BROCANDO % 2] + L;
+    } else if (b.MOVIMENTO == 0) {
+        b.IMAGEM = parado() + L;
+    } else {
+        const int64_t i = 4 * (b.MOVIMENTO + 5 * b.EMPURRANDO) + b.PASSO % 4;
+        // Only sideways moves push; any other combination stands still.
+        b.IMAGEM = (i >= 4 && i <= 35 ? MOVENDO[i] : parado()) + L;
+    }
+    switch (b.MOVIMENTO) {
+        case 1: b.XPIXEL = 32 * b.X + b.PASSO * PQ; break;
+        case 2: b.XPIXEL = 32 * b.X - b.PASSO * PQ; break;
+        case 3: b.YPIXEL = 32 * b.Y - b.PASSO * PQ; break;
+        case 4:
+        case 5: b.YPIXEL = 32 * b.Y + b.PASSO * PQ; break;
+        default:
+            b.XPIXEL = 32 * b.X;
+            b.YPIXEL = 32 * b.Y;
+            break;
+    }
+}
+
+// Step 8: the miner, his tool (where the last frame left him), and his position
+// in map pixels.
+void MINEIRO(const TVISTA& v, int64_t L) {
+    const TBONECO& b = GBONECO;
+    const int64_t Q = std::max<int64_t>(GJOGO.QUADROSCELULA, 1);
     auto amapa = [&](int64_t px, int64_t py, int64_t n) {
         PUT(px + v.OX - 32 * v.CX, py + v.OY - 32 * v.CY, n, Mode::Key);
     };
@@ -297,42 +345,17 @@ void MINEIRO(const TVISTA& v, int64_t L) {
     auto bit = [&](int64_t progresso) {
         return std::clamp<int64_t>(PISO(static_cast<double>(progresso) / Q * 2.35), 0, 4);
     };
-    auto parado = [&]() { return PARADO[std::clamp<int64_t>(b.DIRECAO, 0, 5)]; };
-
-    if (GJOGO.STATUS == STATUSEDITOR) {
-        b.IMAGEM = PARADO[0];
-        b.XPIXEL = 32 * b.X;
-        b.YPIXEL = 32 * b.Y;
-    } else {
+    if (GJOGO.STATUS != STATUSEDITOR) {
         if (b.PICARETANDO > 0) {
-            b.IMAGEM = USANDO[b.PICARETANDO % 2] + L;
             amapa(b.XPIXEL, b.YPIXEL + 32, 259 + bit(b.PICARETANDO));
         } else if (b.BROCANDO > 0) {
-            const int64_t lado = b.LADOFERRAMENTA == 1 ? 1 : 2;
-            b.IMAGEM = USANDO[2 * lado + b.BROCANDO % 2] + L;
-            if (lado == 1)
+            if (b.LADOFERRAMENTA == 1)
                 amapa(b.XPIXEL + 32, b.YPIXEL, 264 + bit(b.BROCANDO));
             else
                 amapa(b.XPIXEL - 32, b.YPIXEL, 269 + bit(b.BROCANDO));
-        } else if (b.MOVIMENTO == 0) {
-            b.IMAGEM = parado() + L;
-        } else {
-            const int64_t i = 4 * (b.MOVIMENTO + 5 * b.EMPURRANDO) + b.PASSO % 4;
-            // Only sideways moves push; any other combination stands still.
-            b.IMAGEM = (i >= 4 && i <= 35 ? MOVENDO[i] : parado()) + L;
-        }
-        switch (b.MOVIMENTO) {
-            case 1: b.XPIXEL = 32 * b.X + b.PASSO * PQ; break;
-            case 2: b.XPIXEL = 32 * b.X - b.PASSO * PQ; break;
-            case 3: b.YPIXEL = 32 * b.Y - b.PASSO * PQ; break;
-            case 4:
-            case 5: b.YPIXEL = 32 * b.Y + b.PASSO * PQ; break;
-            default:
-                b.XPIXEL = 32 * b.X;
-                b.YPIXEL = 32 * b.Y;
-                break;
         }
     }
+    POSEMINEIRO(L);
     amapa(b.XPIXEL, b.YPIXEL, b.IMAGEM);
 }
 
@@ -359,31 +382,37 @@ void GRADE() {
     }
 }
 
-// Step 11 in play: blasts, then the floating points.
-void EXPLOSOES(const TVISTA& v) {
+// Step 11 in play, the state it keeps: each blast and floating point one frame on.
+void ANDAEXPLOSOES() {
     for (TEXPLOSAO& e : EXPLOSAO) {
-        if (e.FORCA > 0) {
-            const int64_t j0 = e.FORCA == 2 ? -1 : 0, j1 = e.FORCA == 2 ? 1 : 0;
-            const int64_t img = 185 + std::clamp<int64_t>(e.QUADRO / 3, 0, 11);
-            for (int64_t j = j0; j <= j1; ++j)
-                for (int64_t i = -1; i <= 1; ++i)
-                    PUT(32 * (e.X + i - v.CX) + v.OX, 32 * (e.Y + j - v.CY) + v.OY, img, Mode::Alpha);
-        } else {
-            e.QUADRO = 0;
-        }
+        if (e.FORCA <= 0) e.QUADRO = 0;
         ++e.QUADRO;
         if (e.QUADRO > 34) {
             e.QUADRO = 0;
             e.FORCA = 0;
         }
     }
-    for (TMESSAGE& m : GMESSAGE) {
+    for (TMESSAGE& m : GMESSAGE)
+        if (m.DURACAO > 0) m.DURACAO -= 1;
+}
+
+// Step 11 in play: blasts, then the floating points.
+void EXPLOSOES(const TVISTA& v) {
+    for (const TEXPLOSAO& e : EXPLOSAO) {
+        if (e.FORCA <= 0) continue;
+        const int64_t j0 = e.FORCA == 2 ? -1 : 0, j1 = e.FORCA == 2 ? 1 : 0;
+        const int64_t img = 185 + std::clamp<int64_t>(e.QUADRO / 3, 0, 11);
+        for (int64_t j = j0; j <= j1; ++j)
+            for (int64_t i = -1; i <= 1; ++i)
+                PUT(32 * (e.X + i - v.CX) + v.OX, 32 * (e.Y + j - v.CY) + v.OY, img, Mode::Alpha);
+    }
+    for (const TMESSAGE& m : GMESSAGE) {
         const int64_t D = m.DURACAO;
         if (D <= 0) continue;
         PONTOS(m.PONTOS, 32 * (m.X - v.CX) + v.OX + 16, 32 * (m.Y - v.CY) + v.OY - 12 + PISO(D / 4.0),
                PISO((127 - D) / 16.0));
-        m.DURACAO = D - 1;
     }
+    ANDAEXPLOSOES();
 }
 
 // Step 12 in play: the status bar.
@@ -515,6 +544,16 @@ void PAINEL() {
 
 void GRAVADESENHOS(std::vector<TDESENHO>* destino) { GRAVACAO = destino; }
 
+void ANDACENA() {
+    const int64_t st = GJOGO.STATUS;
+    if (TREME() || st == STATUSVITORIA) {
+        RND();  // the shake's two draws
+        RND();
+    }
+    if (GBONECO.MORTE == 0 && st != STATUSFIMJOGO && st != STATUSVITORIA && st != STATUSTOP10) POSEMINEIRO(VISUAL());
+    if (st != STATUSEDITOR) ANDAEXPLOSOES();
+}
+
 void CACHECELULAS(bool ligado) { CACHELIGADO = ligado; }
 
 void DESENHA() {
@@ -523,9 +562,7 @@ void DESENHA() {
     TVISTA v;
 
     // 1. Blasts in their first 9 frames shake the view.
-    bool treme = false;
-    for (const TEXPLOSAO& e : EXPLOSAO)
-        if (e.FORCA > 0 && e.QUADRO <= 9) treme = true;
+    const bool treme = TREME();
 
     // 2. View origin.
     ORIGEM(v);
@@ -554,7 +591,7 @@ void DESENHA() {
     }
 
     // 4. The miner's look: diving gear, or the sprite set of this game.
-    const int64_t L = GBONECO.MERGULHO != 0 ? 23 : 46 * GJOGO.APARENCIA;
+    const int64_t L = VISUAL();
 
     // 5. Shaking.
     if (treme) {

@@ -10,6 +10,10 @@
 // frames, floating points, the demo's caption counter, the miner's sprite and
 // pixel position): call it exactly once per shown frame.
 void DESENHA();
+// What DESENHA changes in the play state, without drawing: the miner's picture
+// and pixel place, the blasts' and floating points' frames, the shake's random
+// draws. A frame replayed by rewind calls it in place of DESENHA.
+void ANDACENA();
 
 // The view DESENHA chose last: map cell (CX, CY) in the top-left screen cell,
 // shifted by (OX, OY) pixels, cells c0..c1 x r0..r1 drawn.

@@ -14,6 +14,7 @@
 #include "draw/scene.h"
 #include "mines/custom.h"
 #include "mines/pack.h"
+#include "play/rewind.h"
 #include "play/tape.h"
 #include "sound/sound.h"
 
@@ -167,10 +168,12 @@ std::string DUMPESTADO() {
     s("GAVISOMENU", GAVISOMENU);
     s("GFALHAMINA", GFALHAMINA);
     s("FALHANATELA", FALHANATELA());
+    s("FOTONATELA", FOTONATELA());
     s("QUANTPERS", QUANTPERS);
     for (int64_t i = 0; i < QUANTPERS && i < 1000; ++i) s.o << "MINAPERS(" << i << ")=" << MINAPERS[i] << '\n';
     s("GFITA", GFITA);
     s("GFITAACABOU", GFITAACABOU ? 1 : 0);
+    s("GJOGOASSISTIDO", GJOGOASSISTIDO ? 1 : 0);
     s("ULTNOTAGAMEOVER", ULTNOTAGAMEOVER);
     s("QTDNOTASVENCEU", QTDNOTASVENCEU);
     s("TIMERNOTAVENCEU", TIMERNOTAVENCEU);

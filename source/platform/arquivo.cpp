@@ -230,6 +230,22 @@ std::vector<FALHAJOGADOR> TOMAFALHAS() {
     return r;
 }
 
+namespace {
+std::string foto_nova;
+}  // namespace
+
+void ANOTAFOTO(const std::string& arquivo) {
+    std::lock_guard<std::mutex> g(trava_falhas);
+    foto_nova = arquivo;
+}
+
+std::string TOMAFOTO() {
+    std::lock_guard<std::mutex> g(trava_falhas);
+    std::string r;
+    r.swap(foto_nova);
+    return r;
+}
+
 bool LEARQUIVOLIMITADO(const std::string& caminho, std::string& bytes, size_t limite, std::string& motivo) {
     bytes.clear();
     const int fd = ABRECOMUM(caminho);

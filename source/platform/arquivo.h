@@ -75,3 +75,8 @@ struct FALHAJOGADOR {
 void ANOTAFALHA(const std::string& tipo, const std::string& arquivo, const std::string& motivo);
 // The failures not yet shown, oldest first; the list is emptied.
 std::vector<FALHAJOGADOR> TOMAFALHAS();
+// A screenshot just saved (F12), for the game's screen to name for a moment; a
+// newer one replaces one not yet taken. Safe from any thread.
+void ANOTAFOTO(const std::string& arquivo);
+// The screenshot saved since the last call ("" when none).
+std::string TOMAFOTO();

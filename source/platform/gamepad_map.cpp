@@ -21,11 +21,12 @@ const Mapeamento TABELA[] = {
     {X, sc::Z, "X button"},
     {Y, sc::X, "Y button"},
     {TRIGGER_RIGHT, sc::C, "Right trigger"},
-    {LEFTSHOULDER, sc::V, "Left shoulder"},
+    {LEFTSHOULDER, sc::BACKSPACE, "Left shoulder (held)"},
     {RIGHTSHOULDER, sc::B, "Right shoulder"},
     {START, sc::P, "Start"},
     {BACK, sc::M, "Back"},
-    {TRIGGER_LEFT, sc::LSHIFT, "Left trigger (held)"},
+    {TRIGGER_LEFT, sc::V, "Left trigger"},
+    {GUIDE, sc::LSHIFT, "Guide (held)"},
     {RIGHTSTICK, sc::F1, "Right stick click"},
 };
 const int NTABELA = sizeof TABELA / sizeof TABELA[0];
@@ -46,6 +47,7 @@ const char* nome_tecla(int scancode) {
         case sc::B: return "B";
         case sc::P: return "P";
         case sc::M: return "M";
+        case sc::BACKSPACE: return "Backspace";
         case sc::F1: return "F1";
         case sc::F2: return "F2";
         default: return "";

@@ -36,8 +36,9 @@ enum : int {
 };
 
 // The table: D-pad and left stick as arrows, A Enter, B Esc, X Z (block), Y X
-// (pickaxe), right trigger C (drill), shoulders V and B (charges), Start P,
-// Back M, left trigger held as Shift, right stick click F1 (the help).
+// (pickaxe), right trigger C (drill), left trigger V and right shoulder B (the
+// charges), left shoulder held as Backspace (rewind), Start P, Back M, Guide held
+// as Shift, right stick click F1 (the help).
 extern const Mapeamento TABELA[];
 extern const int NTABELA;
 

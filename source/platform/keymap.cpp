@@ -30,6 +30,7 @@ const Acao ACOES[] = {
     {"fast_forward", sc::LSHIFT, "Left Shift, Right Shift", "fast forward (held)"},
     {"help", sc::F1, "F1", "help: the keys and buttons of the screen at hand"},
     {"keys", sc::F2, "F2", "in the main menu: the keys-and-buttons screen"},
+    {"rewind", sc::BACKSPACE, "Backspace", "rewind (held): back in time as far as the mine's start"},
 };
 const int NACOES = sizeof ACOES / sizeof ACOES[0];
 

@@ -240,6 +240,7 @@ void fotografa() {
     }
     if (r == 0) {
         std::printf("grutalha: screenshot saved to %s\n", caminho.c_str());
+        ANOTAFOTO(caminho);
     } else {
         if (motivo.empty()) motivo = "the picture could not be made";
         std::fprintf(stderr, "grutalha: cannot write the screenshot %s: %s\n", caminho.c_str(), motivo.c_str());

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/arquivo.h"
 #include "platform/frame_pace.h"
 #include "platform/gamepad_map.h"
 #include "platform/key_fold.h"
@@ -147,6 +148,9 @@ EMSCRIPTEN_KEEPALIVE void web_pad(int botoes, int eixo_x, int eixo_y, int gatilh
 }
 
 // The page's close request (the test's and the page's own "quit").
+// The page saved a screenshot under this name: the game names it on screen.
+EMSCRIPTEN_KEEPALIVE void web_shot(const char* nome) { ANOTAFOTO(nome ? nome : ""); }
+
 EMSCRIPTEN_KEEPALIVE void web_close() { F().queue.push_back(sc::CLOSE_REQUEST); }
 
 // Another tab of the same browser took the game over: this one stands still

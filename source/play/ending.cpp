@@ -14,6 +14,7 @@
 #include "settings/config.h"
 #include "sound/sound.h"
 #include "play/lives.h"
+#include "play/rewind.h"
 #include "play/run.h"
 #include "play/testplay.h"
 
@@ -34,7 +35,8 @@ void fimdejogo() { FIMDEJOGO(); }
 }  // namespace
 
 void FIMDEJOGO() {
-    GTOP10LUGAR = ENTERSTOP10();
+    // An assisted game (rewind used) keeps out of the table.
+    GTOP10LUGAR = GJOGOASSISTIDO ? 0 : ENTERSTOP10();
     MUDASTATUS(GTOP10LUGAR > 0 ? STATUSTOP10 : STATUSMENU);
     INICIAJOGO();
     INICIAVIDA();

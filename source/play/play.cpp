@@ -14,12 +14,14 @@
 #include "mines/pack.h"
 #include "platform/platform.h"
 #include "settings/language.h"
+#include "settings/notices.h"
 #include "sound/sound.h"
 #include "play/demo.h"
 #include "play/gravity.h"
 #include "play/lives.h"
 #include "play/pickup.h"
 #include "play/push.h"
+#include "play/rewind.h"
 #include "play/run.h"
 #include "play/tape.h"
 #include "play/testplay.h"
@@ -83,11 +85,13 @@ void TECLASCOMANDO() {
     } else if (GKEY == "ESC") {
         if (GJOGO.STATUS == STATUSTESTE) {
             TURNOFFSOUNDS();
+            GQUADROQUEBRADO = true;  // the question reads keys: no replay could redo this frame
             if (PERGUNTASIMNAO(GTEXT[95], false)) ENCERRATESTE();
         } else {
             GBONECO.MORTE = 1;  // the miner gives up this life
         }
     } else if (GKEY == "Q") {
+        GQUADROQUEBRADO = true;
         if (PERGUNTASIMNAO(GTEXT[57], true)) GJOGO.SAIR = 1;
     }
 }
@@ -193,6 +197,8 @@ void CONTROLABONECO() {
     TBONECO& b = GBONECO;
     if (INICIADO == 0) {
         // The key that starts the life does nothing else; test play waits for one.
+        // A replayed frame never starts it: rewind keeps no frame that did.
+        if (GREPETINDO) return;
         if ((!GKEY.empty() && GKEY != GKEYBEFORE) || (CLOCK() >= GTIMESTART && GJOGO.STATUS != STATUSTESTE))
             INICIADO = 1;
         return;
@@ -244,14 +250,41 @@ void FOLEGO() {
     }
 }
 
-void DESENHAJOGO() {
+// The rewind mark in the status bar of an assisted game, between the lives and
+// the clock, and the first rewind's notice for a while.
+void MARCAREBOBINA() {
+    if (GJOGO.STATUS != STATUSJOGO) return;
+    if (GJOGOASSISTIDO) {
+        raster::Image& t = TELA();
+        const uint32_t cor = 0xFFFFD040u;
+        for (int64_t k = 0; k < 2; ++k)  // two small triangles pointing left
+            for (int64_t i = 0; i < 6; ++i)
+                raster::line(t, 617 + 7 * k + i, 583 - i, 617 + 7 * k + i, 583 + i, cor);
+    }
+    if (GAVISOREBOBINA > 0) {
+        --GAVISOREBOBINA;
+        MENSAGEM(4, 8, TEXTOAVISO("rewind1"), TEXTOAVISO("rewind2"), "", 400, 96, 0);
+    }
+}
+
+}  // namespace
+
+void DESENHAJOGO(bool desenha) {
+    if (!desenha) {
+        // What drawing the frame would change in the play state.
+        ANDACENA();
+        if (INICIADO == 0 && GMINA.TESOUROS > 0)
+            for (auto& m : GMESSAGE) m.DURACAO = 0;
+        return;
+    }
     if (INICIADO == 0 && GMINA.TESOUROS > 0) {
         DESENHA();
         std::string linha2;
         if (GJOGO.STATUS == STATUSTESTE) {
             linha2 = GTEXT[96];
         } else {
-            const auto resta = static_cast<int64_t>(std::floor(GTIMESTART - CLOCK() + 1));
+            // Rewound into the wait, it counts down from the start again once let go.
+            const auto resta = GREPETINDO ? 5 : static_cast<int64_t>(std::floor(GTIMESTART - CLOCK() + 1));
             linha2 = GTEXT[61] + " . . . " + std::to_string(resta);
         }
         MENSAGEM(1, 2, GTEXT[60], linha2, "", 400, 300, 0);
@@ -260,9 +293,8 @@ void DESENHAJOGO() {
         PLAYSOUNDOBJECTIMPACTS();
         DESENHA();
     }
+    MARCAREBOBINA();
 }
-
-}  // namespace
 
 bool REGRASJOGO() {
     if (GJOGO.STATUS == STATUSDEMO) GANCHODEMO();
@@ -284,17 +316,20 @@ bool REGRASJOGO() {
 }
 
 void QUADROJOGO() {
+    if (QUADROREBOBINA()) return;  // rewind held: an earlier frame is shown
     // The player's own attempts are recorded; tapes and replays are not.
     const bool grava = GJOGO.STATUS == STATUSJOGO && GFITA.empty() && !GREPRODUZINDO;
+    INICIOQUADROREBOBINA();
     if (grava) GRAVAANTES();
     const bool regras = REGRASJOGO();
     if (grava) GRAVADEPOIS(regras);
     if (regras) {
-        DESENHAJOGO();
+        DESENHAJOGO(true);
         // Before a life starts and after a death the game waits for a key.
         const bool espera = (INICIADO == 0 && GMINA.TESOUROS > 0) || GBONECO.MORTE >= 2;
         DICATECLA(GJOGO.STATUS != STATUSDEMO && !GREPRODUZINDO && espera);
     }
+    FIMQUADROREBOBINA(regras);
     if (GQUADROASSISTIR) GQUADROASSISTIR();
 }
 
@@ -302,6 +337,7 @@ void COMECAMINA(int64_t numero, int64_t personalizada) {
     // Into play first, so that a mine that fails to load leaves the main menu
     // the loader switched to, not play on a cleared map.
     MUDASTATUS(STATUSJOGO);
+    NOVOJOGOREBOBINA();
     INICIAJOGO();
     INICIAVIDA();
     GBONECO.MINA = numero;

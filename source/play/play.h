@@ -9,6 +9,9 @@ void QUADROJOGO();
 // The rules of that frame without its drawing: false when the frame belongs to
 // a new status (nothing moved). The benchmarks time play with it.
 bool REGRASJOGO();
+// The drawing of that frame (`desenha` false: only what drawing changes in the
+// play state, for frames that rewind replays unseen).
+void DESENHAJOGO(bool desenha);
 
 // Starts a game at pack mine `numero` (personalizada 0) or at custom mine
 // `numero` (personalizada 1), as the mine selection screen does. A mine that

@@ -18,6 +18,9 @@ const std::map<std::string, std::string>& INGLES() {
         {"copy", "The sample mines were not copied"},
         {"save", "A file was not saved"},
         {"language", "No language pack could be read"},
+        {"rewind1", "Rewind used:"},
+        {"rewind2", "this game's score will not enter the top-10"},
+        {"shot", "Screenshot saved"},
         // The mines journal.
         {"journal", "Mines journal"},
         {"journal.name", "Mine"},

@@ -82,7 +82,11 @@ void LOADSOUNDS() {
     TIMERNOTAVENCEU = 0;
 }
 
-void SENDMIDI(uint32_t mensagem) { plat::midi_short(mensagem); }
+bool GSOMMUDO = false;
+
+void SENDMIDI(uint32_t mensagem) {
+    if (!GSOMMUDO) plat::midi_short(mensagem);
+}
 
 void FREESOUND() { plat::midi_close(); }
 

@@ -30,6 +30,8 @@ std::span<const uint8_t> PROGRAMASUSADOS();
 bool INITSOUNDSYSTEM();  // false when no MIDI output can be opened
 void LOADSOUNDS();
 void SENDMIDI(uint32_t mensagem);
+// While set, SENDMIDI sends nothing (frames replayed by rewind make no sound).
+extern bool GSOMMUDO;
 void FREESOUND();
 void SILENCIA();  // note-off scheduler, once per frame
 void PLAYSOUNDOBJECTIMPACTS();

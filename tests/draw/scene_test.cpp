@@ -550,6 +550,75 @@ TEST_F(Cena, EditorPanelMarksTheHoveredZoneAndTheSelectedItem) {
     EXPECT_EQ(px(204, 599), 0xFFFFFFFFu);
 }
 
+// Rewind replays frames without drawing them through ANDACENA: it must leave the
+// play state exactly as DESENHA does, frame after frame, for every state the
+// drawing changes (the miner's picture and place while moving, digging and
+// drilling, under water, the blasts and their shake, the floating points).
+TEST_F(Cena, AndacenaChangesThePlayStateAsDrawingDoes) {
+    struct Estado {
+        TBONECO b;
+        TEXPLOSAO e[11];
+        TMESSAGE m[10];
+        uint64_t rnd;
+    };
+    auto estado = [] {
+        Estado s{GBONECO, {}, {}, ESTADORND()};
+        std::copy(std::begin(EXPLOSAO), std::end(EXPLOSAO), s.e);
+        std::copy(std::begin(GMESSAGE), std::end(GMESSAGE), s.m);
+        return s;
+    };
+    auto poe = [](const Estado& s) {
+        GBONECO = s.b;
+        std::copy(std::begin(s.e), std::end(s.e), EXPLOSAO);
+        std::copy(std::begin(s.m), std::end(s.m), GMESSAGE);
+        DEFINEESTADORND(s.rnd);
+    };
+    auto iguais = [](const Estado& a, const Estado& b) {
+        EXPECT_EQ(a.b.IMAGEM, b.b.IMAGEM);
+        EXPECT_EQ(a.b.XPIXEL, b.b.XPIXEL);
+        EXPECT_EQ(a.b.YPIXEL, b.b.YPIXEL);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_TRUE(a.e[i].FORCA == b.e[i].FORCA && a.e[i].QUADRO == b.e[i].QUADRO) << "blast " << i;
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(a.m[i].DURACAO, b.m[i].DURACAO) << "points " << i;
+        EXPECT_EQ(a.rnd, b.rnd);
+    };
+    const struct {
+        const char* nome;
+        void (*prepara)();
+    } casos[] = {
+        {"walking right", [] { GBONECO.MOVIMENTO = 1, GBONECO.PASSO = 3; }},
+        {"climbing", [] { GBONECO.MOVIMENTO = 3, GBONECO.PASSO = 6; }},
+        {"digging with the pickaxe", [] { GBONECO.PICARETANDO = 5; }},
+        {"drilling left, diving", [] { GBONECO.BROCANDO = 9, GBONECO.LADOFERRAMENTA = 2, GBONECO.MERGULHO = 1; }},
+        {"a young blast and an old one, points rising",
+         [] {
+             EXPLOSAO[1] = TEXPLOSAO{40, 20, 2, 3};
+             EXPLOSAO[4] = TEXPLOSAO{52, 31, 1, 33};
+             GMESSAGE[0] = TMESSAGE{63, 25, 51, 30};
+             GMESSAGE[3] = TMESSAGE{2, 10, 49, 29};
+         }},
+        {"dying", [] { GBONECO.MORTE = 5, GBONECO.XPIXEL = 7; }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        c.prepara();
+        Estado desenhado = estado(), andado = desenhado;
+        for (int quadro = 0; quadro < 12; ++quadro) {
+            poe(desenhado);
+            DESENHA();
+            desenhado = estado();
+            poe(andado);
+            ANDACENA();
+            andado = estado();
+            iguais(desenhado, andado);
+            // The next frame moves on as the rules would.
+            for (Estado* s : {&desenhado, &andado})
+                if (s->b.MOVIMENTO > 0) s->b.PASSO = s->b.PASSO % 8 + 1;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -77,4 +77,35 @@ TEST(SessaoEditor, DrawSaveTestPlayLeaveAndPlayTheSavedMine) {
     fs::remove_all(dir);
 }
 
+// The same session's test play with rewind: 40 frames into the walk over the
+// treasures (two taken), 30 frames of Backspace go back to the walk's 10th frame
+// (before the first), as the plain session had it; test play is never marked
+// assisted.
+TEST(SessaoEditor, TestPlayRewindsToThePlainSessionsState) {
+    const fs::path dir = fs::temp_directory_path() / ("grutalha-editor-rewind-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(GRUTALHA_RUN_DIR, dir / "run", fs::copy_options::recursive);
+    std::string sessao = le(fs::path(GRUTALHA_SOURCE_DIR) / "tests/editor/session.txt");
+    sessao = sessao.substr(0, sessao.find("175 press 77\n"));
+    std::ofstream(dir / "plain.txt") << sessao << "175 press 77\n";
+    std::ofstream(dir / "rewind.txt") << sessao << "175 press 77\n215 release 77\n215 press 14\n245 release 14\n";
+    auto joga = [&](const char* roteiro, int f) {
+        fs::remove_all(dir / "run/minas/m042.map");
+        const std::string args = " --data " + (dir / "run").string() + " --frames " + std::to_string(f) +
+                                 " --input " + (dir / roteiro).string() + " --dump " + std::to_string(f) + ":" +
+                                 (dir / "d").string();
+        EXPECT_EQ(RODASIM(args, dir / "out.txt"), 0) << le(dir / "out.txt");
+        auto c = campos(le(dir / "d"));
+        for (const char* k : {"ATIMER", "NTIMER", "GLMKEY", "PAGINATRABALHO", "PAGINAVISIVEL", "SCRATIVA"}) c.erase(k);
+        return c;
+    };
+    const auto perto = joga("plain.txt", 215), plain = joga("plain.txt", 185), rw = joga("rewind.txt", 245);
+    EXPECT_EQ(plain.at("GJOGO.STATUS"), "4");
+    EXPECT_NE(perto.at("GMINA.TESOUROS"), plain.at("GMINA.TESOUROS"));  // treasures were taken in between
+    EXPECT_EQ(rw, plain);
+    EXPECT_EQ(rw.at("GJOGOASSISTIDO"), "0");
+    fs::remove_all(dir);
+}
+
 }  // namespace

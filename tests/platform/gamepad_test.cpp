@@ -35,7 +35,7 @@ TEST(Gamepad, ButtonsSticksAndTriggersHoldTheirKeys) {
         {"B", botao(pad::B), {sc::ESC}},
         {"X", botao(pad::X), {sc::Z}},
         {"Y", botao(pad::Y), {sc::X}},
-        {"left shoulder", botao(pad::LEFTSHOULDER), {sc::V}},
+        {"left shoulder", botao(pad::LEFTSHOULDER), {sc::BACKSPACE}},
         {"right shoulder", botao(pad::RIGHTSHOULDER), {sc::B}},
         {"Start", botao(pad::START), {sc::P}},
         {"Back", botao(pad::BACK), {sc::M}},
@@ -43,7 +43,7 @@ TEST(Gamepad, ButtonsSticksAndTriggersHoldTheirKeys) {
         {"D-pad down", botao(pad::DPAD_DOWN), {sc::DOWN}},
         {"D-pad left", botao(pad::DPAD_LEFT), {sc::LEFT}},
         {"D-pad right", botao(pad::DPAD_RIGHT), {sc::RIGHT}},
-        {"Guide does nothing", botao(pad::GUIDE), {}},
+        {"Guide", botao(pad::GUIDE), {sc::LSHIFT}},
         {"the left stick's click does nothing", botao(pad::LEFTSTICK), {}},
         {"the right stick's click is the help", botao(pad::RIGHTSTICK), {sc::F1}},
         // The left stick, dead zone 8000: strictly past it counts; y negative is up.
@@ -58,9 +58,9 @@ TEST(Gamepad, ButtonsSticksAndTriggersHoldTheirKeys) {
         // Triggers: strictly past half way.
         {"right trigger", [](EstadoPad& p) { p.gatilho_dir = 16385; }, {sc::C}},
         {"right trigger half way", [](EstadoPad& p) { p.gatilho_dir = 16384; }, {}},
-        {"left trigger", [](EstadoPad& p) { p.gatilho_esq = 16385; }, {sc::LSHIFT}},
+        {"left trigger", [](EstadoPad& p) { p.gatilho_esq = 16385; }, {sc::V}},
         {"left trigger half way", [](EstadoPad& p) { p.gatilho_esq = 16384; }, {}},
-        {"both triggers", [](EstadoPad& p) { p.gatilho_esq = p.gatilho_dir = 32767; }, {sc::LSHIFT, sc::C}},
+        {"both triggers", [](EstadoPad& p) { p.gatilho_esq = p.gatilho_dir = 32767; }, {sc::C, sc::V}},
         // Several at once, the D-pad and the stick on the same arrow.
         {"A, D-pad up and stick up",
          [](EstadoPad& p) { p.botao[pad::A] = p.botao[pad::DPAD_UP] = true, p.eixo_y = -32768; },

@@ -101,9 +101,12 @@ TEST(Keys, PadLinesMoveActionsOntoOtherButtons) {
         std::vector<std::pair<const pad::EstadoPad*, std::vector<int>>> efeitos;
         size_t avisos;
     } casos[] = {
-        {"the defaults", {}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}, {&stick, {sc::LEFT}}, {&guide, {}}, {&rs, {sc::F1}}, {&nada, {}}}, 0},
+        {"the defaults", {}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}, {&stick, {sc::LEFT}}, {&guide, {sc::LSHIFT}}, {&rs, {sc::F1}}, {&nada, {}}}, 0},
         {"drill on the left stick's click", {{"drill", "leftstick"}}, {{&ls, {sc::C}}, {&gatilho, {}}}, 0},
-        {"quit on Guide", {{"quit", "guide"}}, {{&guide, {sc::Q}}}, 0},
+        {"quit on Guide, fast forward elsewhere",
+         {{"quit", "guide"}, {"fast_forward", "leftstick"}},
+         {{&guide, {sc::Q}}},
+         0},
         {"walking left elsewhere keeps the stick", {{"left", "x"}, {"block", "dpleft"}}, {{&stick, {sc::LEFT}}}, 0},
         {"a button back keeps", {{"drill", "b"}}, {{&b, {sc::ESC}}, {&gatilho, {sc::C}}}, 1},
         {"an unknown button", {{"pause", "turbo"}}, {}, 1},

@@ -240,6 +240,12 @@ protected:
             EXPECT_EQ(t != m, traduzido) << m;
             cabe(std::string("reason ") + m, t, largura_caixa(8, TEXTOAVISO("top10"), "x", t), 800);
         }
+        // The first rewind's notice in play, and a screenshot's name.
+        for (const char* k : {"rewind1", "rewind2", "shot"}) EXPECT_NE(TEXTOAVISO(k), k);
+        EXPECT_LE(largura_caixa(8, TEXTOAVISO("rewind1"), TEXTOAVISO("rewind2"), ""), 800);
+        const std::string foto = TEXTOAVISO("shot") + ": " + NOMENOAVISO("grutalha_2027-01-05_04-55-00_12.png");
+        EXPECT_LE(largura_caixa(0, foto, "", ""), 800);
+        EXPECT_EQ(TEXTOAVISO("No space left on device") != "No space left on device", traduzido);
     }
 
     // Our own texts (help, keys and buttons, the editor's tools, rewind, the
