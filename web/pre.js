@@ -56,9 +56,116 @@ const GRUTALHA_WORDS = {
     chooseMine: 'Escolha antes uma das suas minas.', runs: 'Provando a partida ...', export: 'Exportar',
     import: 'Importar',
   },
+  Español: {
+    loading: 'Cargando Grutalha…',
+    sound: 'Haz clic o pulsa una tecla para tener sonido',
+    soundLoading: 'Cargando el sonido…',
+    noSound: 'Este navegador no tiene sonido: el juego sigue en silencio.',
+    failed: 'Grutalha no ha podido arrancar: ',
+    ended: 'La partida ha terminado. Recarga la página para volver a jugar.',
+    saves: 'Tus ajustes, récords y minas se guardan en este navegador (en los datos del sitio de esta página). Si borras los datos del sitio, se pierden.',
+    fullscreen: 'Pantalla completa', screenshot: 'Captura', download: 'Descargar mina', downloadAll: 'Descargar todas las minas',
+    upload: 'Subir minas', noMines: 'ninguna mina propia', added: 'Añadida: ', licences: 'Licencias',
+    insecure: 'Sin sonido ni juego sin conexión por HTTP simple: este sitio necesita HTTPS (o localhost).',
+    notMine: 'no es un archivo de mina', tooLarge: 'más de {n} KB', noFreeNumber: 'no queda ningún número de mina propia libre',
+    otherTab: 'Grutalha ya está abierto en otra pestaña', takeOver: 'Jugar aquí',
+    takenOver: 'Grutalha se juega ahora en otra pestaña; esta se ha detenido.', reloadHere: 'Volver a jugar aquí',
+    saveFailed: 'No se ha podido guardar: ', persistent: 'El navegador los guarda hasta que los borres.',
+    notPersistent: 'El navegador puede borrarlos si le falta espacio.', version: 'Versión', quit: 'Salir', menu: 'Página',
+    back: 'Volver', ok: 'OK', pause: 'Pausa', map: 'Mapa', help: 'Ayuda', rewind: 'Rebobinar', block: 'Bloque',
+    pickaxe: 'Pico', drill: 'Taladro', small: 'Carga pequeña', large: 'Carga grande', erase: 'Borrar', space: 'Espacio',
+    up: 'Arriba', down: 'Abajo', left: 'Izquierda', right: 'Derecha',
+    keep: 'Guardar', share: 'Compartir', kept: 'Guardada como ', badLink: 'Este enlace está dañado: ',
+    copied: 'Enlace copiado.', tooLongQr: 'El enlace es demasiado largo para un código QR.',
+    chooseMine: 'Elige antes una de tus minas.', runs: 'Comprobando la partida ...', export: 'Exportar',
+    import: 'Importar',
+  },
+  Français: {
+    loading: 'Chargement de Grutalha…',
+    sound: 'Cliquez ou appuyez sur une touche pour le son',
+    soundLoading: 'Chargement du son…',
+    noSound: 'Pas de son dans ce navigateur : le jeu continue en silence.',
+    failed: 'Grutalha n’a pas pu démarrer : ',
+    ended: 'La partie est finie. Rechargez la page pour rejouer.',
+    saves: 'Vos réglages, scores et mines sont gardés dans ce navigateur (les données de site de cette page). Effacer les données du site les supprime.',
+    fullscreen: 'Plein écran', screenshot: 'Capture d’écran', download: 'Télécharger la mine', downloadAll: 'Télécharger toutes les mines',
+    upload: 'Importer des mines', noMines: 'aucune mine perso', added: 'Ajoutée : ', licences: 'Licences',
+    insecure: 'Pas de son ni de jeu hors ligne en HTTP simple : ce site demande HTTPS (ou localhost).',
+    notMine: 'pas un fichier de mine', tooLarge: 'plus de {n} Ko', noFreeNumber: 'plus aucun numéro de mine perso libre',
+    otherTab: 'Grutalha est déjà ouvert dans un autre onglet', takeOver: 'Jouer ici',
+    takenOver: 'Grutalha tourne maintenant dans un autre onglet ; celui-ci s’est arrêté.', reloadHere: 'Rejouer ici',
+    saveFailed: 'L’enregistrement a échoué : ', persistent: 'Le navigateur les garde jusqu’à ce que vous les effaciez.',
+    notPersistent: 'Le navigateur peut les effacer s’il manque de place.', version: 'Version', quit: 'Quitter', menu: 'Page',
+    back: 'Retour', ok: 'OK', pause: 'Pause', map: 'Carte', help: 'Aide', rewind: 'Retour arrière', block: 'Bloc',
+    pickaxe: 'Pioche', drill: 'Foreuse', small: 'Petite charge', large: 'Grosse charge', erase: 'Effacer', space: 'Espace',
+    up: 'Haut', down: 'Bas', left: 'Gauche', right: 'Droite',
+    keep: 'Garder', share: 'Partager', kept: 'Gardée sous ', badLink: 'Ce lien est abîmé : ',
+    copied: 'Le lien est copié.', tooLongQr: 'Le lien est trop long pour un code QR.',
+    chooseMine: 'Choisissez d’abord une de vos mines.', runs: 'Vérification de la partie ...', export: 'Exporter',
+    import: 'Importer',
+  },
+  Deutsch: {
+    loading: 'Grutalha wird geladen…',
+    sound: 'Für Ton klicken oder eine Taste drücken',
+    soundLoading: 'Der Ton wird geladen…',
+    noSound: 'Kein Ton in diesem Browser: Das Spiel läuft stumm weiter.',
+    failed: 'Grutalha konnte nicht starten: ',
+    ended: 'Das Spiel ist beendet. Lade die Seite neu, um weiterzuspielen.',
+    saves: 'Deine Einstellungen, Bestenliste und Minen bleiben in diesem Browser (in den Websitedaten dieser Seite). Wer die Websitedaten löscht, löscht auch sie.',
+    fullscreen: 'Vollbild', screenshot: 'Bildschirmfoto', download: 'Mine herunterladen', downloadAll: 'Alle Minen herunterladen',
+    upload: 'Minen hochladen', noMines: 'keine eigenen Minen', added: 'Hinzugefügt: ', licences: 'Lizenzen',
+    insecure: 'Kein Ton und kein Spiel offline über einfaches HTTP: Diese Seite braucht HTTPS (oder localhost).',
+    notMine: 'keine Minendatei', tooLarge: 'größer als {n} KB', noFreeNumber: 'keine freie Nummer für eigene Minen mehr',
+    otherTab: 'Grutalha ist schon in einem anderen Tab offen', takeOver: 'Hier spielen',
+    takenOver: 'Grutalha läuft jetzt in einem anderen Tab; dieser hier ist angehalten.', reloadHere: 'Wieder hier spielen',
+    saveFailed: 'Speichern fehlgeschlagen: ', persistent: 'Der Browser behält sie, bis du sie löschst.',
+    notPersistent: 'Der Browser kann sie löschen, wenn der Platz knapp wird.', version: 'Version', quit: 'Beenden', menu: 'Seite',
+    back: 'Zurück', ok: 'OK', pause: 'Pause', map: 'Karte', help: 'Hilfe', rewind: 'Zurückspulen', block: 'Block',
+    pickaxe: 'Spitzhacke', drill: 'Bohrer', small: 'Kleine Ladung', large: 'Große Ladung', erase: 'Löschen', space: 'Leertaste',
+    up: 'Hoch', down: 'Runter', left: 'Links', right: 'Rechts',
+    keep: 'Behalten', share: 'Teilen', kept: 'Gespeichert als ', badLink: 'Dieser Link ist beschädigt: ',
+    copied: 'Der Link ist kopiert.', tooLongQr: 'Der Link ist zu lang für einen QR-Code.',
+    chooseMine: 'Wähle zuerst eine deiner Minen.', runs: 'Der Lauf wird geprüft ...', export: 'Exportieren',
+    import: 'Importieren',
+  },
+  Italiano: {
+    loading: 'Caricamento di Grutalha…',
+    sound: 'Fai clic o premi un tasto per l’audio',
+    soundLoading: 'Caricamento dell’audio…',
+    noSound: 'Nessun audio in questo browser: il gioco continua in silenzio.',
+    failed: 'Grutalha non è riuscito ad avviarsi: ',
+    ended: 'La partita è finita. Ricarica la pagina per giocare ancora.',
+    saves: 'Le tue impostazioni, i punteggi e le miniere restano in questo browser (nei dati del sito di questa pagina). Cancellando i dati del sito si perdono.',
+    fullscreen: 'Schermo intero', screenshot: 'Istantanea', download: 'Scarica la miniera', downloadAll: 'Scarica tutte le miniere',
+    upload: 'Carica miniere', noMines: 'nessuna miniera personale', added: 'Aggiunta: ', licences: 'Licenze',
+    insecure: 'Niente audio né gioco offline su HTTP semplice: questo sito richiede HTTPS (o localhost).',
+    notMine: 'non è un file di miniera', tooLarge: 'più di {n} KB', noFreeNumber: 'nessun numero libero per le miniere personali',
+    otherTab: 'Grutalha è già aperto in un’altra scheda', takeOver: 'Gioca qui',
+    takenOver: 'Grutalha ora gira in un’altra scheda; questa si è fermata.', reloadHere: 'Gioca di nuovo qui',
+    saveFailed: 'Salvataggio non riuscito: ', persistent: 'Il browser li conserva finché non li cancelli.',
+    notPersistent: 'Il browser può cancellarli se manca spazio.', version: 'Versione', quit: 'Esci', menu: 'Pagina',
+    back: 'Indietro', ok: 'OK', pause: 'Pausa', map: 'Mappa', help: 'Aiuto', rewind: 'Riavvolgi', block: 'Blocco',
+    pickaxe: 'Piccone', drill: 'Trivella', small: 'Carica piccola', large: 'Carica grande', erase: 'Cancella', space: 'Spazio',
+    up: 'Su', down: 'Giù', left: 'Sinistra', right: 'Destra',
+    keep: 'Tieni', share: 'Condividi', kept: 'Salvata come ', badLink: 'Questo link è danneggiato: ',
+    copied: 'Link copiato.', tooLongQr: 'Il link è troppo lungo per un codice QR.',
+    chooseMine: 'Scegli prima una delle tue miniere.', runs: 'Verifica della partita ...', export: 'Esporta',
+    import: 'Importa',
+  },
 };
-let grutalhaLang = ((navigator.languages && navigator.languages[0]) || navigator.language || '').toLowerCase()
-  .startsWith('pt') ? 'Português' : 'English';
+// Each pack's language code, for the page's lang attribute and the browser's list.
+const GRUTALHA_CODES = { English: 'en', Português: 'pt', Español: 'es', Français: 'fr', Deutsch: 'de', Italiano: 'it' };
+
+// The first of the browser's preferred languages that the game has.
+function gwBrowserLanguage() {
+  const tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+  for (const tag of tags) {
+    const code = tag.toLowerCase().split(/[-_]/)[0];
+    for (const name of Object.keys(GRUTALHA_CODES)) if (GRUTALHA_CODES[name] === code) return name;
+  }
+  return 'English';
+}
+let grutalhaLang = gwBrowserLanguage();
 const grutalhaParams = new URLSearchParams(location.search);
 
 // A word missing from a language's list is said in English.
@@ -70,7 +177,7 @@ function gwEl(id) { return document.getElementById(id); }
 function gwSay(text) { const s = gwEl('status'); if (s) s.textContent = text; }
 
 function gwApplyWords() {
-  document.documentElement.lang = grutalhaLang === 'Português' ? 'pt' : 'en';
+  document.documentElement.lang = GRUTALHA_CODES[grutalhaLang] || 'en';
   for (const el of document.querySelectorAll('[data-word]')) el.textContent = gw(el.dataset.word);
   for (const el of document.querySelectorAll('[data-label]')) el.setAttribute('aria-label', gw(el.dataset.label));
   if (Module.grutalhaSoundState === 'off' && gwFirstFrame) gwSay(gw('sound'));
@@ -117,9 +224,9 @@ Module.grutalhaFrame = function (frame, status, naming, started, minerX, score) 
 };
 
 Module.grutalhaLanguage = function (name) {
+  window.grutalhaGameLanguage = name;  // the tests wait on it
   if (GRUTALHA_WORDS[name]) grutalhaLang = name;
-  else if (name.toLowerCase().startsWith('portugu')) grutalhaLang = 'Português';
-  else grutalhaLang = 'English';
+  else grutalhaLang = Object.keys(GRUTALHA_WORDS).find((n) => n.toLowerCase() === name.toLowerCase()) || 'English';
   gwApplyWords();
 };
 

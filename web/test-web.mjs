@@ -253,12 +253,14 @@ try {
   check(!fontEarly.length, 'the soundfont waits for the first click', fontEarly.join(' ') || 'nothing asked before it');
   await wakeMenu();
 
-  // 8. The page's words follow the game's language: Language, the second pack.
-  step = '8. The page\'s words follow the game\'s language: Language, the second pack';
+  // 8. The page's words follow the game's language: Language, the Portuguese pack.
+  step = '8. The page\'s words follow the game\'s language: Language, the Portuguese pack';
   await tap('ArrowDown', 5);
   await tap('Enter');
   await status(S.LANGUAGE);
-  await tap('ArrowDown');
+  // The packs in name order: Deutsch, English (the one in use), Español,
+  // Français, Italiano, Português.
+  await tap('ArrowDown', 4);
   await tap('Enter');
   await status(S.MENU);
   await page.waitForFunction(() => document.documentElement.lang === 'pt', null, { timeout: 30000 }).catch(() => {});
@@ -374,6 +376,19 @@ try {
   await offline();
   step = '15. A first visit in Portuguese, storage that refuses every write, a click in the demo';
   await fullStorage();
+
+  // 16. A new player whose browser prefers German starts in the German pack.
+  step = '16. A new player whose browser prefers German starts in the German pack';
+  const alemao = await browser.newContext({ viewport: { width: 1000, height: 720 }, locale: 'de-DE' });
+  const de = await alemao.newPage();
+  await de.goto(base + '?nosound');
+  await de.waitForFunction(() => window.grutalhaGameLanguage !== undefined, null, { timeout: 30000 });
+  const deutsch = await de.evaluate(() => [window.grutalhaGameLanguage, navigator.languages.join(','),
+    document.documentElement.lang, document.getElementById('fullscreen').textContent]);
+  check(deutsch[0] === 'Deutsch' && deutsch[2] === 'de' && deutsch[3] === 'Vollbild',
+    'a browser that prefers German starts the game and the page in German', deutsch.join(' '));
+  await de.locator('#screen').screenshot({ path: path.join(shots, 'first-start-german.png') });
+  await alemao.close();
 
   if (bench) await measure();
 } catch (e) {

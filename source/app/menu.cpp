@@ -196,6 +196,9 @@ void TELAIDIOMA() {
         }
         std::string nome = GLANGNAME[i];
         if (!nome.empty()) nome[0] = MAIUSCULA(nome[0]);
+        // Each pack's name is in its own language ("Español"), whatever the
+        // pack in use draws.
+        const COMLETRASLARGAS largas;
         ESCREVECENTRO(nome, 386 + 32 * i - 16 * n, 1, 0);
     }
     const int64_t c = GCURRLANGINDEX;

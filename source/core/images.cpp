@@ -17,6 +17,18 @@ const std::string LETRAS =
     ".,:?!0123456789-+'/()=_>|";
 int64_t POSLETRA[101][2];
 
+const std::string LETRASLARGAS = [] {
+    std::string r;
+    for (int c = 0x21; c <= 0xFF; ++c) {
+        if (c >= 0x7F && c <= 0xA0) continue;  // DEL, the C1 controls, the no-break space
+        if (c == 0xAD) continue;               // the soft hyphen draws nothing
+        if (LETRAS.find(static_cast<char>(c)) == std::string::npos) r.push_back(static_cast<char>(c));
+    }
+    return r;
+}();
+Image GFONTELARGA;
+int64_t POSLARGA[256][2];
+
 namespace {
 
 constexpr uint32_t CHAVE = 0xFFFF00FFu;         // opaque magenta in the files
@@ -154,6 +166,50 @@ void MONTAFONTE(const Image& tira) {
     classifica_novas();
 }
 
+void MONTAFONTELARGA(const Image& tira) {
+    const int64_t n = static_cast<int64_t>(LETRASLARGAS.size());
+    for (int64_t k = 0; k < n; ++k) {
+        POSLARGA[k][0] = 0;
+        POSLARGA[k][1] = -1;  // not in the strip: the byte stays a gap
+    }
+    if (tira.h != 23 || tira.w <= 0 || tira.w > LARGURAMAXFONTELARGA) {
+        GFONTELARGA.destroy();
+        return;
+    }
+    GFONTELARGA.create(tira.w, 22, 0);
+    int64_t k = 0, ini = 0;
+    for (int x = 0; x < tira.w; ++x) {
+        for (int y = 0; y <= 21; ++y) {
+            const uint32_t b = raster::pget(tira, x, y) & 0xFF;
+            GFONTELARGA.row(y)[x] = (b << 24) | 0x00FFFFFFu;
+        }
+        if (k < n && (raster::pget(tira, x, 22) & 0xFF) % 2 == 0) {
+            POSLARGA[k][0] = ini;
+            POSLARGA[k][1] = x;
+            ++k;
+            ini = x + 1;
+        }
+    }
+    raster::classify(GFONTELARGA);
+}
+
+Image LEFONTELARGA() {
+    std::string bytes;
+    if (!LEARQUIVO(ARQUIVOFONTELARGA, bytes, plat::bmp_file_limit(LARGURAMAXFONTELARGA, 23))) {
+        LOGLN(std::string(ARQUIVOFONTELARGA) + " is missing", 1);
+        return Image{};
+    }
+    const auto* d = reinterpret_cast<const uint8_t*>(bytes.data());
+    int w = 0, alt = 0;
+    Image img;
+    if (!plat::bmp_size(d, bytes.size(), w, alt) || w <= 0 || w > LARGURAMAXFONTELARGA || (alt != 23 && alt != -23) ||
+        plat::load_bmp(d, bytes.size(), img, w, 23) != 0) {
+        LOGLN(std::string(ARQUIVOFONTELARGA) + " cannot be read", 1);
+        return Image{};
+    }
+    return img;
+}
+
 void CORTAMENU(const Image& menu, int grupo) {
     switch (grupo) {
         case 0: {
@@ -265,7 +321,10 @@ void corta_passo(Corte& c, int passo) {
             CORTAFOLHA(c.folha, 0);
             break;
         case 1: case 2: case 3: CORTAFOLHA(c.folha, passo); break;
-        case 4: MONTAFONTE(LEFIGURA(FONTE)); break;
+        case 4:
+            MONTAFONTE(LEFIGURA(FONTE));
+            MONTAFONTELARGA(LEFONTELARGA());
+            break;
         case 5: case 6: case 7: case 8: CORTAFOLHA(c.folha, passo - 1); break;
         case 9:
             CORTAFOLHA(c.folha, 8);
@@ -306,6 +365,7 @@ void MONTAIMAGENS(const std::function<void(int)>& progresso) {
 void LIBERAIMAGENS() {
     ADIANTADAS = false;
     for (Image& img : GBITMAP) img.destroy();
+    GFONTELARGA.destroy();
     for (Image& img : VERIFICADAS) img = Image{};
 }
 

@@ -15,6 +15,22 @@ extern raster::Image GBITMAP[NBITMAPS];
 extern const std::string LETRAS;
 extern int64_t POSLETRA[101][2];
 
+// The wider font of our own: the printable Latin-1 characters LETRAS lacks
+// (LETRASLARGAS, in byte order), cut from res/font-wide.bmp (any width, 23 rows,
+// the same marker row as the game's strip) into GFONTELARGA; POSLARGA holds the
+// first and last column of each. Only packs that ask for it draw with it. A
+// missing or unfit picture leaves it empty: those bytes stay 8-pixel gaps.
+extern const std::string LETRASLARGAS;
+extern raster::Image GFONTELARGA;
+extern int64_t POSLARGA[][2];
+constexpr const char* ARQUIVOFONTELARGA = "res/font-wide.bmp";
+constexpr int LARGURAMAXFONTELARGA = 2048;
+// Cuts GFONTELARGA and POSLARGA from a strip already in memory.
+void MONTAFONTELARGA(const raster::Image& tira);
+// Reads ARQUIVOFONTELARGA from the working folder; an empty image (and a line
+// on the log) when it is missing or unfit.
+raster::Image LEFONTELARGA();
+
 // Start-up's picture step: loads res/sprites.bmp, res/font.bmp and res/menu.bmp
 // and cuts them, calling progresso(p) at the step's progress points. A missing
 // or unfit picture leaves what is cut from it black or transparent, and a line

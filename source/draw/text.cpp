@@ -5,6 +5,7 @@
 
 #include "core/images.h"
 #include "core/screen.h"
+#include "settings/language.h"
 
 namespace {
 
@@ -20,38 +21,72 @@ const std::array<int16_t, 256>& tabela() {
     return t;
 }
 
+// Byte -> glyph of the wider strip.
+const std::array<int16_t, 256>& tabelalarga() {
+    static const std::array<int16_t, 256> t = [] {
+        std::array<int16_t, 256> r;
+        r.fill(-1);
+        for (size_t k = LETRASLARGAS.size(); k-- > 0;) r[static_cast<unsigned char>(LETRASLARGAS[k])] = static_cast<int16_t>(k);
+        return r;
+    }();
+    return t;
+}
+
+int FORCALARGAS = 0;  // COMLETRASLARGAS in force
+
 constexpr int64_t VAO = 8;  // advance of a byte the font does not draw
 
-int64_t avanco(int64_t k, int64_t bx) {
-    return k < 0 ? VAO : (POSLETRA[k][1] - POSLETRA[k][0]) + 2 + bx;
+// Where a byte's glyph is: the strip and its columns; null for a gap.
+struct Desenho {
+    const raster::Image* tira = nullptr;
+    int64_t x0 = 0, x1 = -1;
+};
+
+Desenho desenho(unsigned char c) {
+    if (const int64_t k = tabela()[c]; k >= 0) return {&GBITMAP[247], POSLETRA[k][0], POSLETRA[k][1]};
+    if (GLETRASLARGAS || FORCALARGAS > 0)
+        if (const int64_t k = tabelalarga()[c]; k >= 0 && POSLARGA[k][1] >= POSLARGA[k][0])
+            return {&GFONTELARGA, POSLARGA[k][0], POSLARGA[k][1]};
+    return {};
+}
+
+int64_t avanco(const Desenho& d, int64_t bx) {
+    return d.tira ? (d.x1 - d.x0) + 2 + bx : VAO;
 }
 
 }  // namespace
 
+void (*GOBSERVAESCRITA)(const std::string&, int64_t, int64_t, int64_t) = nullptr;
+
 int64_t GLIFO(unsigned char c) { return tabela()[c]; }
+int64_t GLIFOLARGO(unsigned char c) { return tabelalarga()[c]; }
+bool DESENHAVEL(unsigned char c) { return desenho(c).tira != nullptr; }
+
+COMLETRASLARGAS::COMLETRASLARGAS() { ++FORCALARGAS; }
+COMLETRASLARGAS::~COMLETRASLARGAS() { --FORCALARGAS; }
 
 void ESCREVE(const std::string& texto, int64_t x, int64_t y, int64_t bx, int64_t by) {
     bx = std::max<int64_t>(bx, 0);
     by = std::max<int64_t>(by, 0);
+    if (GOBSERVAESCRITA) GOBSERVAESCRITA(texto, x, y, LARGTEXTO(texto, bx));
     raster::Image& tela = TELA();
-    const raster::Image& fonte = GBITMAP[247];
     int64_t px = x;
     for (const char ch : texto) {
-        const int64_t k = GLIFO(static_cast<unsigned char>(ch));
-        if (k >= 0) {
-            const int64_t x0 = POSLETRA[k][0], largura = POSLETRA[k][1] - x0 + 1;
+        const Desenho d = desenho(static_cast<unsigned char>(ch));
+        if (d.tira) {
+            const int64_t largura = d.x1 - d.x0 + 1;
             for (int64_t j = 0; j <= by; ++j)
                 for (int64_t i = 0; i <= bx; ++i)
-                    raster::put(tela, px + i, y + j, fonte, x0, 0, largura, 22, raster::Mode::Alpha);
+                    raster::put(tela, px + i, y + j, *d.tira, d.x0, 0, largura, 22, raster::Mode::Alpha);
         }
-        px += avanco(k, bx);
+        px += avanco(d, bx);
     }
 }
 
 int64_t LARGTEXTO(const std::string& texto, int64_t bx) {
     bx = std::max<int64_t>(bx, 0);
     int64_t w = 0;
-    for (const char ch : texto) w += avanco(GLIFO(static_cast<unsigned char>(ch)), bx);
+    for (const char ch : texto) w += avanco(desenho(static_cast<unsigned char>(ch)), bx);
     return w - bx - 1;
 }
 

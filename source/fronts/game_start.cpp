@@ -133,7 +133,8 @@ int JOGANAJANELA(int argc, char** argv) {
         sdlfront::adianta_som();
         // A new player starts in the language of the desktop; the language menu rules after that.
         if (!pastas.config.empty())
-            PRIMEIRACONFIG(IDIOMADOLOCAL(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+            PRIMEIRACONFIG(IDIOMADOLOCAL(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"),
+                                         CODIGOSDOSIDIOMAS()));
         ADIANTAIMAGENS();
         ADIANTAPAGINAS();
         return true;

@@ -7,6 +7,7 @@
 // the tape and the result reported to the page as grutalha-sim prints it.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -183,19 +184,10 @@ int main() {
     // (navigator.languages, in the player's order); the language menu rules after that.
     {
         char* pedidas = reinterpret_cast<char*>(EM_ASM_INT({ return Module.grutalhaLanguages(); }));
-        std::istringstream lista(pedidas ? pedidas : "");
+        std::string lista = pedidas ? pedidas : "";
         std::free(pedidas);
-        std::string idioma = "English", l;
-        while (lista >> l) {
-            for (char& c : l)
-                if (c == '-') c = '_';
-            const std::string esta = IDIOMADOLOCAL(l.c_str(), nullptr, nullptr);
-            if (esta != "English" || l.starts_with("en")) {
-                idioma = esta;
-                break;
-            }
-        }
-        PRIMEIRACONFIG(idioma);
+        std::replace(lista.begin(), lista.end(), ' ', ',');
+        PRIMEIRACONFIG(IDIOMADASLINGUAS(lista, CODIGOSDOSIDIOMAS()));
     }
     GSAIRVOLTAMENU = true;
     EM_ASM({ Module.grutalhaVersion = UTF8ToString($0); }, VERSAO);

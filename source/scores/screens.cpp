@@ -12,6 +12,7 @@
 #include "draw/text.h"
 #include "scores/top10.h"
 #include "settings/config.h"
+#include "settings/language.h"
 
 bool GNOMEEMCURSO = false;
 
@@ -25,7 +26,13 @@ int64_t ENTERSTOP10() {
 
     LIMPATECLADO(0);
     CONTEXTOAJUDA ajuda(AJUDANOME);
-    const std::string permitidos = " " + LETRAS;
+    // The letters the pack in use draws: with the wider font a Núñez or a
+    // Müller keeps the name (the comma and the double quote never, the file's
+    // field reader would split or cut the name).
+    std::string permitidos = " " + LETRAS;
+    if (GLETRASLARGAS)
+        for (const char c : LETRASLARGAS)
+            if (c != '"') permitidos += c;
     std::string k;
     GNOMEEMCURSO = true;
     // A close request also ends the entry: the score is saved, then the game ends.

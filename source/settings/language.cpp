@@ -1,6 +1,7 @@
 #include "settings/language.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -17,6 +18,7 @@ std::string GLANGNAME[MAXIDIOMAS];
 int64_t GLANGCOUNT = -1;
 int64_t GCURRLANGINDEX = 0;
 std::string GCURRLANGNAME;
+bool GLETRASLARGAS = false;
 
 namespace {
 
@@ -129,6 +131,7 @@ bool LOADLANGUAGE(const std::string& nome) {
     if (!LEARQUIVO(arquivo.string(), bytes, ARQUIVOTEXTOMAXIMO)) return false;
     LELINGUA(bytes);
     CARREGAAVISOS(arquivo.string());
+    GLETRASLARGAS = TEXTOAVISO("font") == "latin-1";
     return true;
 }
 
@@ -138,7 +141,11 @@ void LELINGUA(const std::string& bytes) {
     for (int i = 0; i < NTEXTOS && !leitor.FIM(); ++i) GTEXT[i] = leitor.TEXTO();
 }
 
-void LOADLANGUAGENAMES() {
+namespace {
+
+// The packs of lang/ the game can offer, in name order (so the menu reads the
+// same on every machine).
+std::vector<std::string> listapacotes() {
     std::vector<std::string> nomes;
     std::error_code ec;
     fs::directory_iterator it(PASTA, ec), fim;
@@ -154,8 +161,14 @@ void LOADLANGUAGENAMES() {
         if (!NOMEIDIOMASEGURO(nome) || nome.find('"') != std::string::npos) continue;
         nomes.push_back(nome);
     }
-    // Name order, so the menu reads the same on every machine.
     std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+}  // namespace
+
+void LOADLANGUAGENAMES() {
+    std::vector<std::string> nomes = listapacotes();
     if (nomes.size() > MAXIDIOMAS) nomes.resize(MAXIDIOMAS);
     for (int i = 0; i < MAXIDIOMAS; ++i)
         GLANGNAME[i] = i < static_cast<int>(nomes.size()) ? nomes[i] : std::string();
@@ -203,14 +216,65 @@ void CARREGAIDIOMAINICIAL() {
     ANOTAFALHA("language", "lang/", motivo);
 }
 
-std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const char* lang) {
+const TCODIGOS& CODIGOSPADRAO() {
+    static const TCODIGOS t = {{"en", "English"}, {"pt", "Portugu\xEAs"}, {"es", "Espa\xF1ol"},
+                               {"fr", "Fran\xE7" "ais"}, {"de", "Deutsch"},  {"it", "Italiano"}};
+    return t;
+}
+
+namespace {
+
+// The language code at the start of a locale or tag: 2 or 3 letters, then the
+// end or one of _ - . @; "" for anything else.
+std::string codigo(const std::string& local) {
+    size_t n = 0;
+    while (n < local.size() && std::isalpha(static_cast<unsigned char>(local[n]))) ++n;
+    if (n < 2 || n > 3) return "";
+    if (n < local.size() && std::string("_-.@").find(local[n]) == std::string::npos) return "";
+    std::string c = local.substr(0, n);
+    for (char& ch : c) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return c;
+}
+
+const std::string* pacotedocodigo(const std::string& c, const TCODIGOS& codigos) {
+    if (c.empty()) return nullptr;
+    for (const auto& [k, pacote] : codigos)
+        if (k == c) return &pacote;
+    return nullptr;
+}
+
+}  // namespace
+
+TCODIGOS CODIGOSDOSIDIOMAS() {
+    TCODIGOS r;
+    for (const std::string& nome : listapacotes()) {
+        fs::path arquivo;
+        if (!arquivodoidioma(nome, arquivo)) continue;
+        const std::string declarado = AVISODOPACOTE(arquivo.string(), "code");
+        // Only a bare code: "de", not "de_DE" or a sentence.
+        if (const std::string c = codigo(declarado); !c.empty() && c.size() == declarado.size())
+            r.emplace_back(c, nome);
+    }
+    for (const auto& p : CODIGOSPADRAO()) r.push_back(p);
+    return r;
+}
+
+std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const char* lang, const TCODIGOS& codigos) {
     const char* local = "";
     for (const char* v : {lc_all, lc_messages, lang})
         if (v && *v) {
             local = v;
             break;
         }
-    const bool portugues = local[0] == 'p' && local[1] == 't' &&
-                           (local[2] == '\0' || local[2] == '_' || local[2] == '.' || local[2] == '@');
-    return portugues ? "Portugu\xEAs" : "English";
+    const std::string* p = pacotedocodigo(codigo(local), codigos);
+    return p ? *p : "English";
+}
+
+std::string IDIOMADASLINGUAS(const std::string& lista, const TCODIGOS& codigos) {
+    std::istringstream in(lista);
+    for (std::string tag; std::getline(in, tag, ',');) {
+        tag.erase(0, tag.find_first_not_of(' '));
+        if (const std::string* p = pacotedocodigo(codigo(tag), codigos)) return *p;
+    }
+    return "English";
 }

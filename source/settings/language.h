@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 constexpr int NTEXTOS = 160;
 constexpr int MAXIDIOMAS = 9;
@@ -16,9 +18,13 @@ extern std::string GLANGNAME[MAXIDIOMAS];
 extern int64_t GLANGCOUNT;      // highest index of GLANGNAME in use, -1 for none
 extern int64_t GCURRLANGINDEX;  // highlighted entry of the language menu
 extern std::string GCURRLANGNAME;
+// Set while the pack in use asks for the wider font (the line "font", "latin-1"
+// of its notices file): the bytes LETRAS lacks then draw with their glyphs.
+extern bool GLETRASLARGAS;
 
 // Loads lang/<name>.lng into GTEXT, field i into GTEXT(i), at most 160 fields;
-// entries past the pack's last field keep their texts. False, with the table
+// entries past the pack's last field keep their texts. Its notices file then
+// gives the notices and GLETRASLARGAS. False, with the table
 // unchanged, when the pack does not exist, cannot be read, or the name could
 // lead out of lang/ (a path separator, "..", a control character, empty).
 bool LOADLANGUAGE(const std::string& nome);
@@ -47,8 +53,24 @@ std::string LATIN1PARAUTF8(const std::string& s);
 // is not UTF-8 at all is taken byte for byte.
 bool UTF8PARALATIN1(const std::string& s, std::string& saida);
 
+// Language codes ("de") and the packs they choose, first match first.
+using TCODIGOS = std::vector<std::pair<std::string, std::string>>;
+// The six shipped packs' codes (Latin-1 names: "Español", "Français", ...).
+const TCODIGOS& CODIGOSPADRAO();
+// The codes the packs in lang/ declare (the "code" line of their notices
+// files), then CODIGOSPADRAO: a new pack is chosen by the locale without a
+// change to the code.
+TCODIGOS CODIGOSDOSIDIOMAS();
+
 // The pack a player's locale asks for, from LC_ALL, LC_MESSAGES and LANG (null
 // for an unset variable): the first that is set and not empty rules, as in the
-// C library. Portuguese ("pt", "pt_BR", "pt_PT", with any encoding or modifier)
-// gives "Português" (Latin-1), anything else "English".
-std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const char* lang);
+// C library. Its language code (before any _territory, .encoding or @modifier,
+// any case) chooses the pack of that code in `codigos`; no match ("C", "POSIX",
+// "en_GB", a language without a pack) gives "English".
+std::string IDIOMADOLOCAL(const char* lc_all, const char* lc_messages, const char* lang,
+                          const TCODIGOS& codigos = CODIGOSPADRAO());
+
+// The pack for a browser's list of preferred languages (navigator.languages,
+// comma-separated tags such as "de-CH,en-US"): the first tag in a language the
+// game has (English included) rules; none of them gives "English".
+std::string IDIOMADASLINGUAS(const std::string& lista, const TCODIGOS& codigos = CODIGOSPADRAO());

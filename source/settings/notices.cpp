@@ -67,17 +67,31 @@ std::map<std::string, std::string> GAVISOS;
 
 }  // namespace
 
-void LEAVISOS(const std::string& bytes) {
-    GAVISOS.clear();
+namespace {
+
+std::map<std::string, std::string> pares(const std::string& bytes) {
+    std::map<std::string, std::string> r;
     std::istringstream in(bytes);
     LEITORCAMPOS leitor(in);
     // A damaged file holds at most as many pairs as a file of its size can.
-    while (!leitor.FIM() && GAVISOS.size() < 256) {
+    while (!leitor.FIM() && r.size() < 256) {
         std::string chave = leitor.TEXTO();
         std::string texto = leitor.TEXTO();
-        if (!chave.empty()) GAVISOS[std::move(chave)] = std::move(texto);
+        if (!chave.empty()) r[std::move(chave)] = std::move(texto);
     }
+    return r;
 }
+
+std::map<std::string, std::string> doarquivo(const std::string& pacote) {
+    std::string bytes;
+    if (LEARQUIVO(std::filesystem::path(pacote).replace_extension(".notices").string(), bytes, 1 << 20))
+        return pares(bytes);
+    return {};
+}
+
+}  // namespace
+
+void LEAVISOS(const std::string& bytes) { GAVISOS = pares(bytes); }
 
 namespace {
 std::string PACOTE;  // the language pack the notices came with
@@ -87,10 +101,13 @@ const std::string& PACOTEDOSAVISOS() { return PACOTE; }
 
 void CARREGAAVISOS(const std::string& pacote) {
     PACOTE = pacote;
-    GAVISOS.clear();
-    std::string bytes;
-    if (LEARQUIVO(std::filesystem::path(pacote).replace_extension(".notices").string(), bytes, 1 << 20))
-        LEAVISOS(bytes);
+    GAVISOS = doarquivo(pacote);
+}
+
+std::string AVISODOPACOTE(const std::string& pacote, const std::string& chave) {
+    const auto t = doarquivo(pacote);
+    const auto it = t.find(chave);
+    return it == t.end() ? std::string() : it->second;
 }
 
 std::string TEXTOAVISO(const std::string& chave) {

@@ -7,6 +7,8 @@
 // failure ("top10", "settings", "mine", "screenshot", "copy", "save") and, for
 // the reason line, the system's English reason ("No space left on device").
 // Unknown keys are ignored; a missing file or key gives the English text.
+// Two keys are no text: "font" ("latin-1": the pack draws with the wider font)
+// and "code" (the pack's language code, "de", for the first start's choice).
 #pragma once
 #include <string>
 
@@ -19,6 +21,9 @@ void CARREGAAVISOS(const std::string& pacote);
 const std::string& PACOTEDOSAVISOS();
 // The reading of a notices file's bytes.
 void LEAVISOS(const std::string& bytes);
+// One key of the notices beside the pack file `pacote`, "" when it is not
+// there; the loaded notices stay as they are.
+std::string AVISODOPACOTE(const std::string& pacote, const std::string& chave);
 // The text for a key: the loaded one, else the English one, else the key itself.
 std::string TEXTOAVISO(const std::string& chave);
 

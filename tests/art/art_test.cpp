@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -85,22 +86,66 @@ TEST(ArtFiles, HaveTheSizesTheGameCuts) {
     }
 }
 
-TEST(FontStrip, MarkerRowSplitsTheStripInto101NonEmptyGlyphs) {
-    const Pic& f = font();
-    ASSERT_EQ(f.h, 23);
-    std::vector<int> lastColumns;
+// The game's strip holds LETRAS; the wider one the printable Latin-1
+// characters LETRAS lacks, in byte order (the blank, the no-break space and the
+// soft hyphen draw nothing and have no glyph).
+const std::string LETRAS =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC7\xC1\xC9\xCD\xD3\xDA\xC2\xCA\xD4\xC3\xD5\xC0"
+    "abcdefghijklmnopqrstuvwxyz\xE7\xE1\xE9\xED\xF3\xFA\xE2\xEA\xF4\xE3\xF5\xE0"
+    ".,:?!0123456789-+'/()=_>|";
+std::string extras() {
+    std::string r;
+    for (int c = 0x21; c <= 0xFF; ++c)
+        if (!(c >= 0x7F && c <= 0xA0) && c != 0xAD && LETRAS.find(char(c)) == std::string::npos) r.push_back(char(c));
+    return r;
+}
+const Pic& wide() { static Pic p = load("font-wide.bmp"); return p; }
+
+// The last column of each glyph, from the marker row.
+std::vector<int> marcadores(const Pic& f) {
+    std::vector<int> v;
     for (int x = 0; x < f.w; ++x)
-        if (f.at(x, 22).b % 2 == 0) lastColumns.push_back(x);
-    ASSERT_EQ(lastColumns.size(), 101u);
-    EXPECT_EQ(lastColumns.back(), f.w - 1) << "the last glyph must end at the strip's last column";
-    int first = 0;
-    for (size_t k = 0; k < lastColumns.size(); ++k) {
-        int ink = 0;
-        for (int x = first; x <= lastColumns[k]; ++x)
-            for (int y = 0; y < 22; ++y) ink += f.at(x, y).b > 0;
-        EXPECT_GT(ink, 0) << "glyph " << k << " is empty";
-        first = lastColumns[k] + 1;
+        if (f.at(x, 22).b % 2 == 0) v.push_back(x);
+    return v;
+}
+// The lowest row with ink in glyph k (the baseline for a letter without descender).
+int fundo(const Pic& f, int k) {
+    const std::vector<int> m = marcadores(f);
+    int baixo = -1;
+    for (int x = k ? m[k - 1] + 1 : 0; x <= m[k]; ++x)
+        for (int y = 0; y < 22; ++y)
+            if (f.at(x, y).b > 0) baixo = std::max(baixo, y);
+    return baixo;
+}
+
+TEST(FontStrip, MarkerRowSplitsEachStripIntoOneNonEmptyGlyphPerCharacter) {
+    const struct {
+        const Pic& f;
+        size_t glifos;
+        const char* nome;
+    } casos[] = {{font(), LETRAS.size(), "font"}, {wide(), extras().size(), "font-wide"}};
+    for (const auto& c : casos) {
+        const Pic& f = c.f;
+        ASSERT_EQ(f.h, 23) << c.nome;
+        const std::vector<int> lastColumns = marcadores(f);
+        ASSERT_EQ(lastColumns.size(), c.glifos) << c.nome;
+        EXPECT_EQ(lastColumns.back(), f.w - 1) << c.nome << ": the last glyph must end at the strip's last column";
+        int first = 0;
+        for (size_t k = 0; k < lastColumns.size(); ++k) {
+            int ink = 0;
+            for (int x = first; x <= lastColumns[k]; ++x)
+                for (int y = 0; y < 22; ++y) ink += f.at(x, y).b > 0;
+            EXPECT_GT(ink, 0) << c.nome << ": glyph " << k << " is empty";
+            first = lastColumns[k] + 1;
+        }
     }
+}
+
+TEST(FontStrip, TheWiderStripsLettersSitOnTheGameFontsBaseline) {
+    const int base = fundo(font(), 0);  // A
+    EXPECT_EQ(fundo(font(), LETRAS.find('x')), base);
+    for (const char c : {'\xC4', '\xD1', '\xDF', '\xE8', '\xF6', '\xEE', '#', '%'})
+        EXPECT_EQ(fundo(wide(), static_cast<int>(extras().find(c))), base) << +static_cast<unsigned char>(c);
 }
 
 TEST(SpriteSheet, EmptyCellTileIsAllKeyColour) {

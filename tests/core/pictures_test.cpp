@@ -282,6 +282,7 @@ TEST_F(Figuras, StartUpNamesEveryPictureItCouldNotUse) {
     EXPECT_EQ(erro,
               "grutalha: res/sprites.bmp is not 800 x 440 pixels\n"
               "grutalha: res/font.bmp is missing\n"
+              "grutalha: res/font-wide.bmp is missing\n"
               "grutalha: res/menu.bmp cannot be read\n");
     LIBERAIMAGENS();
 }

@@ -71,11 +71,13 @@ TEST_F(Sim, TheDumpShowsTheMenuAndLanguageMenuState) {
     EXPECT_EQ(menu.at("GLANGCOUNT"), "-1");  // no list read before the language menu
     EXPECT_EQ(idioma.at("GJOGO.STATUS"), "12");
     EXPECT_EQ(idioma.at("OPCAOMENU"), "5");
-    EXPECT_EQ(idioma.at("GLANGCOUNT"), "1");
-    EXPECT_EQ(idioma.at("GLANGNAME(0)"), "English");
-    EXPECT_EQ(idioma.at("GLANGNAME(1)"), "Portugu\xEAs");  // Latin-1, as the font draws it
-    EXPECT_EQ(idioma.at("GCURRLANGINDEX"), "1");
-    EXPECT_EQ(idioma.count("GLANGNAME(2)"), 0u);
+    // The six packs in name order, in Latin-1 as the font draws them; the
+    // highlight went from English one step down.
+    EXPECT_EQ(idioma.at("GLANGCOUNT"), "5");
+    const char* const nomes[] = {"Deutsch", "English", "Espa\xF1ol", "Fran\xE7" "ais", "Italiano", "Portugu\xEAs"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(idioma.at("GLANGNAME(" + std::to_string(i) + ")"), nomes[i]);
+    EXPECT_EQ(idioma.at("GCURRLANGINDEX"), "2");
+    EXPECT_EQ(idioma.count("GLANGNAME(6)"), 0u);
 }
 
 TEST_F(Sim, CloseEndsTheRunWithoutAnotherFlip) {

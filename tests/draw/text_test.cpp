@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "settings/language.h"
 
 namespace {
 
@@ -70,6 +71,102 @@ TEST_F(Texto, CentresOnColumn399WithHalvesToEven) {
 TEST_F(Texto, CentringNothingDrawsNothing) {
     ESCREVECENTRO("", 300, 1, 1);
     EXPECT_FALSE(algum_branco());
+}
+
+// ------------------------------------------------------------------ the wider font
+
+// A made-up wider strip: glyph k is 1 + k mod 5 pixels wide and white in rows
+// 0..(k mod 19), so each column tells which glyph put it there; row 22 marks the
+// last column of each, as in the game's strip.
+class Larga : public Tela {
+protected:
+    static int64_t largura(int64_t k) { return 1 + k % 5; }
+    static int64_t altura(int64_t k) { return 1 + k % 19; }
+    raster::Image tira(int glifos, int h = 23) {
+        int64_t w = 0;
+        for (int k = 0; k < glifos; ++k) w += largura(k);
+        raster::Image t(static_cast<int>(w), h, 0xFF0000FFu);  // odd blue: no marker
+        int64_t x = 0;
+        for (int k = 0; k < glifos; ++k) {
+            for (int64_t c = x; c < x + largura(k); ++c)
+                for (int64_t y = 0; y < 22; ++y) t.row(static_cast<int>(y))[c] = y < altura(k) ? 0xFFFFFFFFu : 0xFF000000u;
+            x += largura(k);
+            if (h > 22) t.row(22)[x - 1] = 0xFF000000u;
+        }
+        return t;
+    }
+    void SetUp() override {
+        Tela::SetUp();
+        MONTAFONTELARGA(tira(static_cast<int>(LETRASLARGAS.size())));
+    }
+    void TearDown() override {
+        GLETRASLARGAS = false;
+        GFONTELARGA.destroy();
+    }
+    // Rows 0.. of column x, from y0, that are white: the height of the glyph there.
+    static int64_t coluna(int64_t x, int64_t y0) {
+        int64_t n = 0;
+        while (n < 22 && px(x, y0 + n) == BRANCO) ++n;
+        return n;
+    }
+};
+
+TEST_F(Larga, TheWidthTableIsMeasuredFromTheMarkerRow) {
+    // Every printable Latin-1 byte is in exactly one of the two sets; the blank,
+    // the no-break space and the soft hyphen in neither.
+    for (int c = 0x20; c <= 0xFF; ++c) {
+        const bool imprimivel = c > 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0xA0) && c != 0xAD;
+        EXPECT_EQ((GLIFO(static_cast<unsigned char>(c)) >= 0) + (GLIFOLARGO(static_cast<unsigned char>(c)) >= 0),
+                  imprimivel ? 1 : 0) << c;
+    }
+    int64_t x = 0;
+    for (int64_t k = 0; k < static_cast<int64_t>(LETRASLARGAS.size()); ++k) {
+        EXPECT_EQ(POSLARGA[k][0], x) << k;
+        EXPECT_EQ(POSLARGA[k][1] - POSLARGA[k][0] + 1, largura(k)) << k;
+        x += largura(k);
+    }
+    // A strip that closes only three glyphs has no others; one without its
+    // marker row has none at all.
+    MONTAFONTELARGA(tira(3));
+    EXPECT_EQ(POSLARGA[2][1], largura(0) + largura(1) + largura(2) - 1);
+    EXPECT_LT(POSLARGA[3][1], POSLARGA[3][0]);
+    MONTAFONTELARGA(tira(10, 22));
+    EXPECT_LT(POSLARGA[0][1], POSLARGA[0][0]);
+    EXPECT_TRUE(GFONTELARGA.empty());
+}
+
+TEST_F(Larga, OnlyAPackThatAsksDrawsAndMeasuresTheWiderGlyphs) {
+    const unsigned char enhe = 0xF1, esszett = 0xDF, interrogacao = 0xBF;  // ñ ß ¿
+    const std::string linha = "A\xF1\xDF\xBF";
+    const int64_t k[3] = {GLIFOLARGO(enhe), GLIFOLARGO(esszett), GLIFOLARGO(interrogacao)};
+    // The English and Portuguese way: gaps of 8, nothing drawn but the A.
+    EXPECT_EQ(LARGTEXTO(linha, 0), 2 + 1 + 8 * 3 - 1);
+    ESCREVE(linha, 100, 50, 0, 0);
+    EXPECT_EQ(brancos(50), std::make_pair(int64_t{100}, int64_t{101}));
+    {
+        // Pack names in the language menu draw with the wider glyphs anyway.
+        const COMLETRASLARGAS largas;
+        EXPECT_EQ(LARGTEXTO("\xF1", 1), largura(k[0]));
+    }
+    EXPECT_EQ(LARGTEXTO("\xF1", 1), 8 - 1 - 1);
+
+    GLETRASLARGAS = true;
+    EXPECT_EQ(LARGTEXTO(linha, 0), 2 + 1 + largura(k[0]) + 1 + largura(k[1]) + 1 + largura(k[2]));
+    EXPECT_EQ(LARGTEXTO(linha, 1), LARGTEXTO(linha, 0) + 3);
+    PAGINA[0].create(800, 600, FUNDOTELA);
+    ESCREVE(linha, 100, 50, 0, 0);
+    // Column by column: A (2 wide, full height from the game's strip), a blank
+    // column, then each wider glyph's columns at its own height.
+    std::vector<int64_t> esperado = {21, 21, 0};
+    for (int i = 0; i < 3; ++i) {
+        for (int64_t c = 0; c < largura(k[i]); ++c) esperado.push_back(altura(k[i]));
+        esperado.push_back(0);
+    }
+    std::vector<int64_t> visto;
+    for (size_t i = 0; i < esperado.size(); ++i) visto.push_back(coluna(100 + static_cast<int64_t>(i), 50));
+    EXPECT_EQ(visto, esperado);
+    // A byte neither strip has stays a gap for every pack.
+    EXPECT_EQ(LARGTEXTO("\xA0", 0), 7);
 }
 
 // ------------------------------------------------------------------ digits

@@ -14,6 +14,7 @@
 #include "scores/screens.h"
 #include "scores/top10.h"
 #include "settings/config.h"
+#include "settings/language.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ TEST_F(Top10, NameEntry) {
         std::string before;
         std::vector<std::string> keys;
         std::string want;
+        bool largas = false;  // the pack in use asks for the wider font
     };
     const Case cases[] = {
         {"typed", "", {"A", "n", "a", "\r"}, "Ana"},
@@ -199,9 +201,13 @@ TEST_F(Top10, NameEntry) {
         {"twenty at most", std::string(19, 'z'), {"a", "b", "\r"}, std::string(19, 'z') + "a"},
         {"empty becomes ?", "", {"\r"}, "?"},
         {"accents kept", "", {"\xE7", "\xE3", "\r"}, "\xE7\xE3"},
+        {"the wider font's letters", "", {"N", "\xFA", "\xF1", "#", "\xDF", "\r"}, "N\xFA\xF1#\xDF", true},
+        {"never a comma or a quote", "", {"a", ",", "\"", "\xA0", "b", "\r"}, "ab", true},
+        {"not without the wider font", "", {"\xF1", "\xDF", "a", "\r"}, "a"},
     };
     for (const Case& c : cases) {
         tabela();
+        GLETRASLARGAS = c.largas;
         GBONECO.PONTOS = 1000;
         GBONECO.NOME = c.before;
         digita(c.keys);
@@ -212,6 +218,7 @@ TEST_F(Top10, NameEntry) {
         LETOPDEZ();  // and it was saved
         EXPECT_EQ(GBESTSCORE[0].NOME, c.want) << c.name;
     }
+    GLETRASLARGAS = false;
 }
 
 TEST_F(Top10, CloseRequestDuringNameEntrySavesTheScore) {

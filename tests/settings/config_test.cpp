@@ -164,7 +164,17 @@ TEST(FirstLanguage, TheLocaleChoosesThePack) {
         {nullptr, nullptr, "pt", PT},
         {nullptr, nullptr, "pt_PT@euro", PT},
         {nullptr, nullptr, "en_US.UTF-8", "English"},
-        {nullptr, nullptr, "de_DE.UTF-8", "English"},
+        {nullptr, nullptr, "de_DE.UTF-8", "Deutsch"},
+        {nullptr, nullptr, "de_AT", "Deutsch"},
+        {nullptr, nullptr, "es_ES.UTF-8", "Espa\xF1ol"},
+        {nullptr, nullptr, "es_MX", "Espa\xF1ol"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "Fran\xE7" "ais"},
+        {nullptr, nullptr, "fr_CA@euro", "Fran\xE7" "ais"},
+        {nullptr, nullptr, "it_IT.UTF-8", "Italiano"},
+        {nullptr, nullptr, "it", "Italiano"},
+        {nullptr, nullptr, "e", "English"},
+        {nullptr, nullptr, "ca_ES.UTF-8", "English"},  // Catalan in Spain: no pack of its own
+        {nullptr, nullptr, "dex_DE", "English"},
         {nullptr, nullptr, "C.UTF-8", "English"},
         {nullptr, nullptr, "POSIX", "English"},
         {nullptr, nullptr, "ptx_XX", "English"},  // not Portuguese, only starts like it
@@ -180,6 +190,37 @@ TEST(FirstLanguage, TheLocaleChoosesThePack) {
                      (c.lang ? c.lang : "-"));
         EXPECT_EQ(IDIOMADOLOCAL(c.lc_all, c.lc_messages, c.lang), c.pack);
     }
+}
+
+// A browser's preferred languages: the first the game has rules, English too.
+TEST(FirstLanguage, TheBrowsersFirstKnownLanguageChoosesThePack) {
+    const struct {
+        const char *lista, *pack;
+    } casos[] = {
+        {"de-CH,en-US", "Deutsch"},
+        {"en-US,de", "English"},
+        {"x-klingon,nl-NL,IT", "Italiano"},
+        {"pt-BR", "Portugu\xEAs"},
+        {"es-419", "Espa\xF1ol"},
+        {"fr", "Fran\xE7" "ais"},
+        {"", "English"},
+        {"zh-Hant-TW", "English"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(IDIOMADASLINGUAS(c.lista), c.pack) << c.lista;
+}
+
+// A pack of a new language declares its code in its notices file, and the
+// locale then chooses it with no change to the game.
+TEST_F(Config, APacksOwnLanguageCodeLetTheLocaleChooseIt) {
+    grava("lang/Nederlands.lng", "Nieuw spel\r\n");
+    grava("lang/Nederlands.notices", "\"code\", \"nl\"\r\n");
+    grava("lang/Vlaams.lng", "x\r\n");
+    grava("lang/Vlaams.notices", "\"code\", \"nl_BE\"\r\n");  // not a bare code: ignored
+    const TCODIGOS codigos = CODIGOSDOSIDIOMAS();
+    EXPECT_EQ(IDIOMADOLOCAL(nullptr, nullptr, "nl_BE.UTF-8", codigos), "Nederlands");
+    EXPECT_EQ(IDIOMADASLINGUAS("nl-BE,en", codigos), "Nederlands");
+    EXPECT_EQ(IDIOMADOLOCAL(nullptr, nullptr, "de_DE.UTF-8", codigos), "Deutsch");  // the shipped codes stay
+    EXPECT_EQ(IDIOMADOLOCAL(nullptr, nullptr, "nl_BE.UTF-8"), "English");  // without the pack's code
 }
 
 TEST_F(Config, AFirstStartWritesTheLocalesPackOnlyWhenThereIsNoFile) {

@@ -1,7 +1,7 @@
 // artgen: draws the game's pictures (sprites, font strip, menu strip) and the
 // built-in text font.
 //
-//   artgen DATA_DIR            write DATA_DIR/res/{sprites,font,menu}.bmp and
+//   artgen DATA_DIR            write DATA_DIR/res/{sprites,font,font-wide,menu}.bmp and
 //                              DATA_DIR/../source/platform/builtin_font.inc
 //   artgen --contact OUT.png   also write a contact sheet of every image
 //   artgen --font-sample OUT.png  sample of the 8x16 text font
@@ -50,12 +50,14 @@ int main(int argc, char** argv) {
     art::setFontFile(ARTGEN_FONT_BOLD);
     art::Picture sprites = art::drawSprites();
     art::Picture font = art::drawFontStrip(ARTGEN_FONT_CONDENSED);
+    art::Picture wide = art::drawWideFontStrip(ARTGEN_FONT_CONDENSED);
     art::Picture menu = art::drawMenuStrip(sprites);
     if (!dataDir.empty()) {
         fs::path res = fs::path(dataDir) / "res";
         fs::create_directories(res);
         bool ok = art::writeBmp(sprites, (res / "sprites.bmp").string()) &&
                   art::writeBmp(font, (res / "font.bmp").string()) &&
+                  art::writeBmp(wide, (res / "font-wide.bmp").string()) &&
                   art::writeBmp(menu, (res / "menu.bmp").string()) &&
                   art::writeIconPng(64, (res / "icon.png").string());
         if (!ok) { std::fprintf(stderr, "artgen: cannot write into %s\n", res.string().c_str()); return 1; }
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
                 for (int x = 0; x < 419; ++x) part.at(x, y) = font.at(419 * half + x, y);
             art::writePng(art::zoomed(part, 3), (fs::path(previewDir) / ("font" + std::to_string(half) + ".png")).string());
         }
+        art::writePng(art::zoomed(wide, 3), (fs::path(previewDir) / "font-wide.png").string());
         art::writePng(art::zoomed(menu, 2), (fs::path(previewDir) / "menu.png").string());
     }
     for (const std::string& c : crops) {
