@@ -118,9 +118,7 @@ void assiste(const TLINHADIARIO& l, const TCORRIDA* corrida, const std::string& 
     if (corrida) {
         INICIAREPRODUCAO(*corrida);
     } else {
-        GFITA = roteiro;
-        GFITAACABOU = false;
-        POSITDEMO = DEMOW1 = DEMOW2 = TEMPMENS = MENSDEMO = 0;
+        COMECAFITA(roteiro);
     }
 }
 

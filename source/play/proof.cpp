@@ -16,9 +16,7 @@ TPROVA PROVAMINA(const TCORRIDA* corrida, const std::string& roteiro) {
     if (corrida) {
         INICIAREPRODUCAO(*corrida);
     } else {
-        GFITA = roteiro;
-        GFITAACABOU = false;
-        POSITDEMO = DEMOW1 = DEMOW2 = TEMPMENS = MENSDEMO = 0;
+        COMECAFITA(roteiro);
     }
     GKEY.clear();
     int64_t parada = -1;

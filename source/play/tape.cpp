@@ -60,6 +60,12 @@ bool LEFITA(const std::string& texto, std::string& roteiro, std::string& erro) {
     return true;
 }
 
+void COMECAFITA(const std::string& roteiro) {
+    GFITA = roteiro;
+    GFITAACABOU = false;
+    POSITDEMO = DEMOW1 = DEMOW2 = TEMPMENS = MENSDEMO = 0;
+}
+
 void GANCHOFITA() {
     if (GFITAACABOU || GBONECO.BROCANDO != 0 || GBONECO.PICARETANDO != 0) {
         if (GFITAACABOU) GKEY = "";

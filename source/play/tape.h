@@ -17,5 +17,9 @@ constexpr size_t MAXFITA = 16u << 20;
 // on a token the interpreter would not understand.
 bool LEFITA(const std::string& texto, std::string& roteiro, std::string& erro);
 
+// Puts `roteiro` (LEFITA's tokens) in the tape's place, read from its start,
+// with the demo interpreter's own place and messages cleared.
+void COMECAFITA(const std::string& roteiro);
+
 // Step 1 of the play frame while a tape plays: the tape gives the key token.
 void GANCHOFITA();

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 // The exit code of `grutalha-sim ARGS` (ARGS as a shell would split them), or
@@ -17,4 +19,12 @@ inline int RODASIM(const std::string& args, const std::filesystem::path& saida =
     cmd += std::string("'") + GRUTALHA_SIM + "' " + args + " >'" + saida.string() + "' 2>&1";
     const int st = std::system(cmd.c_str());
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+// The whole of a file a run wrote ("" when there is none).
+inline std::string LECONTEUDO(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }

@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string le(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // 10 x 6 cells, lit, 300 seconds: a ladder at (0, 4), the start at (1, 4),
 // treasures at (3, 4), (5, 4), (7, 4), and ground (kind 1) along row 5.
 std::string esperado() {
@@ -52,9 +45,9 @@ TEST(SessaoEditor, DrawSaveTestPlayLeaveAndPlayTheSavedMine) {
 
     std::string args = " --data " + (dir / "run").string() + " --frames 360 --input " + roteiro.string();
     for (int f : {50, 165, 180, 272, 285, 300, 340}) args += " --dump " + std::to_string(f) + ":" + (dir / std::to_string(f)).string();
-    ASSERT_EQ(RODASIM(args, dir / "out.txt"), 0) << le(dir / "out.txt");
+    ASSERT_EQ(RODASIM(args, dir / "out.txt"), 0) << LECONTEUDO(dir / "out.txt");
 
-    auto d = [&](int f) { return campos(le(dir / std::to_string(f))); };
+    auto d = [&](int f) { return campos(LECONTEUDO(dir / std::to_string(f))); };
     EXPECT_EQ(d(50)["GJOGO.STATUS"], "13");  // the new mine in the editor
     auto salvo = d(165);
     EXPECT_EQ(salvo["GMINA.NUMERO"], "42");
@@ -72,7 +65,7 @@ TEST(SessaoEditor, DrawSaveTestPlayLeaveAndPlayTheSavedMine) {
     EXPECT_EQ(jogo["GMINA.PERSONALIZADA"], "1");
     EXPECT_EQ(jogo["GMINA.TESOUROS"], "3");
 
-    EXPECT_EQ(le(dir / "run/minas/m042.map"), esperado());
+    EXPECT_EQ(LECONTEUDO(dir / "run/minas/m042.map"), esperado());
     EXPECT_FALSE(fs::exists(dir / "run/minas/teste.map"));
     fs::remove_all(dir);
 }
@@ -86,7 +79,7 @@ TEST(SessaoEditor, TestPlayRewindsToThePlainSessionsState) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(GRUTALHA_RUN_DIR, dir / "run", fs::copy_options::recursive);
-    std::string sessao = le(fs::path(GRUTALHA_SOURCE_DIR) / "tests/editor/session.txt");
+    std::string sessao = LECONTEUDO(fs::path(GRUTALHA_SOURCE_DIR) / "tests/editor/session.txt");
     sessao = sessao.substr(0, sessao.find("175 press 77\n"));
     std::ofstream(dir / "plain.txt") << sessao << "175 press 77\n";
     std::ofstream(dir / "rewind.txt") << sessao << "175 press 77\n215 release 77\n215 press 14\n245 release 14\n";
@@ -95,8 +88,8 @@ TEST(SessaoEditor, TestPlayRewindsToThePlainSessionsState) {
         const std::string args = " --data " + (dir / "run").string() + " --frames " + std::to_string(f) +
                                  " --input " + (dir / roteiro).string() + " --dump " + std::to_string(f) + ":" +
                                  (dir / "d").string();
-        EXPECT_EQ(RODASIM(args, dir / "out.txt"), 0) << le(dir / "out.txt");
-        auto c = campos(le(dir / "d"));
+        EXPECT_EQ(RODASIM(args, dir / "out.txt"), 0) << LECONTEUDO(dir / "out.txt");
+        auto c = campos(LECONTEUDO(dir / "d"));
         for (const char* k : {"ATIMER", "NTIMER", "GLMKEY", "PAGINATRABALHO", "PAGINAVISIVEL", "SCRATIVA"}) c.erase(k);
         return c;
     };

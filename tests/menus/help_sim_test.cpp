@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string le(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 struct Pasta {
     fs::path dir;
     explicit Pasta(const std::string& nome) {
@@ -41,9 +34,9 @@ struct Pasta {
     }
     // The page hashes the run printed, by flip.
     std::map<int, std::string> roda(const std::string& args) const {
-        EXPECT_EQ(RODASIM("--data " + (dir / "run").string() + " " + args, dir / "out.txt"), 0) << le(dir / "out.txt");
+        EXPECT_EQ(RODASIM("--data " + (dir / "run").string() + " " + args, dir / "out.txt"), 0) << LECONTEUDO(dir / "out.txt");
         std::map<int, std::string> h;
-        std::istringstream in(le(dir / "out.txt"));
+        std::istringstream in(LECONTEUDO(dir / "out.txt"));
         for (std::string palavra, hash; in >> palavra;)
             if (palavra == "page") {
                 int f;
@@ -57,7 +50,7 @@ struct Pasta {
 // The game's state without the frame timer's two fields (they count the
 // paced sleeps, which go on while the help is open).
 std::map<std::string, std::string> estado(const fs::path& p) {
-    auto c = campos(le(p));
+    auto c = campos(LECONTEUDO(p));
     c.erase("ATIMER");
     c.erase("NTIMER");
     return c;
@@ -75,7 +68,7 @@ TEST(Ajuda, F1InPlayCoversThePageAndStopsPlayF1AgainGivesThePageBack) {
     EXPECT_NE(h.at(110), h.at(99));  // the help covers the page
     EXPECT_EQ(h.at(131), h.at(99));  // and gives it back
     EXPECT_EQ(estado(d + "102"), estado(d + "128"));  // nothing moved while it was open
-    EXPECT_EQ(campos(le(d + "128"))["GJOGO.STATUS"], "2");
+    EXPECT_EQ(campos(LECONTEUDO(d + "128"))["GJOGO.STATUS"], "2");
 }
 
 // After a death the game waits for a key: a hint blinks after 3 s, and nothing
@@ -100,7 +93,7 @@ TEST(Teclas, AKeyAssignedOnTheScreenMovesTheActionKeepsItAndTheHelpNamesIt) {
     p.roda("--user-dir " + usuario.string() + " --frames 70 --input " +
            p.roteiro("20 tap 60 1\n30 tap 80 1\n32 tap 80 1\n34 tap 80 1\n40 tap 28 1\n46 tap 32 1\n56 tap 1 1\n")
                .string());
-    EXPECT_NE(le(usuario / "options.ini").find("right = D"), std::string::npos) << le(usuario / "options.ini");
+    EXPECT_NE(LECONTEUDO(usuario / "options.ini").find("right = D"), std::string::npos) << LECONTEUDO(usuario / "options.ini");
 
     // A new start: D walks right.
     const std::string d = (p.dir / "d").string();
@@ -110,7 +103,7 @@ TEST(Teclas, AKeyAssignedOnTheScreenMovesTheActionKeepsItAndTheHelpNamesIt) {
                          std::to_string(tecla) + "\n")
                    .string() +
                " --dump 25:" + d + "25 --dump 95:" + d + "95");
-        return std::stoi(campos(le(d + "95"))["GBONECO.X"]) - std::stoi(campos(le(d + "25"))["GBONECO.X"]);
+        return std::stoi(campos(LECONTEUDO(d + "95"))["GBONECO.X"]) - std::stoi(campos(LECONTEUDO(d + "25"))["GBONECO.X"]);
     };
     EXPECT_GT(anda(32), 0);
 
@@ -162,15 +155,15 @@ TEST(EditorSalva, SavingOverAnotherMinesFileAsksFirst) {
     for (const auto& c : casos) {
         Pasta p("replace");
         const fs::path mina = p.dir / "run/minas/m000.map";
-        const std::string antes = le(mina);
+        const std::string antes = LECONTEUDO(mina);
         ASSERT_FALSE(antes.empty());
         const std::string d = (p.dir / "d").string();
         p.roda("--frames 170 --input " + p.roteiro(novo + c.respostas).string() + " --dump 132:" + d + "132 --dump 165:" + d +
                "165");
-        EXPECT_EQ(le(mina) != antes, c.troca) << c.respostas;
-        EXPECT_EQ(campos(le(d + "165"))["GMINA.ALTERADA"], c.troca ? "0" : "1");
+        EXPECT_EQ(LECONTEUDO(mina) != antes, c.troca) << c.respostas;
+        EXPECT_EQ(campos(LECONTEUDO(d + "165"))["GMINA.ALTERADA"], c.troca ? "0" : "1");
         if (!c.troca) {
-            EXPECT_EQ(campos(le(d + "132"))["GJOGO.STATUS"], "13");
+            EXPECT_EQ(campos(LECONTEUDO(d + "132"))["GJOGO.STATUS"], "13");
         }
     }
 }

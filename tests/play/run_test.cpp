@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string le(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class Corridas : public ::testing::Test {
   protected:
     fs::path dir;
@@ -147,9 +140,9 @@ TEST_F(Corridas, OnlyABetterRunReplacesTheRecordAndAnAssistedOneIsMarked) {
         c.assistida = k.assistida;
         EXPECT_EQ(GUARDACORRIDA(c), k.guardada) << k.pontos << " " << k.quadros;
         if (k.assistida) {
-            EXPECT_NE(le(dir / "records.txt").find("pack:3 score=10 frames=80 date="), std::string::npos);
-            EXPECT_NE(le(dir / "records.txt").find("assisted=1"), std::string::npos);
-            EXPECT_NE(le(dir / "runs/pack-3.run").find("assisted 1"), std::string::npos);
+            EXPECT_NE(LECONTEUDO(dir / "records.txt").find("pack:3 score=10 frames=80 date="), std::string::npos);
+            EXPECT_NE(LECONTEUDO(dir / "records.txt").find("assisted=1"), std::string::npos);
+            EXPECT_NE(LECONTEUDO(dir / "runs/pack-3.run").find("assisted 1"), std::string::npos);
         }
     }
     const auto r = RECORDES();
@@ -182,8 +175,8 @@ TEST_F(Corridas, ScriptedRunsOfMineOneAreKeptAndReplayToTheSameLine) {
         {"10 press 77\n89 release 77\n90 tap 1 2\n", 181},
     };
     for (const auto& k : casos) {
-        ASSERT_EQ(joga(k.roteiro), 0) << le(dir / "out.txt");
-        const auto r = LERECORDES(le(dir / "records.txt"));
+        ASSERT_EQ(joga(k.roteiro), 0) << LECONTEUDO(dir / "out.txt");
+        const auto r = LERECORDES(LECONTEUDO(dir / "records.txt"));
         ASSERT_EQ(r.count("pack:1"), 1u) << k.roteiro;
         EXPECT_EQ(r.at("pack:1").quadros, k.quadros_guardados) << k.roteiro;
         EXPECT_EQ(r.at("pack:1").pontos, 6);
@@ -192,19 +185,19 @@ TEST_F(Corridas, ScriptedRunsOfMineOneAreKeptAndReplayToTheSameLine) {
                               "' --run '" + run.string() + "'",
                           dir / "replay.txt"),
                   0)
-            << le(dir / "replay.txt");
-        EXPECT_EQ(le(dir / "replay.txt"),
+            << LECONTEUDO(dir / "replay.txt");
+        EXPECT_EQ(LECONTEUDO(dir / "replay.txt"),
                   "mine=1 completed=1 deaths=0 score=6 frames=" + std::to_string(k.quadros_guardados) + "\n");
     }
     // A run changed so that it stops short replays to another line: refused.
-    std::string texto = le(dir / "runs/pack-1.run");
+    std::string texto = LECONTEUDO(dir / "runs/pack-1.run");
     texto.replace(texto.find("L65"), 3, "L20 .45");
     std::ofstream(dir / "short.run") << texto;
     EXPECT_EQ(RODASIM(std::string("--data ") + GRUTALHA_RUN_DIR + " --user-dir '" + dir.string() +
                           "' --run '" + (dir / "short.run").string() + "'",
                       dir / "replay.txt"),
               3);
-    EXPECT_NE(le(dir / "replay.txt").find("completed=0"), std::string::npos) << le(dir / "replay.txt");
+    EXPECT_NE(LECONTEUDO(dir / "replay.txt").find("completed=0"), std::string::npos) << LECONTEUDO(dir / "replay.txt");
 }
 
 }  // namespace
