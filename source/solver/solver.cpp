@@ -1205,7 +1205,7 @@ private:
 struct Painel {
     std::atomic<int64_t> estados{0};
     std::atomic<int64_t> melhor{0};  // most treasures taken in one state
-    std::atomic<int64_t> rss{0};     // resident bytes, last measured
+    std::atomic<int64_t> rss{0};     // resident bytes, the most measured
     std::atomic<int64_t> por_estado{0};  // resident bytes over states kept
     std::atomic<int64_t> diferencas{0};  // gravity passes that differed (when checked)
 };
@@ -1436,7 +1436,7 @@ Achado BUSCA(int trabalhador, const minefile::Mine& mina, double prazo_s, int64_
                 // (between two measures the states grow by a few megabytes).
                 if ((nos.size() & 1023) == 0) {
                     const int64_t rss = RESIDENTE();
-                    painel->rss.store(rss);
+                    painel->rss.store(std::max(painel->rss.load(), rss));
                     // Over the largest round's states: a round begun again
                     // reuses the memory of the one before.
                     maior_rodada = std::max<int64_t>(maior_rodada, static_cast<int64_t>(nos.size()));
@@ -1531,7 +1531,8 @@ Result PROCURA(const minefile::Mine& mine, const Options& options, double segund
             ::close(canos[0]);
             const Achado a =
                 BUSCA(i, mine, segundos, max_estados, cota, options.check_gravity, teto, options.start, &paineis[i]);
-            paineis[i].rss.store(RESIDENTE());
+            // The peak stays: the search has given its states back by now.
+            paineis[i].rss.store(std::max(paineis[i].rss.load(), RESIDENTE()));
             paineis[i].diferencas.store(GRAVIDADEDIFERENCAS());
             std::string msg = a.resolvido ? "S" + a.fita : a.esgotado ? "E" : a.memoria ? "M" : "B";
             for (const auto& p : a.porque) msg += (msg.size() > 1 ? "," : "") + p;
