@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bench_report.h"
+#include "in_game.h"
 #include "app/startup.h"
 #include "core/frameloop.h"
 #include "core/screen.h"
@@ -170,15 +171,4 @@ void no_inicio() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (chdir(GRUTALHA_RUN_DIR) != 0) {
-        std::fprintf(stderr, "cannot enter %s\n", GRUTALHA_RUN_DIR);
-        return 1;
-    }
-    headless::reset();
-    GAPOSINICIO = no_inicio;
-    GRUTALHA();
-    benchmark::Shutdown();
-    return CODIGO;
-}
+int main(int argc, char** argv) { return RODANOJOGO(argc, argv, no_inicio, CODIGO); }

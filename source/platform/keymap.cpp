@@ -66,23 +66,6 @@ const char* const BOTOES[pad::NBOTOES] = {
     "dpright", "misc1",    "paddle1",    "paddle2",      "paddle3",       "paddle4", "touchpad",
 };
 
-std::string apara(const std::string& s) {
-    const size_t i = s.find_first_not_of(" \t"), f = s.find_last_not_of(" \t");
-    return i == std::string::npos ? "" : s.substr(i, f - i + 1);
-}
-
-std::vector<std::string> separa(const std::string& valor) {
-    std::vector<std::string> v;
-    for (size_t i = 0;;) {
-        const size_t virgula = valor.find(',', i);
-        const std::string n = apara(valor.substr(i, virgula == std::string::npos ? std::string::npos : virgula - i));
-        if (!n.empty()) v.push_back(n);
-        if (virgula == std::string::npos) break;
-        i = virgula + 1;
-    }
-    return v;
-}
-
 struct Estado {
     Mapa atual = padrao();
     bool padroes = true;
@@ -135,6 +118,23 @@ bool igual(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+std::string apara(const std::string& s) {
+    const size_t i = s.find_first_not_of(" \t"), f = s.find_last_not_of(" \t");
+    return i == std::string::npos ? "" : s.substr(i, f - i + 1);
+}
+
+std::vector<std::string> separa(const std::string& valor, bool vazios) {
+    std::vector<std::string> v;
+    for (size_t i = 0;;) {
+        const size_t virgula = valor.find(',', i);
+        const std::string n = apara(valor.substr(i, virgula == std::string::npos ? std::string::npos : virgula - i));
+        if (vazios || !n.empty()) v.push_back(n);
+        if (virgula == std::string::npos) break;
+        i = virgula + 1;
+    }
+    return v;
+}
 
 int acao(const std::string& nome) {
     for (int a = 0; a < NACOES; ++a)

@@ -22,6 +22,11 @@ extern const Acao ACOES[];
 extern const int NACOES;
 // The row of an action by its options.ini name; -1 for none.
 int acao(const std::string& nome);
+// `s` without the blanks around it.
+std::string apara(const std::string& s);
+// "A, Keypad 4" -> {"A", "Keypad 4"}, each name trimmed; an empty name between
+// two commas is dropped, or kept with `vazios` (for a reader that reports it).
+std::vector<std::string> separa(const std::string& valor, bool vazios = false);
 
 // By action, in ACOES' order: the names of its keys and of its controller
 // inputs, the first of each being the one the screens name.

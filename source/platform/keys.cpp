@@ -83,21 +83,6 @@ int set1(SDL_Scancode s) {
 }
 
 
-std::string apara(const std::string& s) {
-    const size_t i = s.find_first_not_of(" \t"), f = s.find_last_not_of(" \t");
-    return i == std::string::npos ? "" : s.substr(i, f - i + 1);
-}
-
-std::vector<std::string> nomes(const std::string& valor) {
-    std::vector<std::string> v;
-    for (size_t i = 0;;) {
-        const size_t virgula = valor.find(',', i);
-        v.push_back(apara(valor.substr(i, virgula == std::string::npos ? std::string::npos : virgula - i)));
-        if (virgula == std::string::npos) break;
-        i = virgula + 1;
-    }
-    return v;
-}
 
 // What one section gives each action: its inputs (ids), the default's when the
 // section leaves it out or gets it wrong. `padroes` are the defaults by action;
@@ -133,12 +118,12 @@ std::vector<std::vector<int>> resolve(const char* secao, const Pares& pares, con
     for (int a = 0; a < NACOES; ++a) {
         if (linha[a] < 0) continue;
         const std::string& valor = pares[linha[a]].second;
-        if (strcasecmp(apara(valor).c_str(), "none") == 0) {  // no input at all
+        if (strcasecmp(mapa::apara(valor).c_str(), "none") == 0) {  // no input at all
             proprio[a] = true;
             continue;
         }
         std::string ruim;
-        for (const std::string& n : nomes(valor)) {
+        for (const std::string& n : mapa::separa(valor, true)) {
             const int i = id(n);
             if (i < 0) {
                 ruim = n;
@@ -210,7 +195,7 @@ bool do_direcional(int entrada) { return entrada >= pad::STICK_UP && entrada <= 
 }  // namespace
 
 int scancode(const std::string& nome) {
-    const std::string n = apara(nome);
+    const std::string n = mapa::apara(nome);
     if (strcasecmp(n.c_str(), "Comma") == 0) return SDL_SCANCODE_COMMA;
     if (strcasecmp(n.c_str(), "Semicolon") == 0) return SDL_SCANCODE_SEMICOLON;
     if (n.empty()) return 0;
@@ -223,7 +208,7 @@ namespace {
 std::vector<std::vector<int>> padroes_teclas() {
     std::vector<std::vector<int>> padroes(NACOES);
     for (int a = 0; a < NACOES; ++a)
-        for (const std::string& n : nomes(ACOES[a].teclas)) padroes[a].push_back(scancode(n));
+        for (const std::string& n : mapa::separa(ACOES[a].teclas, true)) padroes[a].push_back(scancode(n));
     return padroes;
 }
 
